@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Instala los paquetes de Debian que falten, configura y compila.
+# Uso: scripts/preparar.sh DIRECTORIO_DE_COMPILACION [opciones de cmake...]
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-"$raiz/build"}; shift || true
+
+paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
+          libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core)
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$dir" -j"$(nproc)"

@@ -1,0 +1,15 @@
+// Programa de escritorio: comprobación de ejes de transmisión.
+#include <QApplication>
+
+#include "ui/Aplicacion.h"
+#include "ui/Avisos.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ejes"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  ejes::AvisosQt avisos;
+  ejes::Aplicacion app(avisos);
+  app.Mostrar(ejes::IdPantalla::Inicio);
+  return qapp.exec();
+}

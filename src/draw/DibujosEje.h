@@ -1,0 +1,19 @@
+#pragma once
+// Perfil con redondeos, huecos con sus redondeos, chaveteros y apoyos.
+#include "draw/Escala.h"
+
+namespace ejes {
+
+// Contorno exterior con los arcos de redondeo (pasadas 1 y 2) y el eje (pasada 3).
+void DibujarPerfilRedondeado(Lienzo& lienzo, const DatosEje& datos);
+// Huecos discontinuos con sus redondeos.
+void DibujarInteriorRedondeado(Lienzo& lienzo, const DatosEje& datos);
+// Ranura de un chavetero vista desde arriba; en el color de fondo si borrar.
+void DibujarChaveteros(Lienzo& lienzo, float x, float l, float b, bool borrar = false);
+// Dibujo de la pantalla de apoyos: Cls, escala (anchos.anchoApoyos), perfil redondeado
+// y chaveteros.
+void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
+// Símbolos de los apoyos fijos y móviles.
+void DibujarApoyos(Lienzo& lienzo, const DatosEje& datos);
+
+}  // namespace ejes

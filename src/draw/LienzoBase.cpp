@@ -1,0 +1,75 @@
+#include "draw/LienzoBase.h"
+
+#include "numeros/Numeros.h"
+
+namespace ejes {
+
+void Lienzo::PrintNumero(double valor) { Print(TextoImpresion(valor)); }
+
+LienzoBase::LienzoBase(int anchoPx, int altoPx, int altoLineaPx)
+    : anchoPx_(anchoPx < 1 ? 1 : anchoPx),
+      altoPx_(altoPx < 1 ? 1 : altoPx),
+      altoLineaPx_(altoLineaPx),
+      x1_(0),
+      y1_(0),
+      x2_(anchoPx_ * 15.0),
+      y2_(altoPx_ * 15.0) {}
+
+void LienzoBase::CambiarTamanoPx(int anchoPx, int altoPx) {
+  anchoPx_ = anchoPx < 1 ? 1 : anchoPx;
+  altoPx_ = altoPx < 1 ? 1 : altoPx;
+}
+
+void LienzoBase::Cls() {
+  HacerCls();
+  cx_ = 0;
+  cy_ = 0;
+}
+
+void LienzoBase::Scale(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 || y1 == y2) return;  // escala degenerada: se conserva la anterior
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+}
+
+PuntoPx LienzoBase::APixel(double x, double y) const {
+  return {(x - x1_) * EscalaX(), (y - y1_) * EscalaY()};
+}
+
+void LienzoBase::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, color_); }
+
+void LienzoBase::Line(double x1, double y1, double x2, double y2, Color color) {
+  HacerLinea(x1, y1, x2, y2, color);
+  cx_ = x2;
+  cy_ = y2;
+}
+
+void LienzoBase::Caja(double x1, double y1, double x2, double y2) {
+  HacerCaja(x1, y1, x2, y2, color_);
+  cx_ = x2;
+  cy_ = y2;
+}
+
+void LienzoBase::Circle(double x, double y, double r) {
+  HacerArco(x, y, r, color_, 0, 0, true);
+  cx_ = x;
+  cy_ = y;
+}
+
+void LienzoBase::Arco(double x, double y, double r, std::optional<Color> color, double inicio,
+                      double fin) {
+  HacerArco(x, y, r, color.value_or(color_), inicio, fin, false);
+  cx_ = x;
+  cy_ = y;
+}
+
+void LienzoBase::Print(const std::string& texto) {
+  HacerTexto(cx_, cy_, texto, color_);
+  // Una línea más abajo en pantalla, en unidades de usuario.
+  cy_ += altoLineaPx_ / EscalaY();
+  cx_ = x1_;
+}
+
+}  // namespace ejes

@@ -1,0 +1,102 @@
+#include "numeros/Numeros.h"
+
+#include <cctype>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ejes {
+
+double LeerNumero(std::string_view t) {
+  size_t i = 0;
+  const size_t n = t.size();
+  auto digito = [&](size_t k) { return k < n && std::isdigit(static_cast<unsigned char>(t[k])); };
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t cifras = 0;
+  while (digito(i)) { ++i; ++cifras; }
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (digito(i)) { ++i; ++cifras; }
+  }
+  if (cifras == 0) return 0.0;
+  size_t fin = i;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
+    if (digito(j)) {
+      while (digito(j)) ++j;
+      fin = j;
+    }
+  }
+  std::string copia(t.substr(0, fin));
+  double v = std::strtod(copia.c_str(), nullptr);
+  if (!std::isfinite(v)) return 0.0;
+  return v;
+}
+
+namespace {
+
+// Forma general con 'cifras' cifras significativas, sin ceros finales.
+std::string FormatoGeneral(double v, int cifras) {
+  if (!std::isfinite(v)) return "0";
+  if (v == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, v);
+  // buf: [-]d.ddddde[+-]XX
+  std::string s(buf);
+  size_t e = s.find('e');
+  int exp10 = std::atoi(s.c_str() + e + 1);
+  std::string mant = s.substr(0, e);
+  bool negativo = mant[0] == '-';
+  if (negativo) mant.erase(0, 1);
+  std::string digitos;
+  for (char c : mant)
+    if (c != '.') digitos += c;
+  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+  std::string r;
+  if (exp10 < -4 || exp10 >= cifras) {
+    r = digitos.substr(0, 1);
+    if (digitos.size() > 1) r += "." + digitos.substr(1);
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+    r += ex;
+  } else if (exp10 < 0) {
+    r = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + digitos;
+  } else {
+    size_t enteros = static_cast<size_t>(exp10) + 1;
+    if (digitos.size() <= enteros) {
+      r = digitos + std::string(enteros - digitos.size(), '0');
+    } else {
+      r = digitos.substr(0, enteros) + "." + digitos.substr(enteros);
+    }
+  }
+  return negativo ? "-" + r : r;
+}
+
+}  // namespace
+
+std::string FormatoCampo(float valor) { return FormatoGeneral(static_cast<double>(valor), 7); }
+
+std::string Formato15(double valor) { return FormatoGeneral(valor, 15); }
+
+std::string TextoImpresion(double valor) {
+  float f = static_cast<float>(valor);
+  std::string s = FormatoCampo(f);
+  if (s[0] != '-') s = " " + s;
+  return s + " ";
+}
+
+double RedondearPar(double valor, int decimales) {
+  if (!std::isfinite(valor)) return 0.0;
+  double escala = std::pow(10.0, decimales);
+  double x = valor * escala;
+  if (!std::isfinite(x)) return valor;
+  int modo = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  double r = std::nearbyint(x);
+  std::fesetround(modo);
+  return r / escala;
+}
+
+}  // namespace ejes

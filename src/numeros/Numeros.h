@@ -1,0 +1,31 @@
+#pragma once
+// Lectura y escritura de números en los campos, redondeo y constantes.
+#include <string>
+#include <string_view>
+
+namespace ejes {
+
+inline constexpr double PI = 3.141592654;
+
+// Número decimal inicial más largo del texto ("." como separador, signo y exponente
+// opcionales). Un texto vacío o no numérico vale 0.
+double LeerNumero(std::string_view texto);
+
+// Valor de 32 bits tal como se escribe en un campo: hasta 7 cifras significativas,
+// sin ceros finales, "." como separador; forma exponencial (1E+07) si el exponente
+// decimal es menor que -4 o al menos 7.
+std::string FormatoCampo(float valor);
+
+// Valor doble con hasta 15 cifras significativas, con las mismas reglas.
+std::string Formato15(double valor);
+
+// Texto que escribe Print para un número: espacio (o signo menos) delante y espacio detrás.
+std::string TextoImpresion(double valor);
+
+// Redondeo a n decimales con la mitad hacia el par.
+double RedondearPar(double valor, int decimales);
+
+// Grados a radianes con PI del programa.
+inline double Radianes(double grados) { return grados * PI / 180.0; }
+
+}  // namespace ejes

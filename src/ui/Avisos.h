@@ -1,0 +1,62 @@
+#pragma once
+// Servicio de mensajes modales.
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace ejes {
+
+enum class Icono { Advertencia, Pregunta, Informacion };
+
+inline const QString TITULO_CUIDADO = QStringLiteral("¡Cuidado!");
+inline const QString TITULO_ATENCION = QStringLiteral("¡Atención!");
+inline const QString TEXTO_RETROCEDER = QStringLiteral(
+    "¿Está seguro de querer retroceder? Si lo hace borrará lo que haya añadido en esta ventana.");
+
+class Avisos {
+ public:
+  virtual ~Avisos() = default;
+  virtual void Aviso(const QString& texto, const QString& titulo, Icono icono) = 0;
+  // Pregunta Sí/No; devuelve true con "Sí".
+  virtual bool Pregunta(const QString& texto, const QString& titulo, Icono icono) = 0;
+
+  // Formas habituales.
+  void Cuidado(const QString& texto) { Aviso(texto, TITULO_CUIDADO, Icono::Advertencia); }
+  void Nota(const QString& texto) { Aviso(texto, TITULO_ATENCION, Icono::Informacion); }
+  bool Preguntar(const QString& texto) { return Pregunta(texto, TITULO_ATENCION, Icono::Pregunta); }
+  bool ConfirmarRetroceso() { return Pregunta(TEXTO_RETROCEDER, TITULO_CUIDADO, Icono::Pregunta); }
+};
+
+// Cajas de mensaje de Qt con los botones "Sí" y "No".
+class AvisosQt : public Avisos {
+ public:
+  void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
+  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+};
+
+// Respuestas de guion para las pruebas; graba cada mensaje.
+class AvisosGuion : public Avisos {
+ public:
+  struct Mensaje {
+    QString texto;
+    QString titulo;
+    Icono icono;
+    bool esPregunta;
+    bool respuesta;
+  };
+
+  void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
+  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+
+  // Respuestas para las próximas preguntas, en orden.
+  void Responder(std::initializer_list<bool> respuestas);
+  // Textos de los mensajes grabados.
+  QStringList Textos() const;
+  void Vaciar();
+
+  std::vector<Mensaje> mensajes;
+  std::deque<bool> respuestas;
+  int preguntasSinGuion = 0;  // preguntas que llegaron sin respuesta preparada (se contesta No)
+};
+
+}  // namespace ejes

@@ -1,0 +1,66 @@
+#pragma once
+// Base de todas las pantallas del asistente: tamaño en twips, fondo azul, cierre.
+#include <QGroupBox>
+#include <QWidget>
+
+#include "draw/Escala.h"
+#include "model/DatosEje.h"
+#include "ui/Avisos.h"
+
+namespace ejes {
+
+class Aplicacion;
+
+enum class IdPantalla {
+  Inicio,
+  Medidas,
+  Redondeos,
+  Chaveteros,
+  Tabla,
+  Apoyos,
+  Cargas,
+  Resultados,
+  Fatiga,
+  ResultadosSN,
+  Ratios,
+  ResultadosEN,
+  Cantidad
+};
+
+inline constexpr int ANCHO_PANTALLA_TW = 13455;
+inline constexpr int ALTO_PANTALLA_TW = 7830;
+
+class Pantalla : public QWidget {
+  Q_OBJECT
+ public:
+  Pantalla(Aplicacion& app, IdPantalla id, const QString& nombre, const QString& titulo,
+           int anchoTw = ANCHO_PANTALLA_TW, int altoTw = ALTO_PANTALLA_TW);
+
+  IdPantalla Id() const { return id_; }
+  // Twips a píxeles de esta pantalla (15 twips = 1 px a 96 ppp).
+  int Tw(double twips) const;
+  // Coloca un control con posición y tamaño en twips.
+  void Colocar(QWidget* w, int izquierda, int arriba, int ancho, int alto) const;
+
+  // Busca un control hijo por su nombre.
+  template <class T>
+  T* Control(const QString& nombre) const {
+    return findChild<T*>(nombre);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+  Aplicacion& app;
+  DatosEje& datos;
+  AnchosDibujo& anchos;
+  Avisos& avisos;
+
+ private:
+  IdPantalla id_;
+};
+
+// Marco con fondo de cara de botón y texto negro sobre la pantalla azul.
+QGroupBox* CrearMarco(QWidget* padre, const QString& nombre, const QString& titulo);
+
+}  // namespace ejes

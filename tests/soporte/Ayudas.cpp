@@ -1,0 +1,56 @@
+#include "soporte/Ayudas.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace ejes::prueba {
+
+void Escribir(QWidget* ventana, const QString& campo, const QString& texto) {
+  auto* w = Hallar<QLineEdit>(ventana, campo);
+  if (!w) return;
+  w->setFocus(Qt::TabFocusReason);
+  w->selectAll();
+  if (!w->text().isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);
+  QTest::keyClicks(w, texto);
+}
+
+void Pulsar(QWidget* ventana, const QString& boton) {
+  auto* b = Hallar<QAbstractButton>(ventana, boton);
+  if (!b) return;
+  EXPECT_TRUE(b->isEnabled()) << "botón desactivado: " << boton.toStdString();
+  b->click();
+}
+
+void Elegir(QWidget* ventana, const QString& lista, int i) {
+  auto* c = Hallar<QComboBox>(ventana, lista);
+  if (!c) return;
+  c->setCurrentIndex(i);
+  emit c->activated(i);
+}
+
+QString Texto(QWidget* ventana, const QString& campo) {
+  auto* w = Hallar<QLineEdit>(ventana, campo);
+  return w ? w->text() : QString();
+}
+
+QStringList Elementos(QWidget* ventana, const QString& lista) {
+  QStringList r;
+  auto* c = Hallar<QComboBox>(ventana, lista);
+  if (!c) return r;
+  for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+  return r;
+}
+
+void Procesar() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+Entorno::Entorno() {
+  app.abrirDocumento = [this](const QString& ruta) { documentosAbiertos << ruta; };
+}
+
+Entorno::~Entorno() { Procesar(); }
+
+}  // namespace ejes::prueba

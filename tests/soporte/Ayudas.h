@@ -1,0 +1,44 @@
+#pragma once
+// Ayudas de las pruebas de pantallas: escribir, pulsar y elegir como un usuario.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "ui/Aplicacion.h"
+#include "ui/Avisos.h"
+
+namespace ejes::prueba {
+
+// Control por nombre; falla la prueba si no existe.
+template <class T>
+T* Hallar(const QWidget* ventana, const QString& nombre) {
+  T* w = ventana->findChild<T*>(nombre);
+  EXPECT_NE(w, nullptr) << "no existe el control " << nombre.toStdString();
+  return w;
+}
+
+// Vacía el campo (seleccionando todo) y escribe el texto tecla a tecla.
+void Escribir(QWidget* ventana, const QString& campo, const QString& texto);
+// Pulsa un botón (o una opción) con el ratón.
+void Pulsar(QWidget* ventana, const QString& boton);
+// Elige el elemento i de una lista desplegable.
+void Elegir(QWidget* ventana, const QString& lista, int i);
+QString Texto(QWidget* ventana, const QString& campo);
+// Elementos de una lista desplegable.
+QStringList Elementos(QWidget* ventana, const QString& lista);
+// Procesa los sucesos pendientes (incluidos los borrados diferidos).
+void Procesar();
+
+// Aplicación con avisos de guion y apertura de documentos grabada.
+struct Entorno {
+  AvisosGuion avisos;
+  Aplicacion app{avisos};
+  QStringList documentosAbiertos;
+  Entorno();
+  ~Entorno();
+};
+
+}  // namespace ejes::prueba
