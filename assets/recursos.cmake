@@ -15,3 +15,11 @@ add_custom_command(
   COMMENT "Generando imágenes y guía de usuario")
 add_custom_target(recursos ALL DEPENDS ${CMAKE_BINARY_DIR}/recursos.sello)
 add_dependencies(ejes recursos)
+
+# La prueba de la guía examina el PDF generado: se compila después de los recursos.
+function(ejes_prueba_guia_tras_recursos)
+  if(TARGET prueba_ui_prueba_guia)
+    add_dependencies(prueba_ui_prueba_guia recursos)
+  endif()
+endfunction()
+cmake_language(DEFER CALL ejes_prueba_guia_tras_recursos)

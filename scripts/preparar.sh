@@ -6,7 +6,8 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$raiz/build"}; shift || true
 
 paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
-          libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core)
+          libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core
+          poppler-utils)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

@@ -21,6 +21,11 @@ struct RegistroRecurso {
 // Guarda una imagen en <salida>/Imagenes/<nombre> (JPEG según la extensión).
 bool GuardarImagen(const EntornoGenerador& e, const QString& nombre, const QImage& imagen);
 
+// Captura de una pantalla del programa tal como se abre, con un eje de muestra en el
+// modelo, guardada en png. Se ejecuta en un proceso aparte ("--pantalla"), para que una
+// pantalla que falle no detenga la guía. Devuelve el código de salida del proceso.
+int CapturarPantalla(const QString& nombre, const QString& png, const QString& carpeta);
+
 }  // namespace ejes::generador
 
 #define EJES_RECURSO(nombre, orden, funcion) \

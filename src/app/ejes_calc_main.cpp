@@ -1,7 +1,52 @@
-// Calculadora de línea de órdenes (sin interfaz gráfica).
+// Calculadora de línea de órdenes (sin interfaz gráfica): ejes-calc FICHERO.json
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
 
-int main() {
-  std::fputs("ejes-calc: todavía no disponible\n", stderr);
-  return 2;
+#include "cli/Calculadora.h"
+#include "cli/EntradaCalc.h"
+
+int main(int argc, char** argv) {
+  using namespace ejes::calc;
+  const std::string uso = "Uso: ejes-calc FICHERO.json   (ejes-calc --help explica el formato)\n";
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << TextoAyuda();
+    return 0;
+  }
+  if (argc != 2 || std::string(argv[1]).empty()) {
+    std::cerr << uso;
+    return 2;
+  }
+  const std::string nombre = argv[1];
+  // Se lee como mucho un byte más del límite, para saber si lo pasa.
+  auto Leer = [](std::istream& f, std::string& texto) {
+    texto.assign(MAXIMO_BYTES + 1, '\0');
+    f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    texto.resize(static_cast<size_t>(f.gcount()));
+    return !f.bad();
+  };
+  std::string texto;
+  bool leido = false;
+  if (nombre == "-") {
+    leido = Leer(std::cin, texto);
+  } else {
+    std::ifstream f(nombre, std::ios::binary);
+    if (!f) {
+      std::cerr << "No se puede abrir el fichero \"" << nombre << "\"\n";
+      return 2;
+    }
+    leido = Leer(f, texto);
+  }
+  if (!leido) {
+    std::cerr << "No se puede leer el fichero \"" << nombre << "\"\n";
+    return 2;
+  }
+  const ResultadoCalculadora r = CalcularTexto(texto);
+  for (const std::string& n : r.notas) std::cerr << n << "\n";
+  for (const std::string& e : r.errores) std::cerr << e << "\n";
+  if (r.estado != 0) return r.estado;
+  std::cout << r.salida;
+  std::cout.flush();
+  return std::cout ? 0 : 2;
 }

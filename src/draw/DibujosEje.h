@@ -16,4 +16,9 @@ void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& ancho
 // Símbolos de los apoyos fijos y móviles.
 void DibujarApoyos(Lienzo& lienzo, const DatosEje& datos);
 
+// Sección exterior sobre la que se apoya un apoyo en la abscisa p: la primera con
+// p < fin; en un cambio de sección, la mayor de las dos (la de la derecha si son iguales).
+// -1 si p queda fuera del eje.
+int SeccionBajoApoyo(const DatosEje& datos, float p);
+
 }  // namespace ejes

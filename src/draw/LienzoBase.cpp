@@ -1,8 +1,20 @@
 #include "draw/LienzoBase.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "numeros/Numeros.h"
 
 namespace ejes {
+
+namespace {
+// Un valor no finito no se dibuja (ni mueve la posición actual).
+bool Finitos(std::initializer_list<double> v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+}  // namespace
 
 void Lienzo::PrintNumero(double valor) { Print(TextoImpresion(valor)); }
 
@@ -27,7 +39,8 @@ void LienzoBase::Cls() {
 }
 
 void LienzoBase::Scale(double x1, double y1, double x2, double y2) {
-  if (x1 == x2 || y1 == y2) return;  // escala degenerada: se conserva la anterior
+  // Escala degenerada o no finita: se conserva la anterior.
+  if (x1 == x2 || y1 == y2 || !Finitos({x1, y1, x2, y2})) return;
   x1_ = x1;
   y1_ = y1;
   x2_ = x2;
@@ -41,18 +54,21 @@ PuntoPx LienzoBase::APixel(double x, double y) const {
 void LienzoBase::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, color_); }
 
 void LienzoBase::Line(double x1, double y1, double x2, double y2, Color color) {
+  if (!Finitos({x1, y1, x2, y2})) return;
   HacerLinea(x1, y1, x2, y2, color);
   cx_ = x2;
   cy_ = y2;
 }
 
 void LienzoBase::Caja(double x1, double y1, double x2, double y2) {
+  if (!Finitos({x1, y1, x2, y2})) return;
   HacerCaja(x1, y1, x2, y2, color_);
   cx_ = x2;
   cy_ = y2;
 }
 
 void LienzoBase::Circle(double x, double y, double r) {
+  if (!Finitos({x, y, r})) return;
   HacerArco(x, y, r, color_, 0, 0, true);
   cx_ = x;
   cy_ = y;
@@ -60,6 +76,7 @@ void LienzoBase::Circle(double x, double y, double r) {
 
 void LienzoBase::Arco(double x, double y, double r, std::optional<Color> color, double inicio,
                       double fin) {
+  if (!Finitos({x, y, r, inicio, fin})) return;
   HacerArco(x, y, r, color.value_or(color_), inicio, fin, false);
   cx_ = x;
   cy_ = y;

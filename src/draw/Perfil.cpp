@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/EdicionSecciones.h"
+
 namespace ejes {
 
 void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float limite) {
@@ -12,19 +14,40 @@ void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float l
       if (inicio >= limite) break;
       fin = std::min<double>(fin, limite);
     }
+    if (!(fin > inicio)) continue;
     double r = secciones[static_cast<size_t>(i)].diametro / 2.0;
     lienzo.Caja(inicio, r, fin, -r);
   }
 }
 
-void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
+namespace {
+
+// Pasos 1 a 4: Cls, escala, eje y cajas exteriores.
+void DibujarExterior(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
   lienzo.Cls();
   anchos.anchoDibujo = EscalarLienzo(lienzo, datos, DiametroMaximo(datos));
   DibujarEjeSimetria(lienzo, datos);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   DibujarCajas(lienzo, datos.seccionesExt);
+}
+
+void DibujarHuecos(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.SetDrawStyle(ESTILO_DISCONTINUO);
   DibujarCajas(lienzo, datos.seccionesInt, LongitudEje(datos));
+}
+
+}  // namespace
+
+void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
+  DibujarExterior(lienzo, datos, anchos);
+  DibujarHuecos(lienzo, datos);
+}
+
+int DibujarPerfilSecciones(Lienzo& lienzo, DatosEje& datos, AnchosDibujo& anchos) {
+  DibujarExterior(lienzo, datos, anchos);
+  int recortado = AplicarReglaLongitudInterior(datos);
+  DibujarHuecos(lienzo, datos);
+  return recortado;
 }
 
 void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos) {
@@ -32,8 +55,7 @@ void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibu
   AplicarEscala(lienzo, anchos.anchoDibujo);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   DibujarCajas(lienzo, datos.seccionesExt);
-  lienzo.SetDrawStyle(ESTILO_DISCONTINUO);
-  DibujarCajas(lienzo, datos.seccionesInt, LongitudEje(datos));
+  DibujarHuecos(lienzo, datos);
   DibujarEjeSimetria(lienzo, datos);
 }
 

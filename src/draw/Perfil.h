@@ -10,11 +10,17 @@ namespace ejes {
 // el modelo es de la pantalla de secciones.
 void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
 
+// El mismo perfil aplicando antes de los huecos la regla de longitud interior al modelo.
+// Devuelve el último hueco que queda si hubo que recortar (la pantalla avisa y corrige su
+// lista), o -1.
+int DibujarPerfilSecciones(Lienzo& lienzo, DatosEje& datos, AnchosDibujo& anchos);
+
 // Perfil simple sin reescalar: Cls, escala del anchoDibujo guardado, cajas exteriores,
 // cajas de los huecos discontinuas y el eje al final.
 void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos);
 
-// Cajas de una lista de secciones en el estilo actual (recortadas a L si se indica).
+// Cajas de una lista de secciones en el estilo actual (recortadas a L si se indica); las
+// secciones sin longitud no se dibujan.
 void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float limite = -1);
 
 }  // namespace ejes

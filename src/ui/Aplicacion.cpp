@@ -2,19 +2,34 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace ejes {
 
 namespace {
+
 size_t Indice(IdPantalla id) { return static_cast<size_t>(id); }
+
+// Centra la ventana, marco incluido, en la pantalla (ya mostrada, para conocer su marco).
+void Centrar(QWidget& w) {
+  QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect r = s->availableGeometry();
+  const QSize marco = w.frameGeometry().size();
+  w.move(r.x() + (r.width() - marco.width()) / 2, r.y() + (r.height() - marco.height()) / 2);
+}
+
 }  // namespace
 
 Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
   carpetaPrograma = QCoreApplication::applicationDirPath();
   abrirDocumento = [](const QString& ruta) {
+    // Sin fichero no se hace nada; el resultado de la apertura se ignora.
+    if (!QFileInfo(ruta).isFile()) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
   };
 }
@@ -22,6 +37,8 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
 Aplicacion::~Aplicacion() {
   terminando_ = true;
   for (auto& p : pantallas_) p.reset();
+  for (auto& q : descartadas_) delete q.data();
+  descartadas_.clear();
 }
 
 bool Aplicacion::EnGrupoPrincipal(IdPantalla id) {
@@ -40,25 +57,25 @@ bool Aplicacion::EnGrupoPrincipal(IdPantalla id) {
   }
 }
 
-Pantalla* Aplicacion::Buscar(IdPantalla id) const { return pantallas_[Indice(id)].get(); }
+Pantalla* Aplicacion::Buscar(IdPantalla id) const {
+  return Indice(id) < pantallas_.size() ? pantallas_[Indice(id)].get() : nullptr;
+}
 
 Pantalla* Aplicacion::Mostrar(IdPantalla id) {
+  if (terminando_ || Indice(id) >= pantallas_.size()) return nullptr;
   auto& p = pantallas_[Indice(id)];
-  bool nueva = false;
   if (!p) {
-    p = CrearPantalla(*this, id);
-    if (!p) return nullptr;
-    nueva = true;
-  }
-  if (nueva) {
-    // Centrada en la pantalla.
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-      QRect r = s->availableGeometry();
-      p->move(r.center() - QPoint(p->width() / 2, p->height() / 2));
-    }
+    std::unique_ptr<Pantalla> nueva = CrearPantalla(*this, id);
+    if (!nueva) return nullptr;
+    // La carga de la pantalla pudo crear otra instancia o terminar: se queda la primera.
+    if (p || terminando_) return p.get();
+    p = std::move(nueva);
+    p->show();
+    Centrar(*p);
   }
   p->show();
-  p->raise();
+  // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) p->raise();
   p->activateWindow();
   return p.get();
 }
@@ -67,39 +84,58 @@ void Aplicacion::Ocultar(IdPantalla id) {
   if (Pantalla* p = Buscar(id)) p->hide();
 }
 
-void Aplicacion::Descartar(IdPantalla id) {
-  auto& p = pantallas_[Indice(id)];
+void Aplicacion::Desechar(std::unique_ptr<Pantalla>& p) {
   if (!p) return;
-  p->hide();
+  Pantalla* q = p.release();
+  q->hide();
   // Puede estar dentro de un manejador de la propia pantalla: se destruye después.
-  p.release()->deleteLater();
+  std::erase_if(descartadas_, [](const QPointer<Pantalla>& x) { return x.isNull(); });
+  descartadas_.emplace_back(q);
+  q->deleteLater();
 }
 
-void Aplicacion::Avanzar(IdPantalla desde, IdPantalla hacia) {
-  Mostrar(hacia);
+void Aplicacion::Descartar(IdPantalla id) {
+  if (Indice(id) < pantallas_.size()) Desechar(pantallas_[Indice(id)]);
+}
+
+bool Aplicacion::Avanzar(IdPantalla desde, IdPantalla hacia) {
+  if (!Mostrar(hacia)) return false;
   Ocultar(desde);
+  return true;
 }
 
-void Aplicacion::Retroceder(IdPantalla desde, IdPantalla hacia) {
-  Mostrar(hacia);
+bool Aplicacion::Retroceder(IdPantalla desde, IdPantalla hacia) {
+  if (!Mostrar(hacia)) return false;
   Ocultar(desde);
   Descartar(desde);
+  return true;
+}
+
+bool Aplicacion::HayVisible(IdPantalla salvo) const {
+  for (size_t i = 0; i < pantallas_.size(); ++i)
+    if (pantallas_[i] && static_cast<IdPantalla>(i) != salvo && pantallas_[i]->isVisible())
+      return true;
+  return false;
 }
 
 void Aplicacion::VentanaCerrada(IdPantalla id) {
   if (terminando_) return;
-  if (EnGrupoPrincipal(id)) Terminar();
+  if (EnGrupoPrincipal(id) || id == IdPantalla::Fatiga) {
+    // Cada pantalla del grupo cierra las demás; la de fatiga termina como "Salir".
+    Terminar();
+    return;
+  }
+  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN) Descartar(id);
+  // El visor de ratios solo se oculta, como con "Cerrar".
+  if (!HayVisible(id)) Terminar();
 }
 
 void Aplicacion::Terminar() {
   if (terminando_) return;
   terminando_ = true;
-  for (auto& p : pantallas_) {
-    if (p) {
-      p->close();
-      p.release()->deleteLater();
-    }
-  }
+  for (auto& p : pantallas_)
+    if (p) p->close();
+  for (auto& p : pantallas_) Desechar(p);
   QCoreApplication::quit();
 }
 

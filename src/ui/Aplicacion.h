@@ -1,9 +1,11 @@
 #pragma once
 // Objeto de aplicación: el modelo único y como mucho una instancia de cada pantalla.
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "draw/Escala.h"
 #include "model/DatosEje.h"
@@ -23,13 +25,16 @@ class Aplicacion {
 
   // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados.
   QString carpetaPrograma;
-  // Abre un documento con su programa asociado (sustituible en las pruebas).
+  // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
+  // por defecto no hace nada si el fichero no existe y no avisa de nada.
   std::function<void(const QString& ruta)> abrirDocumento;
 
-  // Muestra la pantalla, creándola si no existe.
+  // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
+  // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
   Pantalla* Mostrar(IdPantalla id);
   void Ocultar(IdPantalla id);
-  // Oculta y destruye la pantalla: la próxima vez se crea de nuevo.
+  // Oculta y destruye la pantalla: la próxima vez se crea de nuevo. La destrucción es
+  // diferida, así que puede llamarse desde un manejador de la propia pantalla.
   void Descartar(IdPantalla id);
   Pantalla* Buscar(IdPantalla id) const;
   template <class T>
@@ -37,14 +42,17 @@ class Aplicacion {
     return static_cast<T*>(Buscar(id));
   }
 
-  // "Siguiente": muestra la nueva y oculta la actual sin descartarla.
-  void Avanzar(IdPantalla desde, IdPantalla hacia);
+  // "Siguiente": muestra la nueva y oculta la actual sin descartarla. Si la nueva no
+  // puede mostrarse, la actual sigue a la vista (false).
+  bool Avanzar(IdPantalla desde, IdPantalla hacia);
   // "Atrás" confirmado: muestra la anterior, oculta y descarta la actual.
-  void Retroceder(IdPantalla desde, IdPantalla hacia);
+  bool Retroceder(IdPantalla desde, IdPantalla hacia);
 
-  // Una pantalla se ha cerrado con su control de ventana.
+  // Una pantalla se ha cerrado con su control de ventana. Las del grupo principal y la de
+  // fatiga terminan la aplicación; las de resultados de fatiga se descartan; el visor de
+  // ratios se oculta. Si no queda ninguna ventana a la vista, también se termina.
   void VentanaCerrada(IdPantalla id);
-  // Cierra todas las pantallas y termina la aplicación.
+  // Cierra todas las pantallas, las destruye (diferido) y sale del bucle de sucesos.
   void Terminar();
   bool Terminando() const { return terminando_; }
 
@@ -52,7 +60,12 @@ class Aplicacion {
   static bool EnGrupoPrincipal(IdPantalla id);
 
  private:
+  void Desechar(std::unique_ptr<Pantalla>& p);
+  bool HayVisible(IdPantalla salvo) const;
+
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;
+  // Pantallas descartadas que esperan su destrucción diferida.
+  std::vector<QPointer<Pantalla>> descartadas_;
   bool terminando_ = false;
 };
 

@@ -87,6 +87,9 @@ void CampoNumerico::focusInEvent(QFocusEvent* e) {
 
 void CampoNumerico::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  // Sólo cuando el foco pasa a otro control de la ventana: no al abrirse un mensaje u otra
+  // ventana, ni al cerrarse o destruirse la propia (la pantalla ya no podría atenderlo).
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
   emit focoPerdido();
 }
 

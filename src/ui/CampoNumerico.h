@@ -20,6 +20,7 @@ class CampoNumerico : public QLineEdit {
   bool Vacio() const { return text().isEmpty(); }
 
  signals:
+  // El foco ha pasado a otro control de la misma ventana.
   void focoPerdido();
 
  protected:

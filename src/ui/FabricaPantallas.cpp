@@ -1,4 +1,5 @@
-// Una línea por pantalla: crear la pantalla pedida.
+// Una línea por pantalla: crear la pantalla pedida. Para añadir una pantalla basta su
+// "case" aquí (y su #include); su nombre ya está en la tabla de Pantalla.cpp.
 #include "ui/Aplicacion.h"
 #include "ui/frm11Resultados.h"
 #include "ui/frm14Ratios.h"

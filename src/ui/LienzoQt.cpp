@@ -51,6 +51,19 @@ void LienzoQt::HacerLinea(double x1, double y1, double x2, double y2, Color colo
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Pluma(color));
   PuntoPx a = APixel(x1, y1), b = APixel(x2, y2);
+  if (color == COLOR_FONDO) {
+    // Al borrar, como en las superficies de mapa de bits clásicas, la línea no pinta su
+    // último píxel ni se alarga con el remate: así no muerde la línea a la que llega, y
+    // una línea de longitud cero (la que sólo mueve la posición actual) no pinta nada.
+    // Un píxel más gruesa, para tapar también el borde suavizado de lo que borra.
+    const double lx = b.x - a.x, ly = b.y - a.y, largo = std::hypot(lx, ly);
+    if (largo <= 1.0) return;
+    b = {b.x - lx / largo, b.y - ly / largo};
+    QPen pluma = p.pen();
+    pluma.setCapStyle(Qt::FlatCap);
+    pluma.setWidth(DrawWidth() + 1);
+    p.setPen(pluma);
+  }
   p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
   update();
 }

@@ -3,10 +3,31 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QScreen>
+#include <iterator>
 
 #include "ui/Aplicacion.h"
 
 namespace ejes {
+
+namespace {
+// En el orden de IdPantalla.
+constexpr const char* NOMBRES[] = {
+    "frm1Inicio", "frm3Medidas", "frm4Redondeos",   "frm5Chaveteros",
+    "frm6Tabla",  "frm7Apoyos",  "frm8Cargas",      "frm11Resultados",
+    "frm12Fatiga", "frm13ResultadosSN", "frm14Ratios", "frm15ResultadosEN"};
+static_assert(std::size(NOMBRES) == static_cast<size_t>(IdPantalla::Cantidad));
+}  // namespace
+
+QString NombrePantalla(IdPantalla id) {
+  auto i = static_cast<size_t>(id);
+  return i < std::size(NOMBRES) ? QString::fromLatin1(NOMBRES[i]) : QString();
+}
+
+IdPantalla PantallaPorNombre(const QString& nombre) {
+  for (size_t i = 0; i < std::size(NOMBRES); ++i)
+    if (nombre == QLatin1String(NOMBRES[i])) return static_cast<IdPantalla>(i);
+  return IdPantalla::Cantidad;
+}
 
 Pantalla::Pantalla(Aplicacion& a, IdPantalla id, const QString& nombre, const QString& titulo,
                    int anchoTw, int altoTw)
@@ -38,7 +59,8 @@ void Pantalla::Colocar(QWidget* w, int izquierda, int arriba, int ancho, int alt
 
 void Pantalla::closeEvent(QCloseEvent* e) {
   e->accept();
-  app.VentanaCerrada(id_);
+  // Una instancia ya descartada no cuenta: solo la registrada decide.
+  if (app.Buscar(id_) == this) app.VentanaCerrada(id_);
 }
 
 QGroupBox* CrearMarco(QWidget* padre, const QString& nombre, const QString& titulo) {

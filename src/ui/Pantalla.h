@@ -27,6 +27,10 @@ enum class IdPantalla {
   Cantidad
 };
 
+// Nombre de la clase de cada pantalla ("frm3Medidas"); Cantidad si el nombre no existe.
+QString NombrePantalla(IdPantalla id);
+IdPantalla PantallaPorNombre(const QString& nombre);
+
 inline constexpr int ANCHO_PANTALLA_TW = 13455;
 inline constexpr int ALTO_PANTALLA_TW = 7830;
 

@@ -1,7 +1,164 @@
 #include "ui/frm11Resultados.h"
 
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "draw/Diagramas.h"
+#include "ui/Aplicacion.h"
+#include "ui/LienzoQt.h"
+
 namespace ejes {
 
-frm11Resultados::frm11Resultados(Aplicacion& a) : Pantalla(a, IdPantalla::Resultados, "frm11Resultados", QStringLiteral("Resultados")) {}
+namespace {
+
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  return b;
+}
+
+QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* o = new QRadioButton(texto, padre);
+  o->setObjectName(nombre);
+  return o;
+}
+
+}  // namespace
+
+frm11Resultados::frm11Resultados(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Resultados, "frm11Resultados", QStringLiteral("Resultados")) {
+  CrearControles();
+
+  // Apertura: opción "Eje", "Total" desactivado, plano XY, todo el cálculo estático,
+  // los flectores totales y, encima, el eje cargado en el plano XY.
+  datos.planoActual = PLANO_XY;
+  optEje_->setChecked(true);
+  estado_ = EstadoResultados{};
+  AbrirResultados(datos, resultados_);
+  VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  MostrarEstado();
+}
+
+void frm11Resultados::CrearControles() {
+  // Decoración primero, para que los botones que caen sobre ella queden delante.
+  auto* img1 = new QLabel(this);
+  img1->setObjectName("img1");
+  img1->setFrameShape(QFrame::Box);
+  img1->setAlignment(Qt::AlignCenter);
+  QPixmap decoracion(app.carpetaPrograma + "/Imagenes/EjeResultados.jpg");
+  if (!decoracion.isNull()) img1->setPixmap(decoracion);
+  Colocar(img1, 8160, 3840, 6060, 4305);
+
+  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(12000), Tw(3000));
+  // Letra pequeña de los rótulos, para que "mm" y los valores quepan junto a los ejes.
+  QFont rotulos = pctDibujo_->font();
+  rotulos.setPointSizeF(8);
+  pctDibujo_->setFont(rotulos);
+  Colocar(pctDibujo_, 720, 480, 12000, 3000);
+  auto* picture1 = new QLabel(pctDibujo_);
+  picture1->setObjectName("Picture1");
+  Colocar(picture1, 0, 0, 11775, 2775);
+  picture1->setVisible(false);
+
+  lblPlano_ = new QLabel(this);
+  lblPlano_->setObjectName("lblPlano");
+  lblPlano_->setFrameShape(QFrame::Box);
+  lblPlano_->setAlignment(Qt::AlignCenter);
+  QFont letra(QStringLiteral("Bookman Old Style"), 12, QFont::Bold);
+  letra.setStyleHint(QFont::Serif);
+  lblPlano_->setFont(letra);
+  QPalette p = lblPlano_->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Button));
+  p.setColor(QPalette::WindowText, Qt::black);
+  lblPlano_->setPalette(p);
+  lblPlano_->setAutoFillBackground(true);
+  Colocar(lblPlano_, 4020, 120, 5535, 375);
+
+  cmdXY_ = Boton(this, "cmdXY", QStringLiteral("Plano  XY"));
+  Colocar(cmdXY_, 840, 4320, 1455, 495);
+  cmdXZ_ = Boton(this, "cmdXZ", QStringLiteral("Plano  XZ"));
+  Colocar(cmdXZ_, 840, 5160, 1455, 495);
+  cmdTotal_ = Boton(this, "cmdTotal", QStringLiteral("Total"));
+  Colocar(cmdTotal_, 840, 6000, 1455, 495);
+
+  QGroupBox* frmVer = CrearMarco(this, "frmVer", QStringLiteral("¿Qué desea examinar?"));
+  Colocar(frmVer, 3120, 3840, 4695, 3615);
+  auto* grupo = new QButtonGroup(frmVer);
+  struct {
+    QRadioButton** campo;
+    const char* nombre;
+    const char* texto;
+    int arriba;
+  } opciones[] = {
+      {&optEje_, "optEje", "Eje", 600},
+      {&optAxiales_, "optAxiales", "Diagrama de Esfuerzos Axiales", 960},
+      {&optCortantes_, "optCortantes", "Diagrama de Esfuerzos Cortantes", 1320},
+      {&optFlectores_, "optFlectores", "Diagrama de Momentos Flectores", 1680},
+      {&optTorsores_, "optTorsores", "Diagrama de Momentos Torsores", 2040},
+      {&optReac_, "OptReac", "Reacciones de los apoyos", 2400},
+  };
+  for (auto& o : opciones) {
+    *o.campo = Opcion(frmVer, o.nombre, QString::fromUtf8(o.texto));
+    Colocar(*o.campo, 840, o.arriba, 3615, 300);
+    grupo->addButton(*o.campo);
+  }
+  auto* cmdVer = Boton(frmVer, "cmdVer", QStringLiteral("Ver"));
+  Colocar(cmdVer, 480, 3000, 855, 375);
+  auto* cmdGuardar = Boton(frmVer, "cmdGuardar", QStringLiteral("Guardar"));
+  Colocar(cmdGuardar, 1920, 3000, 855, 375);
+  auto* cmdImp = Boton(frmVer, "cmdImp", QStringLiteral("Imprimir"));
+  Colocar(cmdImp, 3360, 3000, 855, 375);
+
+  auto* cmdSolidEdge = Boton(this, "cmdSolidEdge", QStringLiteral("Solid Edge"));
+  Colocar(cmdSolidEdge, 8520, 4320, 1455, 495);
+  auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
+  Colocar(cmdAtras, 120, 7320, 855, 375);
+  auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
+  Colocar(cmdFatiga, 12480, 7320, 855, 375);
+
+  // Pendientes de la salida impresa, la exportación y la pantalla de fatiga.
+  for (QPushButton* b : {cmdGuardar, cmdImp, cmdSolidEdge, cmdFatiga}) b->setEnabled(false);
+
+  connect(cmdVer, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Ver); });
+  connect(cmdXY_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXY); });
+  connect(cmdXZ_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXZ); });
+  connect(cmdTotal_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Total); });
+  connect(cmdAtras, &QPushButton::clicked, this, [this] { Atras(); });
+}
+
+OpcionResultados frm11Resultados::OpcionElegida() const {
+  if (optEje_->isChecked()) return OpcionResultados::Eje;
+  if (optAxiales_->isChecked()) return OpcionResultados::Axiales;
+  if (optCortantes_->isChecked()) return OpcionResultados::Cortantes;
+  if (optFlectores_->isChecked()) return OpcionResultados::Flectores;
+  if (optTorsores_->isChecked()) return OpcionResultados::Torsores;
+  if (optReac_->isChecked()) return OpcionResultados::Reacciones;
+  return OpcionResultados::Ninguna;
+}
+
+void frm11Resultados::Pulsar(BotonResultados boton) {
+  const VistaResultados vista =
+      PulsarBotonResultados(boton, OpcionElegida(), datos.planoActual, estado_);
+  DibujarVistaResultados(vista, *pctDibujo_, datos, resultados_, anchos);
+  MostrarEstado();
+}
+
+void frm11Resultados::MostrarEstado() {
+  lblPlano_->setText(QString::fromStdString(estado_.titulo));
+  cmdTotal_->setEnabled(estado_.totalActivo);
+  cmdXY_->setEnabled(estado_.planosActivos);
+  cmdXZ_->setEnabled(estado_.planosActivos);
+}
+
+void frm11Resultados::Atras() {
+  if (!avisos.ConfirmarRetroceso()) return;
+  ReiniciarResultados(resultados_);
+  app.Retroceder(IdPantalla::Resultados, IdPantalla::Cargas);
+}
 
 }  // namespace ejes

@@ -1,7 +1,24 @@
 #include "ui/frm14Ratios.h"
 
+#include <QPushButton>
+
+#include "ui/EsquemasChavetero.h"
+
 namespace ejes {
 
-frm14Ratios::frm14Ratios(Aplicacion& a) : Pantalla(a, IdPantalla::Ratios, "frm14Ratios", QStringLiteral("Ratios de Fatiga / Ciclos")) {}
+frm14Ratios::frm14Ratios(Aplicacion& a)
+    : VisorReferencia(a, IdPantalla::Ratios, "frm14Ratios",
+                      QStringLiteral("Ratios de Fatiga / Ciclos"),
+                      {13155, 7935, 8775, 7575, QStringLiteral("Imagenes/Ratios de Fatiga.jpg"), false}) {
+  auto* image1 = new QLabel(this);
+  image1->setObjectName("Image1");
+  image1->setFrameShape(QFrame::Box);
+  image1->setPixmap(DibujoRatios(QSize(Tw(3900), Tw(3240))));
+  Colocar(image1, 9135, 120, 3900, 3240);
+  auto* cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  cmdCerrar->setObjectName("cmdCerrar");
+  Colocar(cmdCerrar, 11325, 7200, 1710, 495);
+  connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::hide);
+}
 
 }  // namespace ejes

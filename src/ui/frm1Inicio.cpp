@@ -1,7 +1,88 @@
 #include "ui/frm1Inicio.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/Aplicacion.h"
+
 namespace ejes {
 
-frm1Inicio::frm1Inicio(Aplicacion& a) : Pantalla(a, IdPantalla::Inicio, "frm1Inicio", QStringLiteral("Inicio")) {}
+namespace {
+const QColor AZUL_OSCURO(0, 0, 128);
+}
+
+frm1Inicio::frm1Inicio(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Inicio, "frm1Inicio", QStringLiteral("Inicio")) {
+  auto* titulo = new QLabel(QStringLiteral("Cálculo de ejes de transmisión"), this);
+  titulo->setObjectName("lblTitulo");
+  QFont ft(QStringLiteral("Times New Roman"));
+  ft.setStyleHint(QFont::Serif);
+  ft.setPointSizeF(20.25);
+  ft.setBold(true);
+  ft.setUnderline(true);
+  titulo->setFont(ft);
+  titulo->setAlignment(Qt::AlignCenter);
+  titulo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  titulo->setLineWidth(1);
+  QPalette pt = titulo->palette();
+  pt.setColor(QPalette::Window, pt.color(QPalette::Button));
+  pt.setColor(QPalette::WindowText, AZUL_OSCURO);
+  titulo->setPalette(pt);
+  titulo->setAutoFillBackground(true);
+  Colocar(titulo, 1680, 360, 10095, 735);
+
+  auto* imagen = new QLabel(this);
+  imagen->setObjectName("imgInicio");
+  imagen->setFrameStyle(QFrame::Box | QFrame::Plain);
+  imagen->setLineWidth(1);
+  imagen->setAlignment(Qt::AlignCenter);
+  QPalette pi = imagen->palette();
+  pi.setColor(QPalette::WindowText, Qt::black);
+  pi.setColor(QPalette::Window, Qt::white);
+  imagen->setPalette(pi);
+  imagen->setAutoFillBackground(true);
+  Colocar(imagen, 1680, 1365, 10095, 4785);
+  PonerImagen(imagen);
+
+  QFont fb = font();
+  fb.setPointSize(12);
+  fb.setBold(true);
+  auto boton = [&](const char* nombre, const QString& texto, int izquierda) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setFont(fb);
+    Colocar(b, izquierda, 6540, 2415, 615);
+    return b;
+  };
+  connect(boton("cmdInstrucciones", QStringLiteral("Instrucciones"), 3472), &QPushButton::clicked,
+          this, &frm1Inicio::cmdInstrucciones_Click);
+  QPushButton* programa = boton("cmdPrograma", QStringLiteral("Programa"), 7567);
+  connect(programa, &QPushButton::clicked, this, &frm1Inicio::cmdPrograma_Click);
+  programa->setDefault(true);
+  programa->setFocus();
+}
+
+void frm1Inicio::PonerImagen(QLabel* l) {
+  QImage img(app.carpetaPrograma + QStringLiteral("/Imagenes/Inicio.jpg"));
+  if (img.isNull()) return;  // sin dibujo, el marco queda vacío
+  const int borde = l->frameWidth();
+  const qreal ppp = devicePixelRatioF();
+  QSize hueco = (l->size() - QSize(2 * borde, 2 * borde)) * ppp;
+  QPixmap pm = QPixmap::fromImage(img.scaled(hueco, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  pm.setDevicePixelRatio(ppp);
+  l->setPixmap(pm);
+}
+
+QString frm1Inicio::RutaGuia() const {
+  return app.carpetaPrograma + QStringLiteral("/Guia_de_Usuario.pdf");
+}
+
+void frm1Inicio::cmdInstrucciones_Click() {
+  if (app.abrirDocumento) app.abrirDocumento(RutaGuia());
+}
+
+void frm1Inicio::cmdPrograma_Click() { app.Avanzar(IdPantalla::Inicio, IdPantalla::Medidas); }
 
 }  // namespace ejes

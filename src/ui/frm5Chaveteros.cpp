@@ -1,7 +1,243 @@
 #include "ui/frm5Chaveteros.h"
 
+#include "draw/DibujosEje.h"
+#include "draw/VistaChaveteros.h"
+#include "numeros/Numeros.h"
+#include "ui/Aplicacion.h"
+#include "ui/EsquemasChavetero.h"
+
 namespace ejes {
 
-frm5Chaveteros::frm5Chaveteros(Aplicacion& a) : Pantalla(a, IdPantalla::Chaveteros, "frm5Chaveteros", QStringLiteral("Chaveteros")) {}
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* Etiqueta(QWidget* padre, const QString& texto) {
+  auto* l = new QLabel(texto, padre);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+  return l;
+}
+
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  return b;
+}
+
+// Los mensajes de las comprobaciones, en las cajas del programa con icono de advertencia.
+class DialogoAvisos : public DialogoChavetero {
+ public:
+  explicit DialogoAvisos(Avisos& a) : avisos_(a) {}
+  void Avisar(const std::string& texto, const std::string& titulo) override {
+    avisos_.Aviso(Q(texto), Q(titulo), Icono::Advertencia);
+  }
+  bool Preguntar(const std::string& texto, const std::string& titulo) override {
+    return avisos_.Pregunta(Q(texto), Q(titulo), Icono::Advertencia);
+  }
+
+ private:
+  Avisos& avisos_;
+};
+
+}  // namespace
+
+frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Chaveteros, "frm5Chaveteros", QStringLiteral("Chaveteros")) {
+  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(12000), Tw(3000));
+  Colocar(pctDibujo_, 720, 480, 12000, 3000);
+
+  auto* fra = CrearMarco(this, "fraChavetero", QStringLiteral("Chavetero"));
+  Colocar(fra, 720, 3720, 6240, 2760);
+  struct Campo {
+    CampoNumerico** campo;
+    const char* nombre;
+    const char* etiqueta;
+  };
+  const Campo campos[] = {{&txtX_, "txtX", "X"}, {&txtL_, "txtL", "L"}, {&txtB_, "txtB", "B"},
+                          {&txtT_, "txtT", "T"}, {&txtR1_, "txtR1", "R1"}};
+  int arriba = 420;
+  for (const Campo& c : campos) {
+    Colocar(Etiqueta(fra, QString::fromLatin1(c.etiqueta)), 300, arriba + 30, 480, 315);
+    *c.campo = new CampoNumerico(fra, QString::fromLatin1(c.nombre));
+    Colocar(*c.campo, 840, arriba, 1320, 375);
+    Colocar(Etiqueta(fra, QStringLiteral("mm")), 2280, arriba + 30, 420, 315);
+    arriba += 450;
+  }
+  Colocar(Etiqueta(fra, QStringLiteral("Chavetero")), 3000, 450, 1080, 315);
+  cboCha_ = new QComboBox(fra);
+  cboCha_->setObjectName("cboCha");
+  cboCha_->setEditable(false);
+  cboCha_->addItem(QStringLiteral("1"));
+  Colocar(cboCha_, 4200, 420, 1080, 375);
+  cmdEnviarCha_ = Boton(fra, "cmdEnviarCha", QStringLiteral("Enviar"));
+  Colocar(cmdEnviarCha_, 3000, 1110, 1440, 495);
+  cmdEliminarCha_ = Boton(fra, "cmdEliminarCha", QStringLiteral("Eliminar"));
+  Colocar(cmdEliminarCha_, 4560, 1110, 1440, 495);
+  auto* cmdTabla = Boton(fra, "cmdTabla", QStringLiteral("UNE 17 102"));
+  Colocar(cmdTabla, 3000, 1920, 3000, 495);
+
+  auto* imgCha = new QLabel(this);
+  imgCha->setObjectName("imgCha");
+  imgCha->setFrameShape(QFrame::Box);
+  Colocar(imgCha, 7200, 3720, 5520, 2760);
+  imgCha->setPixmap(DibujoChavetero(imgCha->size()));
+
+  auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
+  Colocar(cmdAtras, 720, 6720, 1695, 495);
+  auto* cmdSiguiente = Boton(this, "cmdSiguiente", QStringLiteral("Siguiente"));
+  Colocar(cmdSiguiente, 11025, 6720, 1695, 495);
+
+  connect(cboCha_, &QComboBox::activated, this, &frm5Chaveteros::Seleccionar);
+  connect(txtX_, &CampoNumerico::focoPerdido, this, &frm5Chaveteros::Proponer);
+  connect(cmdEnviarCha_, &QPushButton::clicked, this, &frm5Chaveteros::Enviar);
+  connect(cmdEliminarCha_, &QPushButton::clicked, this, &frm5Chaveteros::Eliminar);
+  connect(cmdTabla, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Tabla); });
+  connect(cmdSiguiente, &QPushButton::clicked, this, &frm5Chaveteros::Siguiente);
+  connect(cmdAtras, &QPushButton::clicked, this, &frm5Chaveteros::Atras);
+
+  // Carga.
+  cmdEliminarCha_->setEnabled(false);
+  Reiniciar(datos.chaveteros);
+  AbrirTablas();
+  cboCha_->setCurrentIndex(0);
+  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+}
+
+frm5Chaveteros::~frm5Chaveteros() { CerrarTablas(); }
+
+bool frm5Chaveteros::AbrirTablas() {
+  if (TablasAbiertas()) return true;
+  std::string error;
+  bool bien = bd_.Abrir() && une_.AbrirTabla(bd_, "UNE17102") &&
+              longitudes_.AbrirTabla(bd_, "LongitudesNormalizadas");
+  if (!bien) error = bd_.UltimoError();
+  else bien = LeerTablasChaveteros(une_, longitudes_, tablas_, error);
+  if (!bien) {
+    CerrarTablas();
+    avisos.Cuidado(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102. ") +
+                   Q(error) +
+                   QStringLiteral(" Los chaveteros se comprobarán sólo con las medidas de su sección."));
+  }
+  return bien;
+}
+
+void frm5Chaveteros::CerrarTablas() {
+  une_.CerrarTabla();
+  longitudes_.CerrarTabla();
+  bd_.Cerrar();
+}
+
+const TablasChaveteros* frm5Chaveteros::Norma() {
+  if (!TablasAbiertas()) return nullptr;
+  std::string error;
+  if (!LeerTablasChaveteros(une_, longitudes_, tablas_, error)) return nullptr;
+  return &tablas_;
+}
+
+void frm5Chaveteros::MostrarChavetero(const Chavetero& c, bool conRadio) {
+  txtX_->PonerValor(c.x);
+  txtL_->PonerValor(c.l);
+  txtB_->PonerValor(c.b);
+  txtT_->PonerValor(c.t);
+  if (conRadio) txtR1_->PonerValor(c.r1);
+}
+
+void frm5Chaveteros::VaciarCampos() {
+  for (CampoNumerico* c : {txtX_, txtL_, txtB_, txtT_, txtR1_}) c->clear();
+}
+
+void frm5Chaveteros::Seleccionar(int k) {
+  if (k < 0 || k >= Cantidad(datos.chaveteros)) return;
+  const Chavetero& c = datos.chaveteros[static_cast<size_t>(k)];
+  if (c.x == 0 || c.l == 0 || c.t == 0 || c.b == 0) {
+    for (CampoNumerico* f : {txtX_, txtL_, txtT_, txtB_}) f->clear();
+  } else {
+    MostrarChavetero(c, false);
+  }
+}
+
+void frm5Chaveteros::Proponer() {
+  const TablasChaveteros* t = Norma();
+  if (!t) return;
+  auto p = ProponerChavetero(*t, datos.seccionesExt, static_cast<float>(txtX_->Valor()));
+  if (!p) return;
+  txtB_->PonerValor(p->b);
+  txtT_->PonerValor(p->t);
+  txtR1_->PonerValor(p->r1);
+  if (p->conLongitud) txtL_->PonerValor(p->l);
+  cmdEnviarCha_->setFocus(Qt::OtherFocusReason);
+}
+
+void frm5Chaveteros::Enviar() {
+  int k = cboCha_->currentIndex();
+  if (k < 0 || k >= Cantidad(datos.chaveteros)) k = 0;
+  CamposChavetero campos{txtX_->text().toStdString(), txtL_->text().toStdString(),
+                         txtB_->text().toStdString(), txtT_->text().toStdString(),
+                         txtR1_->text().toStdString()};
+  DialogoAvisos dialogo(avisos);
+  ResultadoEnvio r = EnviarChavetero(datos, k, campos, Norma(), dialogo);
+  geometriaValida_ = r.geometriaValida;
+  inicioValido_ = r.inicioValido;
+  if (r.vaciarX) txtX_->clear();
+  if (r.vaciarL) txtL_->clear();
+  if (r.vaciarB) txtB_->clear();
+  if (r.vaciarT) txtT_->clear();
+  if (!r.Aceptado()) return;
+
+  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+  cmdEliminarCha_->setEnabled(true);
+  MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
+  if (avisos.Preguntar(QStringLiteral("¿Desea añadir otro chavetero?"))) {
+    datos.chaveteros.push_back(Chavetero{});
+    cboCha_->addItem(QString::number(Cantidad(datos.chaveteros)));
+    cboCha_->setCurrentIndex(cboCha_->count() - 1);
+    VaciarCampos();
+  } else {
+    avisos.Nota(QStringLiteral("Si los datos son correctos, pulse 'Siguiente' para continuar"));
+  }
+}
+
+void frm5Chaveteros::Eliminar() {
+  int k = cboCha_->currentIndex();
+  if (k < 0 || k >= Cantidad(datos.chaveteros)) return;
+  const Chavetero c = datos.chaveteros[static_cast<size_t>(k)];
+  // Se borra con trazo más grueso que el del dibujo para no dejar el borde suavizado.
+  const int ancho = pctDibujo_->DrawWidth();
+  pctDibujo_->SetDrawStyle(ESTILO_CONTINUO);
+  pctDibujo_->SetDrawWidth(3);
+  DibujarChaveteros(*pctDibujo_, c.x, c.l, c.b, true);
+  pctDibujo_->SetDrawWidth(ancho);
+  if (Cantidad(datos.chaveteros) == 1) {
+    EliminarChavetero(datos, k);
+    VaciarCampos();
+    // Sin chaveteros no queda nada pendiente de corregir.
+    geometriaValida_ = inicioValido_ = true;
+    cmdEliminarCha_->setEnabled(false);
+    return;
+  }
+  int sel = EliminarChavetero(datos, k);
+  cboCha_->removeItem(cboCha_->count() - 1);
+  cboCha_->setCurrentIndex(sel);
+  MostrarChavetero(datos.chaveteros[static_cast<size_t>(sel)], true);
+}
+
+void frm5Chaveteros::Siguiente() {
+  if (!(geometriaValida_ && inicioValido_)) {
+    avisos.Cuidado(QStringLiteral("Corrija los datos de la última chaveta antes de continuar"));
+    return;
+  }
+  CerrarTablas();
+  if (!app.Avanzar(IdPantalla::Chaveteros, IdPantalla::Apoyos)) AbrirTablas();
+}
+
+void frm5Chaveteros::Atras() {
+  if (!avisos.ConfirmarRetroceso()) return;
+  Reiniciar(datos.chaveteros);
+  CerrarTablas();
+  bool simple = Cantidad(datos.seccionesExt) == 1 && Cantidad(datos.seccionesInt) == 1;
+  app.Retroceder(IdPantalla::Chaveteros, simple ? IdPantalla::Medidas : IdPantalla::Redondeos);
+}
 
 }  // namespace ejes

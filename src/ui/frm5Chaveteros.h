@@ -1,4 +1,14 @@
 #pragma once
+// Pantalla de chaveteros: posición y medidas de cada chavetero, comprobadas con la sección
+// donde empieza y con la norma UNE 17102 de la base de datos de referencia.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/BaseDatos.h"
+#include "data/EnvioChavetero.h"
+#include "ui/CampoNumerico.h"
+#include "ui/LienzoQt.h"
 #include "ui/Pantalla.h"
 
 namespace ejes {
@@ -7,6 +17,46 @@ class frm5Chaveteros : public Pantalla {
   Q_OBJECT
  public:
   explicit frm5Chaveteros(Aplicacion& app);
+  ~frm5Chaveteros() override;
+
+  // Abre otra vez la conexión y las dos tablas de la norma (al volver desde los apoyos).
+  // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
+  bool AbrirTablas();
+  bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
+  const BaseDatos& Base() const { return bd_; }
+  LienzoQt* Dibujo() const { return pctDibujo_; }
+
+ private:
+  void CerrarTablas();
+  // Tablas de la norma leídas de las tablas abiertas (nullptr si no hay).
+  const TablasChaveteros* Norma();
+
+  void Seleccionar(int k);
+  void Proponer();
+  void Enviar();
+  void Eliminar();
+  void Siguiente();
+  void Atras();
+  void MostrarChavetero(const Chavetero& c, bool conRadio);
+  void VaciarCampos();
+
+  BaseDatos bd_;
+  Registros une_;         // UNE17102
+  Registros longitudes_;  // LongitudesNormalizadas
+  TablasChaveteros tablas_;
+
+  bool geometriaValida_ = true;
+  bool inicioValido_ = true;
+
+  CampoNumerico* txtX_ = nullptr;
+  CampoNumerico* txtL_ = nullptr;
+  CampoNumerico* txtB_ = nullptr;
+  CampoNumerico* txtT_ = nullptr;
+  CampoNumerico* txtR1_ = nullptr;
+  QComboBox* cboCha_ = nullptr;
+  QPushButton* cmdEnviarCha_ = nullptr;
+  QPushButton* cmdEliminarCha_ = nullptr;
+  LienzoQt* pctDibujo_ = nullptr;
 };
 
 }  // namespace ejes

@@ -1,7 +1,33 @@
 #include "ui/frm6Tabla.h"
 
+#include <QPushButton>
+
+#include "ui/EsquemasChavetero.h"
+
 namespace ejes {
 
-frm6Tabla::frm6Tabla(Aplicacion& a) : Pantalla(a, IdPantalla::Tabla, "frm6Tabla", QStringLiteral("Chaveteros Normalizados UNE 17 102")) {}
+namespace {
+QLabel* Dibujo(QWidget* padre, const char* nombre, const QPixmap& pix) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(nombre);
+  l->setFrameShape(QFrame::Box);
+  l->setPixmap(pix);
+  return l;
+}
+}  // namespace
+
+frm6Tabla::frm6Tabla(Aplicacion& a)
+    : VisorReferencia(a, IdPantalla::Tabla, "frm6Tabla",
+                      QStringLiteral("Chaveteros Normalizados UNE 17 102"),
+                      {10635, 7935, 7095, 7575, QStringLiteral("Imagenes/Tabla Chaveteros.jpg"), true}) {
+  auto* image1 = Dibujo(this, "Image1", DibujoSeccionChavetero(QSize(Tw(3060), Tw(3810))));
+  Colocar(image1, 7395, 120, 3060, 3810);
+  auto* imgCha = Dibujo(this, "imgCha", DibujoChavetero(QSize(Tw(3060), Tw(2640))));
+  Colocar(imgCha, 7395, 4050, 3060, 2640);
+  auto* cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  cmdCerrar->setObjectName("cmdCerrar");
+  Colocar(cmdCerrar, 8745, 7200, 1710, 495);
+  connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::hide);
+}
 
 }  // namespace ejes

@@ -1,9 +1,10 @@
 #pragma once
-#include "ui/Pantalla.h"
+// Visor de la tabla de chaveteros normalizados UNE 17 102.
+#include "ui/VisorReferencia.h"
 
 namespace ejes {
 
-class frm6Tabla : public Pantalla {
+class frm6Tabla : public VisorReferencia {
   Q_OBJECT
  public:
   explicit frm6Tabla(Aplicacion& app);

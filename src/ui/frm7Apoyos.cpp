@@ -1,7 +1,216 @@
 #include "ui/frm7Apoyos.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "draw/DibujosEje.h"
+#include "ui/Aplicacion.h"
+#include "ui/CampoNumerico.h"
+#include "ui/ImagenApoyos.h"
+#include "ui/LienzoQt.h"
+#include "ui/frm5Chaveteros.h"
+
 namespace ejes {
 
-frm7Apoyos::frm7Apoyos(Aplicacion& a) : Pantalla(a, IdPantalla::Apoyos, "frm7Apoyos", QStringLiteral("Apoyos")) {}
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  return b;
+}
+
+QLabel* Rotulo(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  return l;
+}
+
+}  // namespace
+
+frm7Apoyos::frm7Apoyos(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Apoyos, "frm7Apoyos", QStringLiteral("Apoyos")) {
+  CrearControles();
+
+  // Carga: indicadores iniciales, una sola entrada conservando la 0, primer apoyo elegido
+  // y el dibujo del eje con sus chaveteros.
+  estado_ = EstadoApoyos{};
+  Redimensionar(datos.apoyos, 1);
+  cboApoyos_->addItem(QStringLiteral("1"));
+  cboApoyos_->setCurrentIndex(0);
+  Seleccionar(0);
+  Redibujar(false);
+}
+
+void frm7Apoyos::CrearControles() {
+  pctDibujo_ = new LienzoQt(this, QStringLiteral("pctDibujo"), Tw(12000), Tw(3000));
+  pctDibujo_->move(Tw(720), Tw(480));
+
+  QGroupBox* marco = CrearMarco(this, QStringLiteral("frmApoyos"), QStringLiteral("Apoyos"));
+  Colocar(marco, 720, 3720, 5400, 2880);
+
+  Colocar(Rotulo(marco, QStringLiteral("lblApoyo"), QStringLiteral("Apoyo nº")), 360, 480, 1200,
+          315);
+  cboApoyos_ = new QComboBox(marco);
+  cboApoyos_->setObjectName(QStringLiteral("cboApoyos"));
+  cboApoyos_->setEditable(false);
+  Colocar(cboApoyos_, 1680, 420, 1095, 375);
+
+  Colocar(Rotulo(marco, QStringLiteral("lblDistancia"), QStringLiteral("Distancia")), 360, 1080,
+          1200, 315);
+  txtDistancia_ = new CampoNumerico(marco, QStringLiteral("txtDistancia"), ClaseCampo::Decimal);
+  Colocar(txtDistancia_, 1680, 1020, 1575, 375);
+  Colocar(Rotulo(marco, QStringLiteral("lblMm"), QStringLiteral("mm")), 3360, 1080, 495, 315);
+
+  QGroupBox* tipo = CrearMarco(marco, QStringLiteral("frmTipo"), QStringLiteral("Tipo"));
+  Colocar(tipo, 360, 1560, 2895, 1140);
+  optFijo_ = new QRadioButton(QStringLiteral("Fijo"), tipo);
+  optFijo_->setObjectName(QStringLiteral("optFijo"));
+  Colocar(optFijo_, 360, 360, 2175, 315);
+  optMovil_ = new QRadioButton(QStringLiteral("Móvil"), tipo);
+  optMovil_->setObjectName(QStringLiteral("optMovil"));
+  Colocar(optMovil_, 360, 720, 2175, 315);
+
+  QPushButton* enviar = Boton(marco, QStringLiteral("cmdEnviar"), QStringLiteral("Enviar"));
+  Colocar(enviar, 3720, 1620, 1335, 495);
+  QPushButton* eliminar =
+      Boton(marco, QStringLiteral("cmdEliminarApo"), QStringLiteral("Eliminar"));
+  Colocar(eliminar, 3720, 2220, 1335, 495);
+
+  auto* img = new QLabel(this);
+  img->setObjectName(QStringLiteral("Img1"));
+  img->setFrameShape(QFrame::Box);
+  img->setLineWidth(1);
+  Colocar(img, 6600, 3720, 6120, 2880);
+  img->setPixmap(ImagenExplicativaApoyos(img->width() - 2, img->height() - 2, *marco));
+  img->setAlignment(Qt::AlignCenter);
+
+  QPushButton* atras = Boton(this, QStringLiteral("cmdAtras"), QStringLiteral("Atrás"));
+  Colocar(atras, 720, 6720, 1695, 495);
+  QPushButton* siguiente =
+      Boton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente"));
+  Colocar(siguiente, 11025, 6720, 1695, 495);
+
+  connect(cboApoyos_, &QComboBox::activated, this, &frm7Apoyos::Seleccionar);
+  connect(enviar, &QPushButton::clicked, this, &frm7Apoyos::Enviar);
+  connect(eliminar, &QPushButton::clicked, this, &frm7Apoyos::Eliminar);
+  connect(atras, &QPushButton::clicked, this, &frm7Apoyos::Atras);
+  connect(siguiente, &QPushButton::clicked, this, &frm7Apoyos::Siguiente);
+}
+
+void frm7Apoyos::MarcarTipo(TipoElegido tipo) {
+  // Sin exclusión mientras se quitan las marcas, para poder dejar ninguna.
+  optFijo_->setAutoExclusive(false);
+  optMovil_->setAutoExclusive(false);
+  optFijo_->setChecked(tipo == TipoElegido::Fijo);
+  optMovil_->setChecked(tipo == TipoElegido::Movil);
+  optFijo_->setAutoExclusive(true);
+  optMovil_->setAutoExclusive(true);
+}
+
+TipoElegido frm7Apoyos::TipoMarcado() const {
+  if (optFijo_->isChecked()) return TipoElegido::Fijo;
+  if (optMovil_->isChecked()) return TipoElegido::Movil;
+  return TipoElegido::Ninguno;
+}
+
+void frm7Apoyos::Redibujar(bool conApoyos) {
+  DibujarEjeApoyos(*pctDibujo_, datos, anchos);
+  if (conApoyos) DibujarApoyos(*pctDibujo_, ApoyosParaDibujar(datos, estado_));
+}
+
+void frm7Apoyos::Seleccionar(int k) {
+  if (k < 0 || k >= Cantidad(datos.apoyos)) return;
+  const Apoyo& a = datos.apoyos[static_cast<size_t>(k)];
+  if (!ApoyoColocado(datos, k, estado_)) {
+    txtDistancia_->clear();
+    MarcarTipo(TipoElegido::Ninguno);
+    return;
+  }
+  MarcarTipo(a.fijo == APOYO_FIJO ? TipoElegido::Fijo : TipoElegido::Movil);
+  if (a.distancia > LongitudEje(datos))
+    txtDistancia_->clear();
+  else
+    txtDistancia_->PonerValor(a.distancia);
+}
+
+void frm7Apoyos::Enviar() {
+  const int k = cboApoyos_->currentIndex();
+  if (k < 0) return;
+
+  ResultadoPosicion posicion = ComprobarPosicionApoyo(datos, k, txtDistancia_->Vacio(),
+                                                      txtDistancia_->Valor(), estado_);
+  for (const std::string& m : posicion.avisos) avisos.Cuidado(Q(m));
+  if (posicion.vaciarCampo) txtDistancia_->clear();
+
+  ResultadoTipo tipo = AplicarTipoApoyo(
+      datos, k, TipoMarcado(), posicion.aceptada, estado_, [this](const std::string& texto) {
+        return avisos.Pregunta(Q(texto), TITULO_CUIDADO, Icono::Pregunta);
+      });
+  for (const std::string& m : tipo.avisos) avisos.Cuidado(Q(m));
+  if (tipo.pasaAMovil) MarcarTipo(TipoElegido::Movil);
+
+  if (!posicion.aceptada || !tipo.aceptado) return;
+  estado_.hayApoyo = true;
+  if (estado_.ordenValido) Redibujar(true);
+
+  switch (TrasAceptar(datos, estado_)) {
+    case TrasAceptarApoyo::PreguntarOtro:
+      if (avisos.Preguntar(Q(PREGUNTA_OTRO_APOYO))) {
+        AnadirHuecoApoyo(datos, estado_);
+        const int nuevo = Cantidad(datos.apoyos) - 1;
+        cboApoyos_->addItem(QString::number(nuevo + 1));
+        cboApoyos_->setCurrentIndex(nuevo);
+        txtDistancia_->clear();
+        MarcarTipo(estado_.hayFijo ? TipoElegido::Movil : TipoElegido::Ninguno);
+      } else {
+        avisos.Nota(Q(NOTA_APOYOS_SIGUIENTE));
+      }
+      break;
+    case TrasAceptarApoyo::AvisarSiguiente:
+      avisos.Nota(Q(NOTA_APOYOS_SIGUIENTE));
+      break;
+    case TrasAceptarApoyo::Nada:
+      break;
+  }
+}
+
+void frm7Apoyos::Eliminar() {
+  const int k = cboApoyos_->currentIndex();
+  if (k < 0) return;
+  const bool unico = Cantidad(datos.apoyos) <= 1;
+  const int elegido = EliminarApoyo(datos, k, estado_);
+  if (unico) {
+    txtDistancia_->PonerValor(datos.apoyos[0].distancia);
+  } else {
+    cboApoyos_->setCurrentIndex(elegido);
+    cboApoyos_->removeItem(cboApoyos_->count() - 1);
+    Seleccionar(elegido);
+  }
+  Redibujar(true);
+}
+
+void frm7Apoyos::Siguiente() {
+  if (std::optional<std::string> rechazo = ComprobarSiguienteApoyos(datos, estado_)) {
+    avisos.Cuidado(Q(*rechazo));
+    return;
+  }
+  app.Avanzar(IdPantalla::Apoyos, IdPantalla::Cargas);
+}
+
+void frm7Apoyos::Atras() {
+  if (!avisos.ConfirmarRetroceso()) return;
+  Reiniciar(datos.apoyos);
+  Aplicacion& aplicacion = app;
+  aplicacion.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
+  // La pantalla de chaveteros cerró sus tablas al pasar aquí: se abren otra vez.
+  if (auto* chaveteros = aplicacion.Buscar<frm5Chaveteros>(IdPantalla::Chaveteros))
+    static_cast<void>(chaveteros->AbrirTablas());  // si falla, la propia pantalla avisa
+}
 
 }  // namespace ejes

@@ -1,12 +1,46 @@
 #pragma once
+// Pantalla de apoyos: posición y tipo (fijo o móvil) de cada apoyo del eje.
+#include "model/EdicionApoyos.h"
 #include "ui/Pantalla.h"
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
 namespace ejes {
+
+class CampoNumerico;
+class LienzoQt;
 
 class frm7Apoyos : public Pantalla {
   Q_OBJECT
  public:
   explicit frm7Apoyos(Aplicacion& app);
+
+  const EstadoApoyos& Estado() const { return estado_; }
+  LienzoQt& Dibujo() const { return *pctDibujo_; }
+
+ private:
+  void CrearControles();
+  void Seleccionar(int k);
+  void Enviar();
+  void Eliminar();
+  void Siguiente();
+  void Atras();
+
+  // Opciones de tipo: ninguna, fijo o móvil.
+  void MarcarTipo(TipoElegido tipo);
+  TipoElegido TipoMarcado() const;
+  // Dibujo del eje con sus chaveteros y, si se piden, los símbolos de los apoyos.
+  void Redibujar(bool conApoyos);
+
+  EstadoApoyos estado_;
+  QComboBox* cboApoyos_ = nullptr;
+  CampoNumerico* txtDistancia_ = nullptr;
+  QRadioButton* optFijo_ = nullptr;
+  QRadioButton* optMovil_ = nullptr;
+  LienzoQt* pctDibujo_ = nullptr;
 };
 
 }  // namespace ejes

@@ -1,7 +1,534 @@
 #include "ui/frm8Cargas.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "analysis/Fuerzas.h"
+#include "draw/VistaFuerzas.h"
+#include "numeros/Numeros.h"
+#include "ui/Aplicacion.h"
+#include "ui/CampoNumerico.h"
+#include "ui/LienzoQt.h"
+
 namespace ejes {
 
-frm8Cargas::frm8Cargas(Aplicacion& a) : Pantalla(a, IdPantalla::Cargas, "frm8Cargas", QStringLiteral("Elementos de Transmisión")) {}
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+const QString TEXTO_PLANO_XY = QStringLiteral("Plano  XY");
+const QString TEXTO_PLANO_XZ = QStringLiteral("Plano  XZ");
+
+const QString AVISO_POLEA = QStringLiteral(
+    "Cuando una transmisión se realiza por medio de poleas, la fuerza transmitida al eje es "
+    "un múltiplo de la tensión de la cuerda. En la casilla inferior deberá indicar, por "
+    "tanto, el coeficiente por el que se multiplicará a dicha tensión, que normalmente se "
+    "encuentra entre 2 y 4.");
+
+// Índices de LblUnidad.
+enum Unidad { U_DIST = 0, U_REV = 1, U_POT = 2, U_RAD = 3, U_ALF = 4, U_BET = 5, U_TIT = 6, U_ZET = 7 };
+
+// Ángulo guardado en grados: redondeado a grados enteros o tal cual (15 cifras).
+double Grados(float radianes) { return double{radianes} * 180.0 / PI; }
+float GradosEnteros(float radianes) { return static_cast<float>(RedondearPar(Grados(radianes), 0)); }
+
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  return b;
+}
+
+QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* o = new QRadioButton(texto, padre);
+  o->setObjectName(nombre);
+  return o;
+}
+
+// Una opción exclusiva no se puede desmarcar por sí sola.
+void Desmarcar(QRadioButton* o) {
+  if (!o->isChecked()) return;
+  o->setAutoExclusive(false);
+  o->setChecked(false);
+  o->setAutoExclusive(true);
+}
+
+// Letra griega de las etiquetas de ángulo, en cursiva. Se escribe el carácter griego de
+// Unicode con la fuente normal de la etiqueta: una fuente de símbolos no lo garantiza.
+void PonerGriega(QLabel* l, const QString& letra) {
+  QFont f = l->font();
+  f.setFamily(QFont().family());
+  f.setItalic(true);
+  l->setFont(f);
+  l->setText(letra);
+}
+
+}  // namespace
+
+frm8Cargas::frm8Cargas(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Cargas, "frm8Cargas", QStringLiteral("Elementos de Transmisión")) {
+  CrearControles();
+
+  // Carga de la pantalla.
+  datos.planoActual = PLANO_XY;
+  datosCompletos_ = datosValidos_ = posicionValida_ = true;
+  poleaAvisada_ = hayElemento_ = false;
+  Redimensionar(datos.elementos, 1);
+  cboCargas_->setCurrentIndex(0);
+  MostrarElemento(0);
+  optEngranaje_->setChecked(true);
+  optDerecha_->setChecked(true);
+  optConductor_->setChecked(true);
+  DibujarEjeCargas(*pctDibujo_, datos, anchos);
+}
+
+QLabel* frm8Cargas::Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+  return l;
+}
+
+void frm8Cargas::CrearControles() {
+  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(12000), Tw(3000));
+  Colocar(pctDibujo_, 720, 480, 12000, 3000);
+
+  // Plano mostrado y botones de plano, a la izquierda bajo el dibujo.
+  lblPlano_ = new QLabel(TEXTO_PLANO_XY, this);
+  lblPlano_->setObjectName("lblPlano");
+  lblPlano_->setAlignment(Qt::AlignCenter);
+  lblPlano_->setFrameShape(QFrame::Box);
+  lblPlano_->setFont(QFont(QStringLiteral("Bookman Old Style"), 12, QFont::Bold));
+  lblPlano_->setAutoFillBackground(true);
+  {
+    QPalette p = lblPlano_->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    p.setColor(QPalette::WindowText, Qt::black);
+    lblPlano_->setPalette(p);
+  }
+  Colocar(lblPlano_, 720, 3720, 2160, 495);
+  auto* cmdXY = Boton(this, "cmdXY", TEXTO_PLANO_XY);
+  Colocar(cmdXY, 720, 4440, 2160, 495);
+  auto* cmdXZ = Boton(this, "cmdXZ", TEXTO_PLANO_XZ);
+  Colocar(cmdXZ, 720, 5040, 2160, 495);
+
+  auto* frmCargas = CrearMarco(this, "frmCargas", QStringLiteral("Datos de transimisón"));
+  Colocar(frmCargas, 3240, 3600, 8055, 4095);
+
+  // Columna izquierda: lista, tipo y botones.
+  Colocar(Etiqueta(frmCargas, "lblCargasN(0)", QStringLiteral("Elemento nº")), 180, 360, 1260, 375);
+  cboCargas_ = new QComboBox(frmCargas);
+  cboCargas_->setObjectName("cboCargas");
+  cboCargas_->setEditable(false);
+  cboCargas_->addItem(QStringLiteral("1"));
+  Colocar(cboCargas_, 1500, 360, 900, 375);
+
+  auto* frmTipo = CrearMarco(frmCargas, "frmTipo", QStringLiteral("Elemento de transmisión"));
+  Colocar(frmTipo, 120, 900, 2400, 1215);
+  optPolea_ = Opcion(frmTipo, "optPolea", QStringLiteral("Polea"));
+  Colocar(optPolea_, 240, 360, 1920, 315);
+  optEngranaje_ = Opcion(frmTipo, "optEngranaje", QStringLiteral("Engranaje"));
+  Colocar(optEngranaje_, 240, 720, 1920, 315);
+
+  auto* cmdEnviar = Boton(frmCargas, "cmdEnviar", QStringLiteral("Enviar"));
+  Colocar(cmdEnviar, 360, 2460, 1800, 495);
+  auto* cmdEliminar = Boton(frmCargas, "cmdEliminar", QStringLiteral("Eliminar"));
+  Colocar(cmdEliminar, 360, 3180, 1800, 495);
+
+  // Columna central: las ocho casillas con su símbolo y su unidad.
+  struct Fila {
+    const char* etiqueta;
+    const char* texto;
+    const char* campo;
+    ClaseCampo clase;
+    int unidad;
+  } filas[] = {
+      {"lblDistancia", "Distancia", "txtDist", ClaseCampo::Decimal, U_DIST},
+      {"lblP", "P", "txtPot", ClaseCampo::Decimal, U_POT},
+      {"lblFt", "n", "txtRev", ClaseCampo::Velocidad, U_REV},
+      {"lblM", "m", "txtRad", ClaseCampo::Decimal, U_RAD},
+      {"LblZ", "z", "txtZet", ClaseCampo::Decimal, U_ZET},
+      {"lblAlf", "", "txtAlf", ClaseCampo::Decimal, U_ALF},
+      {"lblTit", "", "txtTit", ClaseCampo::Decimal, U_TIT},
+      {"lblBet", "", "txtBet", ClaseCampo::Decimal, U_BET},
+  };
+  const char* unidades[8] = {"mm", "rpm", "C.V.", "mm/diente", "º", "º", "º", "dientes"};
+  std::array<CampoNumerico*, 8> campos{};
+  std::array<QLabel*, 8> etiquetas{};
+  for (int k = 0; k < 8; ++k) {
+    const Fila& f = filas[k];
+    const int arriba = 300 + 465 * k;
+    etiquetas[k] = Etiqueta(frmCargas, f.etiqueta, QString::fromUtf8(f.texto));
+    etiquetas[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(etiquetas[k], 2640, arriba, 1020, 375);
+    campos[k] = new CampoNumerico(frmCargas, f.campo, f.clase);
+    Colocar(campos[k], 3780, arriba, 1200, 375);
+    QLabel* u = Etiqueta(frmCargas, QStringLiteral("LblUnidad(%1)").arg(f.unidad),
+                         QString::fromUtf8(unidades[f.unidad]));
+    u->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Colocar(u, 5040, arriba, 1020, 375);
+    lblUnidad_[static_cast<size_t>(f.unidad)] = u;
+  }
+  txtDist_ = campos[0];
+  txtPot_ = campos[1];
+  txtRev_ = campos[2];
+  txtRad_ = campos[3];
+  txtZet_ = campos[4];
+  txtAlf_ = campos[5];
+  txtTit_ = campos[6];
+  txtBet_ = campos[7];
+  lblM_ = etiquetas[3];
+  lblZ_ = etiquetas[4];
+  lblAlf_ = etiquetas[5];
+  lblBet_ = etiquetas[7];
+  PonerGriega(lblAlf_, QStringLiteral("α"));
+  PonerGriega(etiquetas[6], QStringLiteral("θ"));
+  PonerGriega(lblBet_, QStringLiteral("β"));
+
+  // Columna derecha: papel del engranaje y sentido de la hélice.
+  frmElemento_ = CrearMarco(frmCargas, "frmElemento", QStringLiteral("Elemento"));
+  Colocar(frmElemento_, 6120, 360, 1815, 1335);
+  optConductor_ = Opcion(frmElemento_, "optConductor", QStringLiteral("Conductor"));
+  Colocar(optConductor_, 180, 360, 1500, 315);
+  optConducido_ = Opcion(frmElemento_, "optConducido", QStringLiteral("Conducido"));
+  Colocar(optConducido_, 180, 780, 1500, 315);
+  frmSentido_ = CrearMarco(frmCargas, "frmSentido", QStringLiteral("Sentido de la hélice"));
+  Colocar(frmSentido_, 6120, 1980, 1815, 1335);
+  optDerecha_ = Opcion(frmSentido_, "optDerecha", QStringLiteral("Derecha"));
+  Colocar(optDerecha_, 180, 360, 1500, 315);
+  optIzquierda_ = Opcion(frmSentido_, "optIzquierda", QStringLiteral("Izquierda"));
+  Colocar(optIzquierda_, 180, 780, 1500, 315);
+
+  auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
+  Colocar(cmdAtras, 720, 7080, 1695, 495);
+  auto* cmdSiguiente = Boton(this, "cmdSiguiente", QStringLiteral("Siguiente"));
+  Colocar(cmdSiguiente, 11520, 7080, 1695, 495);
+
+  // La opción de tipo actúa al quedar marcada, por el usuario o por el programa.
+  connect(optEngranaje_, &QRadioButton::toggled, this, [this](bool marcada) {
+    if (marcada) EngranajeElegido();
+  });
+  connect(optPolea_, &QRadioButton::toggled, this, [this](bool marcada) {
+    if (marcada) PoleaElegida();
+  });
+  connect(cboCargas_, &QComboBox::activated, this, &frm8Cargas::MostrarElemento);
+  connect(cmdEnviar, &QPushButton::clicked, this, &frm8Cargas::Enviar);
+  connect(cmdEliminar, &QPushButton::clicked, this, &frm8Cargas::Eliminar);
+  connect(cmdXY, &QPushButton::clicked, this, &frm8Cargas::PlanoXY);
+  connect(cmdXZ, &QPushButton::clicked, this, &frm8Cargas::PlanoXZ);
+  connect(cmdSiguiente, &QPushButton::clicked, this, &frm8Cargas::Siguiente);
+  connect(cmdAtras, &QPushButton::clicked, this, &frm8Cargas::Atras);
+}
+
+int frm8Cargas::Seleccionado() const {
+  int i = cboCargas_->currentIndex();
+  int n = Cantidad(datos.elementos);
+  return i < 0 ? 0 : (i >= n ? n - 1 : i);
+}
+
+// --- Tipo de elemento ---------------------------------------------------------------
+
+void frm8Cargas::ActivarEngranaje(bool activo) {
+  for (QWidget* w : {static_cast<QWidget*>(lblAlf_), static_cast<QWidget*>(txtAlf_),
+                     static_cast<QWidget*>(lblUnidad_[U_ALF]), static_cast<QWidget*>(lblZ_),
+                     static_cast<QWidget*>(txtZet_), static_cast<QWidget*>(lblUnidad_[U_ZET])})
+    w->setEnabled(activo);
+}
+
+void frm8Cargas::EtiquetasEngranaje() {
+  PonerGriega(lblBet_, QStringLiteral("β"));
+  lblUnidad_[U_BET]->setVisible(true);
+}
+
+void frm8Cargas::EtiquetasPolea(const QString& textoRadio) {
+  QFont f = lblBet_->font();
+  f.setFamily(QStringLiteral("MS Sans Serif"));
+  f.setItalic(false);
+  lblBet_->setFont(f);
+  lblBet_->setText(QStringLiteral(" t"));
+  lblUnidad_[U_BET]->setVisible(false);
+  lblM_->setText(textoRadio);
+  lblUnidad_[U_RAD]->setText(QStringLiteral("mm"));
+}
+
+void frm8Cargas::EngranajeElegido() {
+  ActivarEngranaje(true);
+  EtiquetasEngranaje();
+  for (QWidget* w : {frmSentido_, frmElemento_}) w->setEnabled(true);
+  for (QRadioButton* o : {optConductor_, optConducido_, optDerecha_, optIzquierda_})
+    o->setEnabled(true);
+  optDerecha_->setChecked(true);
+  optConductor_->setChecked(true);
+  lblM_->setText(QStringLiteral("m"));
+  lblUnidad_[U_RAD]->setText(QStringLiteral("mm/diente"));
+}
+
+void frm8Cargas::PoleaElegida() {
+  ActivarEngranaje(false);
+  EtiquetasPolea(QStringLiteral(" r"));
+  for (QRadioButton* o : {optConductor_, optConducido_, optDerecha_, optIzquierda_}) {
+    Desmarcar(o);
+    o->setEnabled(false);
+  }
+  for (QWidget* w : {frmSentido_, frmElemento_}) w->setEnabled(false);
+  if (!poleaAvisada_) avisos.Aviso(AVISO_POLEA, QStringLiteral("Recuerde"), Icono::Informacion);
+}
+
+// --- Elemento mostrado ----------------------------------------------------------------
+
+void frm8Cargas::VaciarElemento(bool potenciaYVelocidad) {
+  for (CampoNumerico* c : {txtDist_, txtRad_, txtZet_, txtAlf_, txtTit_, txtBet_}) c->clear();
+  if (potenciaYVelocidad) {
+    txtPot_->clear();
+    txtRev_->clear();
+  }
+  optEngranaje_->setChecked(true);
+  optConductor_->setChecked(true);
+  optDerecha_->setChecked(true);
+}
+
+void frm8Cargas::MostrarElemento(int i) {
+  const ElementoTransmision& e = datos.elementos[static_cast<size_t>(i)];
+  if (e.radio == 0) {
+    VaciarElemento(true);
+    // Bloqueadas, la potencia y la velocidad siguen mostrando lo guardado.
+    if (i > 0 && !txtPot_->isEnabled()) {
+      txtPot_->PonerValor(datos.potencia);
+      txtRev_->PonerValor(datos.revoluciones);
+    }
+  } else {
+    LlenarCasillas(i, true);
+  }
+  if (i == 0) {
+    txtPot_->setEnabled(true);
+    txtRev_->setEnabled(true);
+  }
+}
+
+void frm8Cargas::LlenarCasillas(int i, bool etiquetas) {
+  const ElementoTransmision& e = datos.elementos[static_cast<size_t>(i)];
+  txtDist_->PonerValor(e.distancia);
+  if (e.ft == 0) {
+    optPolea_->setChecked(true);
+    txtRad_->PonerValor(e.radio);
+    txtAlf_->clear();
+    txtZet_->clear();
+    ActivarEngranaje(false);
+    txtTit_->PonerValor(GradosEnteros(e.theta));
+    txtBet_->PonerValor(e.coefPolea);
+    if (etiquetas) EtiquetasPolea(QStringLiteral("r"));
+  } else {
+    optEngranaje_->setChecked(true);
+    txtRad_->PonerValor(e.modulo);
+    txtZet_->PonerValor(e.dientes);
+    ActivarEngranaje(true);
+    txtAlf_->PonerValor(GradosEnteros(e.alfa));
+    txtBet_->PonerValor(GradosEnteros(e.beta));
+    txtTit_->PonerValor(GradosEnteros(e.theta));
+    if (etiquetas) EtiquetasEngranaje();
+  }
+  MostrarPapel(e.papel);
+  MostrarHelice(e.helice);
+}
+
+void frm8Cargas::MostrarPapel(uint8_t papel) {
+  const bool activo = papel != 2;
+  optConductor_->setEnabled(activo);
+  optConducido_->setEnabled(activo);
+  frmElemento_->setEnabled(activo);
+  if (papel == 1) {
+    optConducido_->setChecked(true);
+  } else if (papel == 0) {
+    optConductor_->setChecked(true);
+  } else {
+    Desmarcar(optConductor_);
+    Desmarcar(optConducido_);
+  }
+}
+
+void frm8Cargas::MostrarHelice(uint8_t helice) {
+  const bool activo = helice != 2;
+  optDerecha_->setEnabled(activo);
+  optIzquierda_->setEnabled(activo);
+  frmSentido_->setEnabled(activo);
+  if (helice == 1) {
+    optIzquierda_->setChecked(true);
+  } else if (helice == 0) {
+    optDerecha_->setChecked(true);
+  } else {
+    Desmarcar(optDerecha_);
+    Desmarcar(optIzquierda_);
+  }
+}
+
+// --- Enviar y Eliminar -------------------------------------------------------------------
+
+void frm8Cargas::Enviar() {
+  const int i = Seleccionado();
+  const bool polea = optPolea_->isChecked();
+  CasillasElemento c{S(txtDist_->text()), S(txtPot_->text()), S(txtRev_->text()),
+                     S(txtRad_->text()),  S(txtZet_->text()), S(txtAlf_->text()),
+                     S(txtTit_->text()),  S(txtBet_->text())};
+  OpcionesElemento o{polea, optConductor_->isChecked(), optConducido_->isChecked(),
+                     optDerecha_->isChecked(), optIzquierda_->isChecked()};
+  const ResultadoEnvioElemento r = EnviarElemento(datos, i, c, o);
+  datosCompletos_ = r.completo;
+  if (r.completo) datosValidos_ = r.rechazo.empty();
+  if (!r.rechazo.empty()) avisos.Cuidado(Q(r.rechazo));
+  if (r.guardado) {
+    posicionValida_ = r.posicion.posicionValida;
+    if (r.posicion.anulaDatos) datosCompletos_ = datosValidos_ = false;
+    for (const std::string& m : r.posicion.mensajes) avisos.Cuidado(Q(m));
+    if (r.posicion.casilla == CasillaDistancia::Vaciar)
+      txtDist_->clear();
+    else if (r.posicion.casilla == CasillaDistancia::Mostrar)
+      txtDist_->PonerValor(r.posicion.distanciaMostrada);
+  }
+  if (polea) poleaAvisada_ = true;
+  if (r.guardado) hayElemento_ = true;
+  if (!(datosCompletos_ && datosValidos_ && posicionValida_) || !r.guardado) return;
+
+  Redibujar();
+  if (PreguntarOtraCarga(datos, i) &&
+      avisos.Preguntar(QStringLiteral("¿Desea colocar otra carga?"))) {
+    const int n = Cantidad(datos.elementos) + 1;
+    Redimensionar(datos.elementos, n);
+    cboCargas_->addItem(QString::number(n));
+    cboCargas_->setCurrentIndex(n - 1);
+    MostrarElemento(n - 1);
+    for (CampoNumerico* campo : {txtDist_, txtRad_, txtZet_, txtAlf_, txtTit_, txtBet_})
+      campo->clear();
+    txtPot_->PonerValor(datos.potencia);
+    txtRev_->PonerValor(datos.revoluciones);
+    txtPot_->setEnabled(false);
+    txtRev_->setEnabled(false);
+    txtDist_->setFocus();
+  } else {
+    avisos.Nota(QStringLiteral("Si los datos son correctos, pulse 'Siguiente' para continuar"));
+  }
+}
+
+void frm8Cargas::Eliminar() {
+  const int n = Cantidad(datos.elementos);
+  if (n <= 1) {
+    Reiniciar(datos.elementos);
+    hayElemento_ = false;
+    for (CampoNumerico* c : {txtDist_, txtRad_, txtBet_, txtTit_, txtAlf_}) c->clear();
+  } else {
+    const int i = Seleccionado();
+    Quitar(datos.elementos, i);  // los de detrás avanzan un puesto, con todos sus campos
+    if (i > 0) {
+      cboCargas_->setCurrentIndex(i - 1);
+      MostrarElemento(i - 1);
+    }
+    cboCargas_->removeItem(cboCargas_->count() - 1);
+    const int k = Seleccionado();
+    // Una entrada sin enviar se muestra vacía, no como una polea de ceros.
+    if (datos.elementos[static_cast<size_t>(k)].radio == 0)
+      VaciarElemento(false);
+    else
+      LlenarCasillas(k, false);
+  }
+  Redibujar();
+}
+
+// --- Planos -----------------------------------------------------------------------------
+
+namespace {
+// Texto largo de 15 cifras: se muestra desde su comienzo.
+void PonerTexto15(CampoNumerico* c, double valor) {
+  c->setText(QString::fromStdString(Formato15(valor)));
+  c->setCursorPosition(0);
+}
+}  // namespace
+
+void frm8Cargas::RecargarAlCambiarPlano() {
+  const int i = Seleccionado();
+  const ElementoTransmision& e = datos.elementos[static_cast<size_t>(i)];
+  // Sólo los elementos ya enviados tienen algo que recargar.
+  if (i == 0 || e.radio == 0) return;
+  txtDist_->PonerValor(e.distancia);
+  txtPot_->PonerValor(datos.potencia);
+  txtRev_->PonerValor(datos.revoluciones);
+  if (e.ft == 0) {
+    txtRad_->PonerValor(e.radio);
+    PonerTexto15(txtTit_, Grados(e.theta));
+  } else {
+    txtRad_->PonerValor(e.modulo);
+    PonerTexto15(txtAlf_, Grados(e.alfa));
+    PonerTexto15(txtBet_, Grados(e.beta));
+  }
+}
+
+void frm8Cargas::PlanoXY() {
+  if (datos.planoActual == PLANO_XZ) {
+    datos.planoActual = PLANO_XY;
+    lblPlano_->setText(TEXTO_PLANO_XY);
+    RecargarAlCambiarPlano();
+  }
+  DibujarEjeCargas(*pctDibujo_, datos, anchos);
+  DibujarFuerzasXY(*pctDibujo_, datos);
+}
+
+void frm8Cargas::PlanoXZ() {
+  if (datos.planoActual == PLANO_XY) {
+    datos.planoActual = PLANO_XZ;
+    lblPlano_->setText(TEXTO_PLANO_XZ);
+    RecargarAlCambiarPlano();
+  }
+  DibujarEjeCargas(*pctDibujo_, datos, anchos);
+  DibujarFuerzasXZ(*pctDibujo_, datos);
+}
+
+void frm8Cargas::Redibujar() {
+  DibujarEjeCargas(*pctDibujo_, datos, anchos);
+  DibujarFuerzasXY(*pctDibujo_, datos);
+  DibujarFuerzasXZ(*pctDibujo_, datos);
+}
+
+void frm8Cargas::DibujarPlanoActual() {
+  lblPlano_->setText(datos.planoActual == PLANO_XZ ? TEXTO_PLANO_XZ : TEXTO_PLANO_XY);
+  if (hayElemento_)
+    Redibujar();
+  else
+    DibujarEjeCargas(*pctDibujo_, datos, anchos);
+}
+
+void frm8Cargas::showEvent(QShowEvent* e) {
+  Pantalla::showEvent(e);
+  if (!mostrada_) {
+    mostrada_ = true;
+    return;
+  }
+  // De vuelta de resultados: el plano total no existe aquí, se muestra el plano XY; la
+  // etiqueta y el dibujo siguen al plano que dejó aquella pantalla.
+  if (datos.planoActual != PLANO_XY && datos.planoActual != PLANO_XZ)
+    datos.planoActual = PLANO_XY;
+  DibujarPlanoActual();
+}
+
+// --- Navegación -------------------------------------------------------------------------
+
+void frm8Cargas::Siguiente() {
+  const std::string m = ComprobarSiguienteCargas(hayElemento_, posicionValida_);
+  if (!m.empty()) {
+    avisos.Cuidado(Q(m));
+    return;
+  }
+  app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados);
+}
+
+void frm8Cargas::Atras() {
+  if (!avisos.ConfirmarRetroceso()) return;
+  Reiniciar(datos.elementos);
+  datos.potencia = 0;
+  datos.revoluciones = 0;
+  app.Retroceder(IdPantalla::Cargas, IdPantalla::Apoyos);
+}
 
 }  // namespace ejes

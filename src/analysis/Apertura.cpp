@@ -1,0 +1,98 @@
+// Apertura de la pantalla de resultados: tamaños, reacciones con uno o dos apoyos,
+// secuencia completa, y vuelta atrás.
+#include "analysis/ResultadosEstaticos.h"
+
+namespace ejes {
+
+namespace {
+
+size_t Tamano(int n) { return n < 0 ? 0 : static_cast<size_t>(n); }
+
+}  // namespace
+
+void DimensionarResultados(const DatosEje& datos, ResultadosEstaticos& r) {
+  const int n = Cantidad(datos.apoyos);
+  const int e = Cantidad(datos.elementos);
+  for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
+                  &r.mAxialXZ})
+    v->resize(Tamano(e));
+  r.inerciaTramo.resize(Tamano(n - 1));
+  for (auto* v : {&r.xPuntos, &r.mfXYIzq, &r.mfXYDer, &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY,
+                  &r.cortanteXZ})
+    v->resize(Tamano(n + e));
+  r.tipoPuntos.resize(Tamano(n + e));
+  r.indicePuntos.resize(Tamano(n + e));
+  r.reaccionesXY.resize(Tamano(n));
+  r.reaccionesXZ.resize(Tamano(n));
+  r.momentosApoyo.resize(Tamano(n));
+  if (n >= 3) {
+    r.sistemaTresMomentos.resize(Tamano(n - 2));
+    for (auto& fila : r.sistemaTresMomentos) fila.resize(Tamano(n - 1));
+    r.solucionTresMomentos.resize(Tamano(n - 2));
+  } else {
+    r.sistemaTresMomentos.clear();
+    r.solucionTresMomentos.clear();
+  }
+}
+
+void CalcularReaccionesApertura(const DatosEje& datos, ResultadosEstaticos& r) {
+  const size_t n = datos.apoyos.size();
+  if (n < 1 || n > 2) return;
+  r.reaccionesXY.resize(n);
+  r.reaccionesXZ.resize(n);
+  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+    const CargasPlano c = CargasDelPlano(datos, r, plano);
+    auto& reac = plano == PLANO_XY ? r.reaccionesXY : r.reaccionesXZ;
+    double suma = 0;
+    for (double f : c.F) suma += f;
+    if (n == 1) {
+      reac[0] = static_cast<float>(-suma);
+      continue;
+    }
+    const double a0 = datos.apoyos[0].distancia;
+    const double a1 = datos.apoyos[1].distancia;
+    if (!(a1 > a0)) continue;  // posición repetida: no hay tramo
+    double s = 0;
+    for (size_t i = 0; i < c.F.size(); ++i) s += c.F[i] * (a0 - c.x[i]) + c.C[i];
+    const double r1 = s / (a1 - a0);
+    reac[1] = static_cast<float>(r1);
+    reac[0] = static_cast<float>(-suma - r1);
+  }
+}
+
+void AbrirResultados(const DatosEje& datos, ResultadosEstaticos& r) {
+  // Todo a cero, como al entrar por primera vez (sin soltar la memoria).
+  for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
+                  &r.mAxialXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq, &r.mfXYDer,
+                  &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY, &r.cortanteXZ, &r.reaccionesXY,
+                  &r.reaccionesXZ})
+    v->clear();
+  r.tipoPuntos.clear();
+  r.indicePuntos.clear();
+  r.momentosApoyo.clear();
+  r.sistemaTresMomentos.clear();
+  r.solucionTresMomentos.clear();
+  r.valorMaximo = 0;
+  DimensionarResultados(datos, r);
+  CalcularComponentes(datos, r);
+  CalcularReaccionesApertura(datos, r);
+  CalcularInercias(datos, r);
+  CalcularFlectores(datos, r, PLANO_XY);
+  CalcularFlectores(datos, r, PLANO_XZ);
+}
+
+void ReiniciarResultados(ResultadosEstaticos& r) {
+  for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
+                  &r.mAxialXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq, &r.mfXYDer,
+                  &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY, &r.cortanteXZ, &r.reaccionesXY,
+                  &r.reaccionesXZ})
+    v->assign(1, 0.0f);
+  r.tipoPuntos.assign(1, PUNTO_APOYO);
+  r.indicePuntos.assign(1, 0);
+  r.momentosApoyo.assign(1, 0.0);
+  r.sistemaTresMomentos.assign(1, std::vector<double>(1, 0.0));
+  r.solucionTresMomentos.assign(1, 0.0);
+  r.valorMaximo = 0;
+}
+
+}  // namespace ejes

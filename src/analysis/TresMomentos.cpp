@@ -1,0 +1,186 @@
+// Viga continua sobre tres o más apoyos: ecuación de los tres momentos.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/ResultadosEstaticos.h"
+#include "analysis/Tramos.h"
+
+namespace ejes {
+
+namespace {
+
+double PosApoyo(const DatosEje& datos, int j) {
+  return datos.apoyos[static_cast<size_t>(j)].distancia;
+}
+
+// Integrales exactas de un segmento en que m varía linealmente de m0 (en x0) a m1 (en x1).
+void SumarSegmento(IntegralesTramo& t, double a, double b, double x0, double m0, double x1,
+                   double m1) {
+  const double h = x1 - x0;
+  if (h <= 0) return;
+  const double u0 = x0 - a, u1 = x1 - a;
+  const double w0 = b - x0, w1 = b - x1;
+  t.area += h * (m0 + m1) / 2;
+  t.momentoIzq += h * (2 * m0 * u0 + m0 * u1 + m1 * u0 + 2 * m1 * u1) / 6;
+  t.momentoDer += h * (2 * m0 * w0 + m0 * w1 + m1 * w0 + 2 * m1 * w1) / 6;
+}
+
+}  // namespace
+
+bool ApoyosCrecientes(const DatosEje& datos) {
+  for (size_t j = 1; j < datos.apoyos.size(); ++j)
+    if (!(datos.apoyos[j].distancia > datos.apoyos[j - 1].distancia)) return false;
+  return true;
+}
+
+bool RigidecesValidas(const DatosEje& datos, const ResultadosEstaticos& r) {
+  if (r.inerciaTramo.size() + 1 < datos.apoyos.size()) return false;
+  for (size_t s = 0; s + 1 < datos.apoyos.size(); ++s)
+    if (!(r.inerciaTramo[s] > 0) || !std::isfinite(r.inerciaTramo[s])) return false;
+  return true;
+}
+
+int TramoDe(const DatosEje& datos, double x) {
+  const int n = Cantidad(datos.apoyos);
+  int k = 0;
+  while (k < n && x >= PosApoyo(datos, k)) ++k;
+  return k;
+}
+
+void MomentosExtremos(const DatosEje& datos, const CargasPlano& c, double& m0, double& mn) {
+  const int n = Cantidad(datos.apoyos);
+  m0 = mn = 0;
+  if (n < 1) return;
+  const double a0 = PosApoyo(datos, 0);
+  const double an = PosApoyo(datos, n - 1);
+  for (size_t i = 0; i < c.x.size(); ++i) {
+    if (c.x[i] < a0) m0 += c.C[i] + c.F[i] * (a0 - c.x[i]);
+    if (c.x[i] >= an) mn += c.F[i] * (c.x[i] - an) - c.C[i];
+  }
+}
+
+IntegralesTramo IntegrarMomentoLibre(const DatosEje& datos, const CargasPlano& c, int k) {
+  IntegralesTramo t;
+  const double a = PosApoyo(datos, k - 1);
+  const double b = PosApoyo(datos, k);
+  const double l = b - a;
+  if (!(l > 0)) return t;
+  // Elementos del tramo (a <= x < b), en orden de abscisa.
+  auto propio = [&](size_t i) { return c.x[i] >= a && c.x[i] < b; };
+  double suma = 0;
+  bool alguno = false;
+  for (size_t i : c.orden) {
+    if (!propio(i)) continue;
+    suma += c.F[i] * (b - c.x[i]) + c.C[i];
+    alguno = true;
+  }
+  if (!alguno) return t;
+  double v = -suma / l;
+  double m = 0;
+  double x = a;
+  for (size_t i : c.orden) {
+    if (!propio(i)) continue;
+    const double m1 = m + v * (c.x[i] - x);
+    SumarSegmento(t, a, b, x, m, c.x[i], m1);
+    x = c.x[i];
+    m = m1 + c.C[i];
+    v += c.F[i];
+  }
+  SumarSegmento(t, a, b, x, m, b, 0.0);  // recta hasta cero en el apoyo derecho
+  return t;
+}
+
+void PlantearTresMomentos(const DatosEje& datos, const CargasPlano& c, ResultadosEstaticos& r) {
+  const int n = Cantidad(datos.apoyos);
+  if (n < 3) return;
+  const size_t filas = static_cast<size_t>(n - 2);
+  const size_t columnas = static_cast<size_t>(n - 1);
+  r.sistemaTresMomentos.resize(filas);
+  for (auto& fila : r.sistemaTresMomentos) fila.assign(columnas, 0.0);
+  r.momentosApoyo.resize(static_cast<size_t>(n));
+  const double i1 = r.inerciaTramo[0];
+  // Tramo k = 1 ... N - 1: longitud, relación de rigidez y longitud reducida.
+  std::vector<double> l(columnas + 1), relacion(columnas + 1), reducida(columnas + 1);
+  std::vector<IntegralesTramo> integrales(columnas + 1);
+  for (int k = 1; k < n; ++k) {
+    const size_t kk = static_cast<size_t>(k);
+    l[kk] = PosApoyo(datos, k) - PosApoyo(datos, k - 1);
+    relacion[kk] = i1 / r.inerciaTramo[kk - 1];
+    reducida[kk] = l[kk] * relacion[kk];
+    integrales[kk] = IntegrarMomentoLibre(datos, c, k);
+  }
+  for (size_t j = 1; j + 1 < static_cast<size_t>(n); ++j) {
+    auto& fila = r.sistemaTresMomentos[j - 1];
+    if (j >= 2) fila[j - 2] = reducida[j];
+    fila[j - 1] = 2 * (reducida[j] + reducida[j + 1]);
+    if (j + 3 <= static_cast<size_t>(n)) fila[j] = reducida[j + 1];
+    double d = -6 * integrales[j].momentoIzq * relacion[j] / l[j] -
+               6 * integrales[j + 1].momentoDer * relacion[j + 1] / l[j + 1];
+    if (j == 1) d -= reducida[1] * r.momentosApoyo[0];
+    if (j + 2 == static_cast<size_t>(n)) d -= reducida[columnas] * r.momentosApoyo[columnas];
+    fila[columnas - 1] = d;
+  }
+}
+
+void ResolverTresMomentos(ResultadosEstaticos& r) {
+  auto& s = r.sistemaTresMomentos;
+  const size_t n = s.size();
+  if (n == 0 || s[0].size() != n + 1) return;
+  const size_t ind = n;  // columna de los términos independientes
+  std::vector<double> x(n, 0.0);
+  if (n == 1) {
+    if (s[0][0] != 0) x[0] = s[0][ind] / s[0][0];
+  } else {
+    for (size_t fila = 1; fila < n; ++fila)
+      for (size_t q = 0; q < fila; ++q) {
+        if (s[fila][q] == 0 || s[q][q] == 0) continue;
+        const double factor = s[q][q] / s[fila][q];
+        for (size_t col = 0; col <= ind; ++col) s[fila][col] = s[fila][col] * factor - s[q][col];
+      }
+    for (size_t k = n; k-- > 0;) {
+      double d = s[k][ind];
+      if (k + 1 < n) d -= x[k + 1] * s[k][k + 1];
+      x[k] = s[k][k] != 0 ? d / s[k][k] : 0.0;
+    }
+  }
+  r.solucionTresMomentos = x;
+  if (r.momentosApoyo.size() < n + 2) r.momentosApoyo.resize(n + 2);
+  for (size_t j = 1; j <= n; ++j) r.momentosApoyo[j] = x[j - 1];
+}
+
+std::vector<double> ReaccionesDesdeMomentos(const DatosEje& datos, const CargasPlano& c,
+                                            ResultadosEstaticos& r, uint8_t plano) {
+  const int n = Cantidad(datos.apoyos);
+  std::vector<double> reac(static_cast<size_t>(n < 0 ? 0 : n), 0.0);
+  if (n < 2 || r.momentosApoyo.size() < static_cast<size_t>(n)) return reac;
+  // Por tramo k: cortante al empezar (antes de sus elementos) y suma de sus fuerzas; el
+  // tramo 0 es el voladizo izquierdo y el N el derecho.
+  std::vector<double> inicio(static_cast<size_t>(n) + 1, 0.0);
+  std::vector<double> fuerzas(static_cast<size_t>(n) + 1, 0.0);
+  std::vector<double> palanca(static_cast<size_t>(n) + 1, 0.0);
+  for (size_t i = 0; i < c.x.size(); ++i) {
+    const int k = TramoDe(datos, c.x[i]);
+    fuerzas[static_cast<size_t>(k)] += c.F[i];
+    if (k >= 1 && k < n) palanca[static_cast<size_t>(k)] += c.F[i] * (PosApoyo(datos, k) - c.x[i]) + c.C[i];
+  }
+  const auto& m = r.momentosApoyo;
+  for (int k = 1; k < n; ++k) {
+    const size_t kk = static_cast<size_t>(k);
+    const double l = PosApoyo(datos, k) - PosApoyo(datos, k - 1);
+    inicio[kk] = (m[kk] - m[kk - 1] - palanca[kk]) / l;
+  }
+  // Cada reacción es el salto del cortante en su apoyo.
+  const size_t nn = static_cast<size_t>(n);
+  double antes = fuerzas[0];  // cortante justo a la izquierda del apoyo 0
+  for (size_t j = 0; j < nn; ++j) {
+    const double despues = j + 1 < nn ? inicio[j + 1] : -fuerzas[nn];
+    reac[j] = despues - antes;
+    if (j + 1 < nn) antes = inicio[j + 1] + fuerzas[j + 1];
+  }
+  auto& guardadas = plano == PLANO_XY ? r.reaccionesXY : r.reaccionesXZ;
+  guardadas.resize(nn);
+  for (size_t j = 0; j < nn; ++j) guardadas[j] = static_cast<float>(reac[j]);
+  return reac;
+}
+
+}  // namespace ejes

@@ -1,0 +1,207 @@
+// Pasos de secciones, redondeos y chaveteros de la calculadora.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "cli/CalcPasos.h"
+#include "data/BaseDatos.h"
+#include "data/EnvioChavetero.h"
+#include "data/UbicacionBaseDatos.h"
+#include "model/EdicionSecciones.h"
+#include "model/Redondeos.h"
+#include "numeros/Numeros.h"
+
+namespace ejes::calc {
+
+std::string Texto(const Campo& c) { return c.dado ? Formato15(c.valor) : std::string(); }
+
+bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+  Reiniciar(datos.seccionesExt);
+  Reiniciar(datos.seccionesInt);
+  bool hayExterior = false, interiorConfirmado = false;
+
+  for (size_t k = 0; k < e.seccionesExt.size(); ++k) {
+    const int i = static_cast<int>(k);
+    if (k > 0 && !InsertarCopiaExterior(datos, i - 1, e.seccionesExt[k - 1].longitud.valor)) {
+      informe.Rechazar("No cabe otra sección exterior (sección " + std::to_string(k + 1) + ")");
+      return false;
+    }
+    const std::string aviso = EnviarExterior(datos, i, Texto(e.seccionesExt[k].diametro),
+                                             Texto(e.seccionesExt[k].longitud));
+    if (!aviso.empty()) {
+      informe.Rechazar(aviso);
+      return false;
+    }
+    hayExterior = interiorConfirmado = true;
+  }
+
+  bool otroHueco = true;  // "¿Desea añadir otra sección?" tras el último hueco aceptado
+  for (size_t k = 0; k < e.seccionesInt.size() && hayExterior; ++k) {
+    const int i = static_cast<int>(k);
+    if (k > 0) {
+      // "Sí" a añadir otra sección: sólo se pregunta si los huecos no llegan aún a L.
+      if (!otroHueco) {
+        informe.Rechazar("Los huecos interiores ya llegan al final del eje: no se puede añadir "
+                         "el hueco " + std::to_string(k + 1));
+        return false;
+      }
+      if (!InsertarCopiaInterior(datos, i - 1, LongitudSeccion(datos.seccionesInt, i - 1))) {
+        informe.Rechazar("No cabe otro hueco interior (hueco " + std::to_string(k + 1) + ")");
+        return false;
+      }
+      interiorConfirmado = false;
+    }
+    const auto r = EnviarInterior(datos, i, Texto(e.seccionesInt[k].diametro),
+                                               Texto(e.seccionesInt[k].longitud));
+    if (!r.guardado || !r.confirmado) {
+      for (const std::string& a : r.avisos) informe.Rechazar(a);
+      if (!informe.Rechazado()) informe.Rechazar(MSG_CONFIRME_INTERIOR);
+      return false;
+    }
+    for (const std::string& a : r.avisos) informe.Aviso(a);
+    interiorConfirmado = true;
+    otroHueco = r.preguntarOtra;
+  }
+
+  switch (DecidirSiguiente(datos, hayExterior, interiorConfirmado)) {
+    case PasoSiguiente::SinExterior:
+      informe.Rechazar(MSG_DIBUJE_UNA_SECCION);
+      return false;
+    case PasoSiguiente::SinConfirmar:
+      informe.Rechazar(MSG_CONFIRME_INTERIOR);
+      return false;
+    case PasoSiguiente::Nada:
+      informe.Rechazar(MSG_DIBUJE_UNA_SECCION);
+      return false;
+    case PasoSiguiente::Redondeos:
+      return true;
+    case PasoSiguiente::Chaveteros:
+      return false;
+  }
+  return false;
+}
+
+void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Informe& informe) {
+  if (!conRedondeos) {
+    ReiniciarRadios(datos);
+    bool alguno = false;
+    for (const Campo& c : e.radiosExt) alguno = alguno || (c.dado && c.valor != 0);
+    for (const Campo& c : e.radiosInt) alguno = alguno || (c.dado && c.valor != 0);
+    if (alguno)
+      informe.Rechazar("Un eje de una sola sección y un solo hueco no tiene cambios de sección: "
+                       "sobran los radios de redondeo");
+    return;
+  }
+  PrepararRadios(datos);
+  // Un radio por cambio; se admite además la última entrada a cero, que no tiene cambio.
+  auto Sobran = [](const std::vector<Campo>& radios, int cambios) {
+    const int n = static_cast<int>(radios.size());
+    return n > cambios && !(n == cambios + 1 && (!radios.back().dado || radios.back().valor == 0));
+  };
+  const int cambiosExt = Cantidad(datos.seccionesExt) - 1;
+  const int cambiosInt = Cantidad(datos.seccionesInt) - 1;
+  if (Sobran(e.radiosExt, cambiosExt)) {
+    informe.Rechazar("\"radiosExt\" tiene " + std::to_string(e.radiosExt.size()) +
+                     " radios, pero el eje sólo tiene " + std::to_string(cambiosExt) +
+                     " cambios de sección exterior");
+    return;
+  }
+  if (Sobran(e.radiosInt, cambiosInt)) {
+    informe.Rechazar("\"radiosInt\" tiene " + std::to_string(e.radiosInt.size()) +
+                     " radios, pero el eje sólo tiene " + std::to_string(cambiosInt) +
+                     " cambios de sección interior");
+    return;
+  }
+  for (int k = 0; k < cambiosExt && k < static_cast<int>(e.radiosExt.size()); ++k) {
+    const auto r =
+        EnviarRadioExterior(datos, k, LeerNumero(Texto(e.radiosExt[size_t(k)])));
+    if (!r.aceptado) {
+      for (const std::string& a : r.avisos) informe.Rechazar(a);
+      if (!informe.Rechazado()) informe.Rechazar(AVISO_RADIO_CERO);
+      return;
+    }
+  }
+  for (int k = 0; k < cambiosInt && k < static_cast<int>(e.radiosInt.size()); ++k) {
+    const auto r =
+        EnviarRadioInterior(datos, k, LeerNumero(Texto(e.radiosInt[size_t(k)])));
+    if (r.reducido)
+      informe.Aviso("el radio interior del cambio " + std::to_string(k + 1) + " se ha reducido a " +
+                    FormatoCampo(r.valor) + " mm");
+  }
+  const std::string falta = ComprobarRadiosCompletos(datos);
+  if (!falta.empty()) informe.Rechazar(falta);
+}
+
+namespace {
+
+// Las preguntas se contestan "Sí" y quedan anotadas; los avisos son el rechazo.
+class DialogoCalculadora : public DialogoChavetero {
+ public:
+  explicit DialogoCalculadora(Informe& informe) : informe_(informe) {}
+  std::vector<std::string> avisos;
+  void Avisar(const std::string& texto, const std::string&) override { avisos.push_back(texto); }
+  bool Preguntar(const std::string& texto, const std::string&) override {
+    informe_.Pregunta(texto);
+    return true;
+  }
+
+ private:
+  Informe& informe_;
+};
+
+// Tablas de la norma leídas de una base de datos temporal con los datos incluidos en el
+// programa (las de la norma no las modifica el usuario).
+bool CargarNorma(TablasChaveteros& tablas, std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    error = "No hay carpeta temporal.";
+    return false;
+  }
+  const std::filesystem::path ruta =
+      carpeta / ("ejes-calc-" + std::to_string(static_cast<long long>(::getpid())) + ".sqlite");
+  bool bien = CrearBaseDatos(ruta.string(), error);
+  if (bien) {
+    BaseDatos bd;
+    Registros une, longitudes;
+    bien = bd.Abrir(ruta.string()) && une.AbrirTabla(bd, "UNE17102") &&
+           longitudes.AbrirTabla(bd, "LongitudesNormalizadas");
+    if (bien) bien = LeerTablasChaveteros(une, longitudes, tablas, error);
+    else error = bd.UltimoError();
+    une.CerrarTabla();
+    longitudes.CerrarTabla();
+    bd.Cerrar();
+  }
+  std::filesystem::remove(ruta, ec);
+  return bien;
+}
+
+}  // namespace
+
+void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+  Reiniciar(datos.chaveteros);
+  if (e.chaveteros.empty()) return;
+  TablasChaveteros tablas;
+  std::string error;
+  const bool conNorma = CargarNorma(tablas, error);
+  if (!conNorma)
+    informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + error +
+                  " Los chaveteros se comprobarán sólo con las medidas de su sección.");
+  for (size_t k = 0; k < e.chaveteros.size(); ++k) {
+    if (k > 0) datos.chaveteros.push_back(Chavetero{});  // "Sí" a añadir otro chavetero
+    const ChaveteroEntrada& c = e.chaveteros[k];
+    const CamposChavetero campos{Texto(c.x), Texto(c.l), Texto(c.b), Texto(c.t), Texto(c.r1)};
+    DialogoCalculadora dialogo(informe);
+    const auto r =
+        EnviarChavetero(datos, static_cast<int>(k), campos, conNorma ? &tablas : nullptr, dialogo);
+    if (!r.Aceptado()) {
+      for (const std::string& a : dialogo.avisos) informe.Rechazar(a);
+      if (!informe.Rechazado()) informe.Rechazar("Corrija los datos de la última chaveta antes de continuar");
+      return;
+    }
+  }
+}
+
+}  // namespace ejes::calc

@@ -1,0 +1,39 @@
+#pragma once
+// Pasos de la calculadora: cada pantalla del asistente, con las mismas funciones del núcleo
+// que usa la pantalla, en el mismo orden.
+#include <string>
+#include <vector>
+
+#include "cli/EntradaCalc.h"
+#include "model/DatosEje.h"
+
+namespace ejes::calc {
+
+// Lo que va diciendo cada paso: los mensajes de un rechazo (en el orden en que la pantalla
+// los mostraría) y las notas que no detienen el cálculo (preguntas contestadas con "Sí",
+// avisos de valores corregidos).
+struct Informe {
+  std::vector<std::string> rechazo;
+  std::vector<std::string> notas;
+  bool Rechazado() const { return !rechazo.empty(); }
+  void Rechazar(const std::string& m) { rechazo.push_back(m); }
+  void Pregunta(const std::string& p) { notas.push_back("Pregunta contestada «Sí»: " + p); }
+  void Aviso(const std::string& a) { notas.push_back("Aviso: " + a); }
+};
+
+// Texto que tendría el campo: vacío si no se dio.
+std::string Texto(const Campo& c);
+
+// Secciones exteriores e interiores ("Enviar" de cada una y "Siguiente"). Devuelve true
+// si el asistente pasa por la pantalla de redondeos.
+bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe);
+// Radios de redondeo (con conRedondeos false, la pantalla se salta).
+void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Informe& informe);
+// Chaveteros con la comprobación de la norma UNE 17102.
+void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe);
+// Apoyos.
+void PasoApoyos(const EntradaEje& e, DatosEje& datos, Informe& informe);
+// Elementos de transmisión: fuerzas y signo de las axiales.
+void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe);
+
+}  // namespace ejes::calc

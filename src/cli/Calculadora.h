@@ -1,0 +1,23 @@
+#pragma once
+// Calculadora de línea de órdenes: del JSON de entrada al JSON de resultados, pasando por
+// las comprobaciones de cada pantalla y el cálculo estático del núcleo.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ejes::calc {
+
+struct ResultadoCalculadora {
+  int estado = 0;                    // 0 bien; 2 entrada rechazada o mal formada
+  std::string salida;                // JSON de resultados (vacío si se rechaza)
+  std::vector<std::string> errores;  // mensajes del rechazo, en orden
+  std::vector<std::string> notas;    // preguntas contestadas y avisos que no detienen
+};
+
+// Calcula el eje descrito por el texto JSON.
+ResultadoCalculadora CalcularTexto(std::string_view texto);
+
+// Explicación de la orden y del formato, con un ejemplo.
+std::string TextoAyuda();
+
+}  // namespace ejes::calc

@@ -1,0 +1,273 @@
+// Lectura y validación de forma del JSON de entrada de la calculadora.
+#include "cli/EntradaCalc.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+
+namespace ejes::calc {
+
+namespace {
+
+using nlohmann::json;
+
+// Mayor valor que cabe en un campo de 21 caracteres sin exponente.
+constexpr double VALOR_MAXIMO = 1e21;
+
+// Recoge la posición del primer error de sintaxis sin lanzar excepciones.
+struct Sintaxis : nlohmann::json_sax<json> {
+  bool error = false;
+  size_t posicion = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t pos, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    error = true;
+    posicion = pos;
+    return false;
+  }
+};
+
+class Lector {
+ public:
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+
+  // Comprueba que el objeto sólo lleve claves conocidas.
+  bool Claves(const json& o, const std::string& ruta, std::initializer_list<const char*> validas,
+              const char* explicacion = nullptr) {
+    if (!Ok()) return false;
+    if (!o.is_object()) return Fallo(ruta + " debe ser un objeto JSON ({...})");
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      bool conocida = false;
+      for (const char* v : validas) conocida = conocida || it.key() == v;
+      if (!conocida) {
+        std::string m = "Clave desconocida \"" + it.key() + "\" en " + ruta;
+        if (explicacion) m += std::string(" (") + explicacion + ")";
+        return Fallo(m);
+      }
+    }
+    return true;
+  }
+
+  // Campo numérico: ausente o null es un campo vacío.
+  Campo Numero(const json& o, const char* clave, const std::string& ruta, bool conSigno = false) {
+    if (!Ok()) return {};
+    auto it = o.find(clave);
+    if (it == o.end()) return {};
+    return Valor(*it, ruta.empty() ? std::string(clave) : ruta + "." + clave, conSigno);
+  }
+
+  Campo Valor(const json& v, const std::string& donde, bool conSigno = false) {
+    Campo c;
+    if (!Ok() || v.is_null()) return c;
+    if (!v.is_number()) {
+      Fallo("\"" + donde + "\" debe ser un número");
+      return c;
+    }
+    const double x = v.get<double>();
+    if (!std::isfinite(x) || std::fabs(x) >= VALOR_MAXIMO) {
+      Fallo("\"" + donde + "\" es demasiado grande para un campo de la pantalla");
+      return c;
+    }
+    if (x < 0 && !conSigno) {
+      Fallo("\"" + donde + "\" no puede ser negativo (el campo no admite el signo menos)");
+      return c;
+    }
+    c.dado = true;
+    c.valor = x;
+    return c;
+  }
+
+  // Texto de entre los admitidos; devuelve su posición, -1 si falta, -2 si es otro.
+  int Opcion(const json& o, const char* clave, const std::string& ruta,
+             std::initializer_list<const char*> admitidos, const char* lista) {
+    if (!Ok()) return -2;
+    auto it = o.find(clave);
+    if (it == o.end() || it->is_null()) return -1;
+    const std::string donde = ruta + "." + clave;
+    if (it->is_string()) {
+      int i = 0;
+      for (const char* a : admitidos) {
+        if (it->get_ref<const std::string&>() == a) return i;
+        ++i;
+      }
+    }
+    Fallo("\"" + donde + "\" debe ser " + lista);
+    return -2;
+  }
+
+  // Lista opcional (ausente o null: vacía).
+  const json* Lista(const json& raiz, const char* clave, bool obligatoria) {
+    if (!Ok()) return nullptr;
+    auto it = raiz.find(clave);
+    if (it == raiz.end() || it->is_null()) {
+      if (obligatoria) Fallo(std::string("Falta la clave \"") + clave + "\"");
+      return nullptr;
+    }
+    if (!it->is_array()) {
+      Fallo(std::string("\"") + clave + "\" debe ser una lista JSON ([...])");
+      return nullptr;
+    }
+    if (it->size() > MAXIMO_ENTRADAS) {
+      Fallo(std::string("\"") + clave + "\" tiene demasiadas entradas (" +
+            std::to_string(it->size()) + "; como mucho " + std::to_string(MAXIMO_ENTRADAS) + ")");
+      return nullptr;
+    }
+    return &*it;
+  }
+
+  std::vector<TramoEntrada> Tramos(const json& raiz, const char* clave, bool obligatoria) {
+    std::vector<TramoEntrada> v;
+    const json* lista = Lista(raiz, clave, obligatoria);
+    if (!lista) return v;
+    for (size_t i = 0; i < lista->size() && Ok(); ++i) {
+      const std::string ruta = Ruta(clave, i);
+      const json& o = (*lista)[i];
+      if (!Claves(o, ruta, {"diametro", "longitud"})) break;
+      v.push_back({Numero(o, "diametro", ruta), Numero(o, "longitud", ruta)});
+    }
+    return v;
+  }
+
+  std::vector<Campo> Radios(const json& raiz, const char* clave) {
+    std::vector<Campo> v;
+    const json* lista = Lista(raiz, clave, false);
+    if (!lista) return v;
+    for (size_t i = 0; i < lista->size() && Ok(); ++i) v.push_back(Valor((*lista)[i], Ruta(clave, i)));
+    return v;
+  }
+
+  static std::string Ruta(const char* clave, size_t i) {
+    return std::string(clave) + "[" + std::to_string(i) + "]";
+  }
+
+ private:
+  bool Fallo(const std::string& m) {
+    if (error.empty()) error = m;
+    return false;
+  }
+};
+
+}  // namespace
+
+std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
+  entrada = EntradaEje{};
+  if (texto.size() > MAXIMO_BYTES)
+    return "El fichero es demasiado grande para describir un eje (más de " +
+           std::to_string(MAXIMO_BYTES / (1024 * 1024)) + " MB)";
+  Sintaxis sintaxis;
+  json::sax_parse(texto, &sintaxis);
+  if (sintaxis.error)
+    return "El fichero no es JSON válido (error de sintaxis hacia el carácter " +
+           std::to_string(sintaxis.posicion) + ")";
+  const json raiz = json::parse(texto, nullptr, false);
+  if (raiz.is_discarded()) return "El fichero no es JSON válido";
+  if (!raiz.is_object())
+    return "El fichero debe contener un objeto JSON ({...}) con los datos del eje";
+
+  Lector l;
+  l.Claves(raiz, "el fichero",
+           {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
+            "potencia", "revoluciones", "elementos"},
+           "vea ejes-calc --help");
+  entrada.seccionesExt = l.Tramos(raiz, "seccionesExt", true);
+  entrada.seccionesInt = l.Tramos(raiz, "seccionesInt", false);
+  entrada.radiosExt = l.Radios(raiz, "radiosExt");
+  entrada.radiosInt = l.Radios(raiz, "radiosInt");
+
+  if (const json* lista = l.Lista(raiz, "chaveteros", false)) {
+    for (size_t i = 0; i < lista->size() && l.Ok(); ++i) {
+      const std::string ruta = Lector::Ruta("chaveteros", i);
+      const json& o = (*lista)[i];
+      if (!l.Claves(o, ruta, {"x", "l", "b", "t", "r1"})) break;
+      entrada.chaveteros.push_back({l.Numero(o, "x", ruta), l.Numero(o, "l", ruta),
+                                    l.Numero(o, "b", ruta), l.Numero(o, "t", ruta),
+                                    l.Numero(o, "r1", ruta)});
+    }
+  }
+
+  if (const json* lista = l.Lista(raiz, "apoyos", true)) {
+    for (size_t i = 0; i < lista->size() && l.Ok(); ++i) {
+      const std::string ruta = Lector::Ruta("apoyos", i);
+      const json& o = (*lista)[i];
+      if (!l.Claves(o, ruta, {"distancia", "tipo"})) break;
+      ApoyoEntrada a;
+      a.distancia = l.Numero(o, "distancia", ruta);
+      const int tipo =
+          l.Opcion(o, "tipo", ruta, {"fijo", "movil", "móvil"}, "\"fijo\" o \"movil\"");
+      a.tipo = tipo < 0 ? TipoApoyoEntrada::Ninguno
+                        : (tipo == 0 ? TipoApoyoEntrada::Fijo : TipoApoyoEntrada::Movil);
+      entrada.apoyos.push_back(a);
+    }
+  }
+
+  if (l.Ok()) {
+    entrada.potencia = l.Numero(raiz, "potencia", "");
+    entrada.revoluciones = l.Numero(raiz, "revoluciones", "", true);
+  }
+
+  if (const json* lista = l.Lista(raiz, "elementos", true)) {
+    for (size_t i = 0; i < lista->size() && l.Ok(); ++i) {
+      const std::string ruta = Lector::Ruta("elementos", i);
+      const json& o = (*lista)[i];
+      if (!o.is_object()) {
+        l.Claves(o, ruta, {});
+        break;
+      }
+      const int tipo = l.Opcion(o, "tipo", ruta, {"engranaje", "polea"},
+                                "\"engranaje\" o \"polea\"");
+      if (tipo == -1) {
+        l.error = "Falta la clave \"tipo\" en " + ruta + " (\"engranaje\" o \"polea\")";
+        break;
+      }
+      if (tipo < 0) break;
+      ElementoEntrada e;
+      e.polea = tipo == 1;
+      if (e.polea) {
+        if (!l.Claves(o, ruta, {"tipo", "distancia", "radio", "theta", "coeficiente"},
+                      "una polea lleva distancia, radio, theta y coeficiente"))
+          break;
+        e.distancia = l.Numero(o, "distancia", ruta);
+        e.radio = l.Numero(o, "radio", ruta);
+        e.theta = l.Numero(o, "theta", ruta);
+        e.beta = l.Numero(o, "coeficiente", ruta);
+      } else {
+        if (!l.Claves(o, ruta,
+                      {"tipo", "distancia", "modulo", "dientes", "alfa", "theta", "beta", "papel",
+                       "helice"},
+                      "un engranaje lleva distancia, modulo, dientes, alfa, theta, beta, papel "
+                      "y helice"))
+          break;
+        e.distancia = l.Numero(o, "distancia", ruta);
+        e.radio = l.Numero(o, "modulo", ruta);
+        e.dientes = l.Numero(o, "dientes", ruta);
+        e.alfa = l.Numero(o, "alfa", ruta);
+        e.theta = l.Numero(o, "theta", ruta);
+        e.beta = l.Numero(o, "beta", ruta);
+        const int papel = l.Opcion(o, "papel", ruta, {"conductor", "conducido"},
+                                   "\"conductor\" o \"conducido\"");
+        const int helice = l.Opcion(o, "helice", ruta, {"derecha", "izquierda"},
+                                    "\"derecha\" o \"izquierda\"");
+        e.conductor = papel != 1;
+        e.derecha = helice != 1;
+      }
+      entrada.elementos.push_back(e);
+    }
+  }
+  if (!l.Ok()) entrada = EntradaEje{};
+  return l.error;
+}
+
+}  // namespace ejes::calc

@@ -1,0 +1,16 @@
+#pragma once
+// Salida de la calculadora: fuerzas de los elementos y resultados estáticos en JSON.
+#include <nlohmann/json.hpp>
+
+#include "analysis/ResultadosEstaticos.h"
+#include "model/DatosEje.h"
+
+namespace ejes::calc {
+
+// Los resultados de un eje ya calculado (AbrirResultados y cortantes de los dos planos).
+nlohmann::ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r);
+
+// Todos los números de la salida son finitos.
+bool SalidaFinita(const nlohmann::ordered_json& salida);
+
+}  // namespace ejes::calc

@@ -1,0 +1,74 @@
+#pragma once
+// "Enviar" de la pantalla de chaveteros: comprobaciones de posición y tamaño dentro de la
+// sección, y después la de la norma UNE 17102. Las usa también la calculadora de órdenes.
+#include <string>
+
+#include "data/NormaChaveteros.h"
+#include "model/DatosEje.h"
+
+namespace ejes {
+
+// Textos de los cinco campos tal como están escritos.
+struct CamposChavetero {
+  std::string x, l, b, t, r1;
+};
+
+struct ResultadoEnvio {
+  bool inicioValido = true;
+  bool geometriaValida = true;
+  VeredictoNorma norma;
+  // Campos que hay que vaciar.
+  bool vaciarX = false, vaciarL = false, vaciarB = false, vaciarT = false;
+  bool Aceptado() const { return inicioValido && geometriaValida && norma.Aceptado(); }
+};
+
+// Guarda en el chavetero k los valores de los campos y lo comprueba, con los avisos y
+// preguntas en su orden. tablas puede ser nulo: sin base de datos no hay comprobación de
+// la norma. Los valores guardados quedan en el modelo aunque el chavetero se rechace.
+ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
+                               const TablasChaveteros* tablas, DialogoChavetero& dialogo);
+
+// Quita el chavetero k (o deja uno a cero si era el único). Devuelve la entrada que queda
+// seleccionada.
+int EliminarChavetero(DatosEje& datos, int k);
+
+// Un chavetero se dibuja si tiene longitud y anchura y es más largo que ancho.
+inline bool ChaveteroDibujable(const Chavetero& c) { return c.l != 0 && c.b != 0 && c.l > c.b; }
+
+namespace textos_chavetero {
+inline constexpr const char* ANTES_DEL_ANTERIOR =
+    "Con esta distancia el chavetero quedaría situado antes o sobre el chavetero anterior. "
+    "Recuerde que debe añadirlos por orden";
+inline constexpr const char* JUSTO_AL_FINAL_DEL_ANTERIOR =
+    "¿Está seguro de que el chavetero comienza justo al final del anterior?";
+inline constexpr const char* AL_INICIO_DEL_EJE =
+    "¿Está seguro de que el chavetero comienza al inicio del eje?";
+inline constexpr const char* AL_INICIO_DE_LA_SECCION =
+    "¿Está seguro de que el chavetero comienza al inicio de la sección?";
+inline constexpr const char* SIN_LONGITUD = "El chavetero debe tener una longitud";
+inline constexpr const char* SIN_ANCHURA = "El chavetero debe tener una anchura";
+inline constexpr const char* SIN_PROFUNDIDAD = "El chavetero debe tener una profundidad";
+inline constexpr const char* TITULO_SIN_PROFUNDIDAD = "¡Cuidado";
+inline constexpr const char* SIN_RADIO =
+    "Debe indicarse este radio (R1) para poder evaluar posteriormente la concentración de "
+    "tensiones en ese punto";
+inline constexpr const char* PROFUNDIDAD_EXCESIVA =
+    "La profundidad del chavetero debe ser menor que el diámetro de la sección";
+inline constexpr const char* ANCHURA_EXCESIVA =
+    "La anchura del chavetero debe ser menor que el diámetro de la sección";
+inline constexpr const char* ACABA_AL_FINAL_DEL_EJE_UNICA =
+    "¿Está seguro de que el chavetero acaba justo al final de la sección y, por lo tanto, del "
+    "eje?";
+inline constexpr const char* ACABA_AL_FINAL_DE_LA_SECCION =
+    "¿Está seguro de que el chavetero acaba justo al final de la sección?";
+inline constexpr const char* ACABA_AL_FINAL_DEL_EJE =
+    "¿Está seguro de que el chavetero acaba justo al final del eje?";
+inline constexpr const char* MAS_ALLA_DEL_EJE =
+    "El chavetero termina más allá del eje. Por favor, corrija los datos";
+inline constexpr const char* HASTA_LA_SIGUIENTE =
+    "El chavetero llega hasta la siguiente sección. Por favor, corrija los datos";
+inline constexpr const char* ANCHURA_MAYOR_QUE_LONGITUD =
+    "La anchura del chavetero no puede ser mayor que su longitud";
+}  // namespace textos_chavetero
+
+}  // namespace ejes

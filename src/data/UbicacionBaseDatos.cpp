@@ -1,0 +1,184 @@
+#include "data/UbicacionBaseDatos.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "data/Csv.h"
+#include "data/DatosIncrustados.h"
+#include "data/EsquemaReferencia.h"
+
+namespace fs = std::filesystem;
+
+namespace ejes {
+
+std::string CarpetaDatosUsuario() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "ejes").string();
+  const char* casa = std::getenv("HOME");
+  if (casa && *casa) return (fs::path(casa) / ".local" / "share" / "ejes").string();
+  return {};
+}
+
+std::string RutaBaseDatos() {
+  std::error_code ec;
+  if (fs::is_regular_file(NOMBRE_BASE_DATOS, ec)) {
+    fs::path p = fs::absolute(NOMBRE_BASE_DATOS, ec);
+    return ec ? std::string(NOMBRE_BASE_DATOS) : p.string();
+  }
+  std::string carpeta = CarpetaDatosUsuario();
+  if (carpeta.empty()) return {};
+  return (fs::path(carpeta) / NOMBRE_BASE_DATOS).string();
+}
+
+namespace {
+
+// Ejecuta una orden sin parámetros.
+bool Ejecutar(sqlite3* bd, const std::string& sql, std::string& error) {
+  char* msj = nullptr;
+  if (sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &msj) == SQLITE_OK) return true;
+  error = msj ? msj : "error de SQLite";
+  sqlite3_free(msj);
+  return false;
+}
+
+bool LlenarTabla(sqlite3* bd, const TablaReferencia& t, const std::string& csv,
+                 std::string& error) {
+  TablaCsv datos;
+  if (!LeerCsv(csv, datos, error)) {
+    error = "datos de " + t.nombre + ": " + error;
+    return false;
+  }
+  // Columna del CSV que corresponde a cada columna de la tabla.
+  std::vector<size_t> origen;
+  for (const ColumnaReferencia& c : t.columnas) {
+    size_t j = 0;
+    while (j < datos.cabecera.size() && !MismoNombre(datos.cabecera[j], c.nombre)) ++j;
+    if (j == datos.cabecera.size()) {
+      error = "datos de " + t.nombre + ": falta la columna «" + c.nombre + "»";
+      return false;
+    }
+    origen.push_back(j);
+  }
+  std::string sql = "INSERT INTO " + Identificador(t.nombre) + " (";
+  std::string marcas;
+  for (size_t i = 0; i < t.columnas.size(); ++i) {
+    sql += (i ? ", " : "") + Identificador(t.columnas[i].nombre);
+    marcas += i ? ", ?" : "?";
+  }
+  sql += ") VALUES (" + marcas + ")";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(bd, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(bd);
+    return false;
+  }
+  bool bien = true;
+  for (size_t f = 0; f < datos.filas.size() && bien; ++f) {
+    sqlite3_reset(st);
+    for (size_t i = 0; i < t.columnas.size() && bien; ++i) {
+      const std::string& v = datos.filas[f][origen[i]];
+      int n = static_cast<int>(i + 1);
+      if (t.columnas[i].tipo == TipoColumna::Texto) {
+        sqlite3_bind_text(st, n, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+      } else if (auto x = NumeroEstricto(v)) {
+        sqlite3_bind_double(st, n, *x);
+      } else {
+        error = "datos de " + t.nombre + ", fila " + std::to_string(f + 1) + ": «" + v +
+                "» no es un número";
+        bien = false;
+      }
+    }
+    if (bien && sqlite3_step(st) != SQLITE_DONE) {
+      error = sqlite3_errmsg(bd);
+      bien = false;
+    }
+  }
+  sqlite3_finalize(st);
+  return bien;
+}
+
+bool CrearEn(const std::string& ruta, const std::map<std::string, std::string>& csv,
+             std::string& error) {
+  sqlite3* bd = nullptr;
+  if (sqlite3_open_v2(ruta.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    error = bd ? sqlite3_errmsg(bd) : "no se puede crear el fichero";
+    sqlite3_close(bd);
+    return false;
+  }
+  bool bien = Ejecutar(bd, "BEGIN", error);
+  for (const TablaReferencia& t : TablasReferencia()) {
+    if (!bien) break;
+    std::string sql = "CREATE TABLE " + Identificador(t.nombre) + " (";
+    for (size_t i = 0; i < t.columnas.size(); ++i)
+      sql += (i ? ", " : "") + Identificador(t.columnas[i].nombre) +
+             (t.columnas[i].tipo == TipoColumna::Texto ? " TEXT" : " REAL");
+    sql += ")";
+    bien = Ejecutar(bd, sql, error);
+    if (!bien) break;
+    auto it = csv.find(t.nombre);
+    if (it == csv.end() || it->second.empty()) {
+      error = "faltan los datos de la tabla " + t.nombre;
+      bien = false;
+      break;
+    }
+    bien = LlenarTabla(bd, t, it->second, error);
+  }
+  if (bien) bien = Ejecutar(bd, "COMMIT", error);
+  if (sqlite3_close(bd) != SQLITE_OK && bien) {
+    error = "no se pudo cerrar el fichero";
+    bien = false;
+  }
+  return bien;
+}
+
+}  // namespace
+
+bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::string>& csv,
+                    std::string& error) {
+  std::error_code ec;
+  fs::path destino(ruta);
+  if (destino.has_parent_path()) fs::create_directories(destino.parent_path(), ec);
+  fs::path temporal = destino;
+  temporal += ".nueva-" + std::to_string(static_cast<long>(getpid()));
+  fs::remove(temporal, ec);
+  std::string motivo;
+  bool bien = CrearEn(temporal.string(), csv, motivo);
+  if (bien) {
+    fs::rename(temporal, destino, ec);
+    if (ec) {
+      motivo = ec.message();
+      bien = false;
+    }
+  }
+  if (!bien) {
+    fs::remove(temporal, ec);
+    error = "No se ha podido crear la base de datos de referencia «" + ruta + "»: " + motivo;
+  }
+  return bien;
+}
+
+bool CrearBaseDatos(const std::string& ruta, std::string& error) {
+  std::map<std::string, std::string> csv;
+  for (const TablaReferencia& t : TablasReferencia())
+    csv[t.nombre] = std::string(CsvIncrustado(t.nombre));
+  return CrearBaseDatos(ruta, csv, error);
+}
+
+std::string PrepararBaseDatos(std::string& error) {
+  std::string ruta = RutaBaseDatos();
+  if (ruta.empty()) {
+    error = "No se encuentra la base de datos de referencia «" + std::string(NOMBRE_BASE_DATOS) +
+            "» ni la carpeta de datos del usuario donde crearla.";
+    return {};
+  }
+  std::error_code ec;
+  if (fs::exists(ruta, ec)) return ruta;
+  if (!CrearBaseDatos(ruta, error)) return {};
+  return ruta;
+}
+
+}  // namespace ejes

@@ -1,0 +1,30 @@
+#pragma once
+// Dónde está Proyecto.sqlite y cómo se crea con los datos de referencia.
+#include <map>
+#include <string>
+
+namespace ejes {
+
+inline constexpr const char* NOMBRE_BASE_DATOS = "Proyecto.sqlite";
+
+// Carpeta de datos del usuario: $XDG_DATA_HOME/ejes, o ~/.local/share/ejes.
+// Vacía si no puede determinarse.
+std::string CarpetaDatosUsuario();
+
+// Proyecto.sqlite de la carpeta actual si existe; si no, el de la carpeta de datos del
+// usuario (exista o no). Vacía si no hay carpeta de datos.
+std::string RutaBaseDatos();
+
+// Crea la base de datos en ruta con las seis tablas y los datos incluidos en el programa.
+// Se escribe en un fichero aparte que sólo al final ocupa el lugar de ruta: un fallo a
+// medias no deja ningún fichero. Devuelve false con el motivo en error.
+bool CrearBaseDatos(const std::string& ruta, std::string& error);
+// Igual, con el texto CSV de cada tabla dado (por nombre de tabla).
+bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::string>& csv,
+                    std::string& error);
+
+// Ruta lista para abrir: la existente, o la recién creada en la carpeta de datos del
+// usuario. Vacía, con el motivo en error, si no la hay ni puede crearse.
+std::string PrepararBaseDatos(std::string& error);
+
+}  // namespace ejes

@@ -1,0 +1,52 @@
+#include "draw/DiagramasComun.h"
+
+#include <cmath>
+
+#include "numeros/Numeros.h"
+
+namespace ejes {
+
+EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, double unidad,
+                               bool cortantes, bool total) {
+  EscalaDiagrama e;
+  // Todo a cero (o tan poco que cada rótulo diría 0.00): arriba y abajo coincidirían, o
+  // el ruido de redondeo ocuparía toda la altura.
+  e.m = (std::isfinite(valorMaximo) && valorMaximo >= VALOR_NULO) ? valorMaximo / unidad : 1;
+  const double alto = e.m + e.m / 4.4;
+  const double arriba = alto;
+  e.arriba = arriba;
+  const double abajo = total ? -e.m / 4.4 : -alto;
+  if (4 * e.m < L) {
+    e.W = L;
+    lienzo.Scale(-15, arriba, L + 15, abajo);
+  } else {
+    e.W = cortantes ? 4 * e.m : L;
+    lienzo.Scale(-0.05 * e.W, arriba, 1.05 * e.W, abajo);
+  }
+  return e;
+}
+
+void EjesDiagrama(Lienzo& lienzo, const EscalaDiagrama& e, bool total) {
+  const double W = e.W, m = e.m;
+  lienzo.Line(-W / 32, 0, W + W / 32 - 1, 0);
+  lienzo.Print("mm");
+  lienzo.Line(0, m + m / 14, 0, total ? -m / 14 : -(m + m / 14));
+}
+
+void EtiquetaValor(Lienzo& lienzo, double x, double y, double valor) {
+  EtiquetaValorDesde(lienzo, x, y, x, y, valor);
+}
+
+void EtiquetaValorDesde(Lienzo& lienzo, double x0, double y0, double x, double y, double valor) {
+  lienzo.Line(x0, y0, x, y, COLOR_FONDO);
+  lienzo.PrintNumero(RedondearPar(valor, 2));
+}
+
+void EtiquetaAbscisa(Lienzo& lienzo, float abscisa) { EtiquetaAbscisaEn(lienzo, abscisa, abscisa); }
+
+void EtiquetaAbscisaEn(Lienzo& lienzo, double x, float abscisa) {
+  lienzo.Line(x, 0, x, 0, COLOR_FONDO);
+  lienzo.PrintNumero(abscisa);
+}
+
+}  // namespace ejes

@@ -1,0 +1,97 @@
+// Momentos flectores de un plano y su resultante.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "draw/Diagramas.h"
+#include "draw/DiagramasComun.h"
+
+namespace ejes {
+
+namespace {
+
+constexpr double UNIDAD_FLECTOR = 1000;  // 1 unidad vertical = 1000 Kg·mm
+
+// Con dos apoyos y un elemento a la izquierda del primero, el flector del apoyo 0 se
+// rotula desplazado W / 14 a la izquierda.
+bool VoladizoDosApoyos(const DatosEje& datos, const ResultadosEstaticos& r) {
+  return Cantidad(datos.apoyos) == 2 && r.tipoPuntos.size() >= 2 &&
+         r.tipoPuntos[0] == PUNTO_ELEMENTO && r.tipoPuntos[1] == PUNTO_APOYO;
+}
+
+}  // namespace
+
+void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r,
+                    uint8_t plano) {
+  CalcularFlectores(datos, r, plano);
+  lienzo.Cls();
+  if (Cantidad(datos.apoyos) < 2) return;  // un solo apoyo: vista vacía
+  lienzo.SetDrawStyle(ESTILO_CONTINUO);
+  const bool xy = plano == PLANO_XY;
+  const std::vector<float>& izq = xy ? r.mfXYIzq : r.mfXZIzq;
+  const std::vector<float>& der = xy ? r.mfXYDer : r.mfXZDer;
+  const EscalaDiagrama e =
+      EscalarDiagrama(lienzo, LongitudEje(datos), r.valorMaximo, UNIDAD_FLECTOR, false, false);
+  EjesDiagrama(lienzo, e, false);
+
+  const size_t n = std::min({r.xPuntos.size(), izq.size(), der.size()});
+  const bool voladizo = VoladizoDosApoyos(datos, r);
+  for (size_t p = 0; p < n; ++p) {
+    const double x = r.xPuntos[p];
+    const double l = izq[p] / UNIDAD_FLECTOR, d = der[p] / UNIDAD_FLECTOR;
+    if (p > 0) lienzo.Line(r.xPuntos[p - 1], der[p - 1] / UNIDAD_FLECTOR, x, l);
+    lienzo.Line(x, l, x, d);  // salto de un par; nada visible en un apoyo
+    EtiquetaAbscisa(lienzo, r.xPuntos[p]);
+    if (p == 0) {
+      if (der[p] != 0) EtiquetaValor(lienzo, x, d, der[p]);
+    } else if (p + 1 < n) {
+      const double xl = (voladizo && p == 1) ? x - e.W / 14 : x;
+      EtiquetaValor(lienzo, xl, l, izq[p]);
+      if (der[p] != izq[p]) EtiquetaValor(lienzo, x, d, der[p]);
+    } else if (der[p] != izq[p]) {
+      EtiquetaValor(lienzo, x, l, izq[p]);
+    }
+  }
+}
+
+void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r) {
+  VistaFlectores(lienzo, datos, r, PLANO_XY);
+  VistaFlectores(lienzo, datos, r, PLANO_XZ);
+  lienzo.Cls();
+  if (Cantidad(datos.apoyos) < 2) return;
+  lienzo.SetDrawStyle(ESTILO_CONTINUO);
+
+  const size_t n = std::min({r.xPuntos.size(), r.mfXYIzq.size(), r.mfXYDer.size(),
+                             r.mfXZIzq.size(), r.mfXZDer.size()});
+  std::vector<double> izq(n), der(n);
+  double maximo = 0;
+  for (size_t p = 0; p < n; ++p) {
+    izq[p] = Resultante(r.mfXYIzq[p], r.mfXZIzq[p]);
+    der[p] = Resultante(r.mfXYDer[p], r.mfXZDer[p]);
+    maximo = std::max({maximo, izq[p], der[p]});
+  }
+  r.valorMaximo = static_cast<float>(maximo);
+  const EscalaDiagrama e =
+      EscalarDiagrama(lienzo, LongitudEje(datos), maximo, UNIDAD_FLECTOR, false, true);
+  const double dx = e.W / 14;
+
+  for (size_t p = 0; p < n; ++p) {
+    const double x = r.xPuntos[p];
+    const double l = izq[p] / UNIDAD_FLECTOR, d = der[p] / UNIDAD_FLECTOR;
+    const bool ultimo = p + 1 == n;
+    if (p == 0) {
+      lienzo.Line(x, l, x, d);
+      if (der[p] != 0) EtiquetaValorDesde(lienzo, x - 1, d, x - dx, e.Dentro(d + 1), der[p]);
+    } else {
+      lienzo.Line(r.xPuntos[p - 1], der[p - 1] / UNIDAD_FLECTOR, x, l);
+      if (!ultimo) EtiquetaValorDesde(lienzo, x - 1, l, x - dx, e.Dentro(l + 1), izq[p]);
+      lienzo.Line(x, l, x, d);
+      if (d != l && !ultimo)
+        EtiquetaValorDesde(lienzo, x - 1, d, x - dx, e.Dentro(d + 1), der[p]);
+    }
+    if (p > 0 || r.xPuntos[p] != 0) EtiquetaAbscisa(lienzo, r.xPuntos[p]);
+  }
+  EjesDiagrama(lienzo, e, true);
+}
+
+}  // namespace ejes

@@ -1,0 +1,105 @@
+#pragma once
+// Reglas del editor de apoyos: comprobaciones de "Enviar", altas, bajas y paso a la
+// siguiente pantalla. Sin interfaz: las usan la pantalla de apoyos y la calculadora.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/DatosEje.h"
+
+namespace ejes {
+
+// Mensajes de la pantalla de apoyos.
+inline constexpr const char* AVISO_APOYO_SIN_DISTANCIA =
+    "Debe indicar a qué distancia respecto al inicio del eje quiere situar este apoyo";
+inline constexpr const char* AVISO_APOYO_FUERA_DEL_EJE =
+    "El apoyo quedaría fuera del eje; por favor, indique una distancia inferior";
+inline constexpr const char* AVISO_APOYO_ANTES_DEL_ANTERIOR =
+    "Con esta distancia el apoyo quedaría situado antes que el anterior. Recuerde que para "
+    "evitar confusiones deben añadirse por orden";
+inline constexpr const char* AVISO_APOYO_DESPUES_DEL_SIGUIENTE =
+    "Con esta distancia el apoyo quedaría situado después que el siguiente. Recuerde que para "
+    "evitar confusiones deben añadirse por orden";
+inline constexpr const char* AVISO_APOYO_REPETIDO =
+    "En esa posición ya ha colocado un apoyo. Si desea cambiarlo, elimínelo primero";
+inline constexpr const char* PREGUNTA_SEGUNDO_FIJO =
+    "Normalmente los ejes tienen sólo un apoyo fijo; ya ha colocado uno, ¿está seguro de que "
+    "quiere que éste también lo sea?";
+inline constexpr const char* AVISO_APOYO_SIN_TIPO = "Debe indicar si el apoyo es móvil o fijo";
+inline constexpr const char* PREGUNTA_OTRO_APOYO = "¿Desea colocar otro apoyo?";
+inline constexpr const char* NOTA_APOYOS_SIGUIENTE =
+    "Si los datos son correctos, pulse 'Siguiente' para continuar";
+inline constexpr const char* AVISO_EJE_SIN_APOYOS =
+    "El eje debe tener algún apoyo. Confirme la distancia correcta así como el tipo para "
+    "colocar un apoyo";
+inline constexpr const char* AVISO_CONFIRME_ULTIMO_APOYO =
+    "Confirme los datos del último apoyo y pulse el botón 'Enviar'";
+
+inline constexpr uint8_t APOYO_MOVIL = 0;
+inline constexpr uint8_t APOYO_FIJO = 1;
+inline constexpr uint8_t APOYO_SIN_TIPO = 2;
+
+// Indicadores de la pantalla mientras se editan los apoyos.
+struct EstadoApoyos {
+  bool hayApoyo = false;     // se ha aceptado al menos un apoyo
+  bool ordenValido = true;   // el apoyo que se está introduciendo está confirmado
+  bool hayFijo = false;      // ya hay un apoyo fijo: los nuevos se proponen móviles
+  int huecoSinEnviar = -1;   // apoyo añadido con "Sí" cuya posición aún no se ha enviado
+};
+
+enum class TipoElegido { Ninguno, Fijo, Movil };
+
+struct ResultadoPosicion {
+  bool aceptada = false;     // guardada en la distancia del apoyo
+  bool vaciarCampo = false;  // el campo debe volver a escribirse
+  std::vector<std::string> avisos;
+};
+
+struct ResultadoTipo {
+  bool aceptado = false;
+  bool pasaAMovil = false;  // se pidió fijo y se contestó No a la pregunta del segundo fijo
+  std::vector<std::string> avisos;
+};
+
+// Si el apoyo j tiene una posición dada: no es el hueco sin enviar, ni una posición
+// rechazada por repetida (-1), ni la entrada en 0 de cuando aún no hay apoyos aceptados.
+bool ApoyoColocado(const DatosEje& datos, int j, const EstadoApoyos& estado);
+
+// Posición del apoyo k, en orden: campo vacío, más allá de L, antes del apoyo colocado
+// anterior, después del siguiente; si pasa se guarda. Tras guardarla, o tras rechazarla por
+// el orden, se busca otro apoyo colocado en la misma posición: entonces la distancia del
+// apoyo k queda en -1.
+ResultadoPosicion ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
+                                         double distancia, EstadoApoyos& estado);
+
+// Tipo del apoyo k. 'preguntar' recibe la pregunta del segundo apoyo fijo y devuelve
+// true con "Sí".
+ResultadoTipo AplicarTipoApoyo(DatosEje& datos, int k, TipoElegido tipo, bool posicionAceptada,
+                               EstadoApoyos& estado,
+                               const std::function<bool(const std::string&)>& preguntar);
+
+// Lo que sigue a un apoyo aceptado: preguntar si se coloca otro (el último apoyo está
+// colocado antes de L), avisar de que se pulse "Siguiente" (el último está en L) o nada
+// (el último es un hueco aún sin enviar).
+enum class TrasAceptarApoyo { PreguntarOtro, AvisarSiguiente, Nada };
+TrasAceptarApoyo TrasAceptar(const DatosEje& datos, const EstadoApoyos& estado);
+// Hueco para otro apoyo al final: posición 0, móvil, sin enviar. El orden queda sin
+// confirmar.
+void AnadirHuecoApoyo(DatosEje& datos, EstadoApoyos& estado);
+
+// "Eliminar" del apoyo k; devuelve el apoyo que queda seleccionado.
+int EliminarApoyo(DatosEje& datos, int k, EstadoApoyos& estado);
+
+// Lista completa y coherente: ningún hueco sin enviar, y cada apoyo con tipo, dentro del eje
+// y después del anterior.
+bool ApoyosListos(const DatosEje& datos, const EstadoApoyos& estado);
+
+// Comprobaciones de "Siguiente": el mensaje de rechazo, o nada si se puede continuar.
+std::optional<std::string> ComprobarSiguienteApoyos(const DatosEje& datos,
+                                                    const EstadoApoyos& estado);
+
+// Copia del modelo con sólo los apoyos colocados y con tipo, para dibujar sus símbolos.
+DatosEje ApoyosParaDibujar(const DatosEje& datos, const EstadoApoyos& estado);
+
+}  // namespace ejes

@@ -1,0 +1,140 @@
+// Pantalla de inicio: controles, "Instrucciones" y "Programa".
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "soporte/Ayudas.h"
+#include "ui/frm1Inicio.h"
+
+namespace ejes {
+namespace {
+
+using namespace prueba;
+
+class PantallaInicio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.isValid());
+    e.app.carpetaPrograma = carpeta.path();
+  }
+  Pantalla* Abrir() { return e.app.Mostrar(IdPantalla::Inicio); }
+
+  QTemporaryDir carpeta;
+  Entorno e;
+};
+
+TEST_F(PantallaInicio, ControlesYAspecto) {
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Inicio"));
+  EXPECT_EQ(v->objectName(), QStringLiteral("frm1Inicio"));
+  EXPECT_EQ(v->size(), QSize(v->Tw(13455), v->Tw(7830)));
+
+  auto* titulo = Hallar<QLabel>(v, "lblTitulo");
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->text(), QStringLiteral("Cálculo de ejes de transmisión"));
+  EXPECT_TRUE(titulo->font().bold());
+  EXPECT_TRUE(titulo->font().underline());
+  EXPECT_DOUBLE_EQ(titulo->font().pointSizeF(), 20.25);
+  EXPECT_EQ(titulo->font().styleHint(), QFont::Serif);
+  EXPECT_EQ(titulo->alignment(), Qt::AlignCenter);
+  EXPECT_GT(titulo->frameWidth(), 0);
+  EXPECT_EQ(titulo->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  // El título cabe entero en su etiqueta.
+  EXPECT_LE(titulo->sizeHint().width(), titulo->width());
+
+  struct Boton {
+    const char* nombre;
+    const char* texto;
+  };
+  for (Boton b : {Boton{"cmdInstrucciones", "Instrucciones"}, Boton{"cmdPrograma", "Programa"}}) {
+    auto* w = Hallar<QPushButton>(v, b.nombre);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(), QString::fromUtf8(b.texto));
+    EXPECT_EQ(w->font().pointSize(), 12) << b.nombre;
+    EXPECT_TRUE(w->font().bold()) << b.nombre;
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(v->rect().contains(w->geometry())) << b.nombre;
+  }
+  auto* imagen = Hallar<QLabel>(v, "imgInicio");
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_TRUE(v->rect().contains(imagen->geometry()));
+  EXPECT_FALSE(imagen->geometry().intersects(titulo->geometry()));
+}
+
+TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {
+  QImage dibujo(400, 200, QImage::Format_RGB32);
+  dibujo.fill(QColor(10, 120, 200));
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
+  ASSERT_TRUE(dibujo.save(carpeta.filePath("Imagenes/Inicio.jpg")));
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  auto* imagen = Hallar<QLabel>(v, "imgInicio");
+  ASSERT_NE(imagen, nullptr);
+  const QPixmap pm = imagen->pixmap();
+  ASSERT_FALSE(pm.isNull());
+  // Escalado al hueco sin deformarlo.
+  const QSizeF tam = pm.deviceIndependentSize();
+  EXPECT_NEAR(tam.width() / tam.height(), 2.0, 0.02);
+  EXPECT_LE(tam.width(), imagen->width());
+  EXPECT_LE(tam.height(), imagen->height());
+  const QColor centro = pm.toImage().pixelColor(pm.width() / 2, pm.height() / 2);
+  EXPECT_NEAR(centro.blue(), 200, 12);
+}
+
+TEST_F(PantallaInicio, SinDibujoElMarcoQuedaVacio) {
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  auto* imagen = Hallar<QLabel>(v, "imgInicio");
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_TRUE(imagen->pixmap().isNull());
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+}
+
+TEST_F(PantallaInicio, InstruccionesAbreLaGuiaDeLaCarpetaDelPrograma) {
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  Pulsar(v, "cmdInstrucciones");
+  ASSERT_EQ(e.documentosAbiertos.size(), 1);
+  EXPECT_EQ(e.documentosAbiertos[0], carpeta.path() + "/Guia_de_Usuario.pdf");
+  // Nada más cambia: ni mensajes ni pantallas.
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Medidas), nullptr);
+}
+
+TEST_F(PantallaInicio, InstruccionesSinGuiaNiVisorNoHaceNada) {
+  // La apertura de documentos por defecto, con la guía ausente.
+  AvisosGuion avisos;
+  Aplicacion app(avisos);
+  app.carpetaPrograma = carpeta.filePath("no-existe");
+  Pantalla* v = app.Mostrar(IdPantalla::Inicio);
+  ASSERT_NE(v, nullptr);
+  Pulsar(v, "cmdInstrucciones");
+  Procesar();
+  EXPECT_TRUE(avisos.mensajes.empty());
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_FALSE(app.Terminando());
+}
+
+TEST_F(PantallaInicio, ProgramaAbreMedidasYOcultaElInicio) {
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  Pulsar(v, "cmdPrograma");
+  Pantalla* medidas = e.app.Buscar(IdPantalla::Medidas);
+  ASSERT_NE(medidas, nullptr);
+  EXPECT_TRUE(medidas->isVisible());
+  EXPECT_FALSE(v->isVisible());
+  // El inicio queda oculto, no descartado.
+  Procesar();
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Inicio), v);
+}
+
+}  // namespace
+}  // namespace ejes
