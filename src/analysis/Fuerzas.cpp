@@ -11,6 +11,10 @@ size_t Pos(int i) { return static_cast<size_t>(i < 0 ? 0 : i); }
 const char* const FUERA_DEL_EJE =
     "Este elemento quedaría fuera del eje; por favor, introduzca una distancia menor";
 
+const char* const DESPUES_DEL_SIGUIENTE =
+    "Con esta distancia el elemento de transmisión quedaría situado después que el "
+    "siguiente. Recuerde que debe añadirlos por orden";
+
 const char* const FUERZAS_NO_CALCULABLES =
     "Con estos valores las fuerzas no se pueden calcular; revise los datos";
 
@@ -63,7 +67,8 @@ void Calcular(ElementoTransmision& e, Escalares& g, const ValoresElemento& v) {
   } else {
     e.helice = 2;
   }
-  e.papel = o.conductor ? 0 : (o.conducido ? 1 : 2);
+  // Una polea nunca tiene papel, aunque las opciones llegaran marcadas.
+  e.papel = o.polea ? 2 : (o.conductor ? 0 : (o.conducido ? 1 : 2));
 
   // El par lleva el signo de las revoluciones.
   g.momentoTorsor =
@@ -184,6 +189,12 @@ ResultadoPosicion ColocarElemento(DatosEje& datos, int i, double d) {
     r.mensajes.push_back(
         "Con esta distancia el elemento de transmisión quedaría situado antes que el "
         "anterior. Recuerde que debe añadirlos por orden");
+    r.casilla = CasillaDistancia::Vaciar;
+  } else if (i + 1 < Cantidad(datos.elementos) && Enviado(datos.elementos[Pos(i + 1)]) &&
+             d > datos.elementos[Pos(i + 1)].distancia) {
+    // Corregir un elemento no puede desordenar la lista: el análisis la recorre en orden.
+    r.posicionValida = false;
+    r.mensajes.push_back(DESPUES_DEL_SIGUIENTE);
     r.casilla = CasillaDistancia::Vaciar;
   } else {
     e.distancia = static_cast<float>(d);

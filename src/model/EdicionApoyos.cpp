@@ -26,9 +26,9 @@ bool ApoyoColocado(const DatosEje& datos, int j, const EstadoApoyos& estado) {
   return p > 0 || (p == 0 && estado.hayApoyo);
 }
 
-ResultadoPosicion ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
+ResultadoPosicionApoyo ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
                                          double distancia, EstadoApoyos& estado) {
-  ResultadoPosicion r;
+  ResultadoPosicionApoyo r;
   if (!Valido(datos, k)) return r;
   if (campoVacio) {
     r.avisos.emplace_back(AVISO_APOYO_SIN_DISTANCIA);

@@ -50,7 +50,7 @@ struct EstadoApoyos {
 
 enum class TipoElegido { Ninguno, Fijo, Movil };
 
-struct ResultadoPosicion {
+struct ResultadoPosicionApoyo {
   bool aceptada = false;     // guardada en la distancia del apoyo
   bool vaciarCampo = false;  // el campo debe volver a escribirse
   std::vector<std::string> avisos;
@@ -70,7 +70,7 @@ bool ApoyoColocado(const DatosEje& datos, int j, const EstadoApoyos& estado);
 // anterior, después del siguiente; si pasa se guarda. Tras guardarla, o tras rechazarla por
 // el orden, se busca otro apoyo colocado en la misma posición: entonces la distancia del
 // apoyo k queda en -1.
-ResultadoPosicion ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
+ResultadoPosicionApoyo ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
                                          double distancia, EstadoApoyos& estado);
 
 // Tipo del apoyo k. 'preguntar' recibe la pregunta del segundo apoyo fijo y devuelve

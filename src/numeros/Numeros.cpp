@@ -57,21 +57,30 @@ std::string FormatoGeneral(double v, int cifras) {
   std::string r;
   if (exp10 < -4 || exp10 >= cifras) {
     r = digitos.substr(0, 1);
-    if (digitos.size() > 1) r += "." + digitos.substr(1);
+    if (digitos.size() > 1) {
+      r += '.';
+      r.append(digitos, 1, std::string::npos);
+    }
     char ex[16];
     std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
     r += ex;
   } else if (exp10 < 0) {
-    r = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + digitos;
+    r = "0.";
+    r.append(static_cast<size_t>(-exp10 - 1), '0');
+    r += digitos;
   } else {
     size_t enteros = static_cast<size_t>(exp10) + 1;
     if (digitos.size() <= enteros) {
-      r = digitos + std::string(enteros - digitos.size(), '0');
+      r = digitos;
+      r.append(enteros - digitos.size(), '0');
     } else {
-      r = digitos.substr(0, enteros) + "." + digitos.substr(enteros);
+      r.assign(digitos, 0, enteros);
+      r += '.';
+      r.append(digitos, enteros, std::string::npos);
     }
   }
-  return negativo ? "-" + r : r;
+  if (negativo) r.insert(r.begin(), '-');
+  return r;
 }
 
 }  // namespace

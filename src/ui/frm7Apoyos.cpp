@@ -143,7 +143,7 @@ void frm7Apoyos::Enviar() {
   const int k = cboApoyos_->currentIndex();
   if (k < 0) return;
 
-  ResultadoPosicion posicion = ComprobarPosicionApoyo(datos, k, txtDistancia_->Vacio(),
+  ResultadoPosicionApoyo posicion = ComprobarPosicionApoyo(datos, k, txtDistancia_->Vacio(),
                                                       txtDistancia_->Valor(), estado_);
   for (const std::string& m : posicion.avisos) avisos.Cuidado(Q(m));
   if (posicion.vaciarCampo) txtDistancia_->clear();

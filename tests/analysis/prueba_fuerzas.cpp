@@ -258,6 +258,24 @@ TEST(ColocarElemento, OrdenVoladizoYFinDelEje) {
   EXPECT_TRUE(r.Aceptado());
 }
 
+// Corregir un elemento anterior no puede dejarlo detrás del siguiente.
+TEST(ColocarElemento, NoPasaDelSiguiente) {
+  DatosEje d = EjeBase();
+  ASSERT_TRUE(EnviarElemento(d, 0, Polea("100", "100", "2"), POLEA).Aceptado());
+  d.elementos.resize(2);
+  ASSERT_TRUE(EnviarElemento(d, 1, Engranaje("200", "2", "20", "0"), CONDUCTOR_DERECHA).Aceptado());
+  ResultadoEnvioElemento r = EnviarElemento(d, 0, Polea("250", "100", "2"), POLEA);
+  EXPECT_FALSE(r.Aceptado());
+  ASSERT_EQ(r.posicion.mensajes.size(), 1u);
+  EXPECT_EQ(r.posicion.mensajes[0],
+            "Con esta distancia el elemento de transmisión quedaría situado después que el "
+            "siguiente. Recuerde que debe añadirlos por orden");
+  EXPECT_EQ(r.posicion.casilla, CasillaDistancia::Vaciar);
+  EXPECT_FLOAT_EQ(d.elementos[0].distancia, 100);
+  // Hasta la abscisa del siguiente se acepta.
+  EXPECT_TRUE(EnviarElemento(d, 0, Polea("200", "100", "2"), POLEA).Aceptado());
+}
+
 TEST(ColocarElemento, PrimeroFueraDelEjeMuestraL) {
   DatosEje d = EjeBase();
   ResultadoEnvioElemento r = EnviarElemento(d, 0, Engranaje("500", "2", "20", "0"), CONDUCTOR_DERECHA);

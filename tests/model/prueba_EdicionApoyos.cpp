@@ -52,7 +52,7 @@ TEST_P(PosicionApoyo, MensajesYModelo) {
   EstadoApoyos e;
   e.hayApoyo = c.hayApoyo;
   e.huecoSinEnviar = c.hueco;
-  ResultadoPosicion r = ComprobarPosicionApoyo(d, c.k, c.vacio, c.distancia, e);
+  ResultadoPosicionApoyo r = ComprobarPosicionApoyo(d, c.k, c.vacio, c.distancia, e);
   // Un hueco deja de estarlo en cuanto se guarda su posición.
   const bool guardada = r.aceptada || d.apoyos[static_cast<size_t>(c.k)].distancia == -1;
   EXPECT_EQ(e.huecoSinEnviar, guardada && c.k == c.hueco ? -1 : c.hueco);
