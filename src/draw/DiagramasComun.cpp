@@ -16,6 +16,7 @@ EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, dou
   const double arriba = alto;
   e.arriba = arriba;
   const double abajo = total ? -e.m / 4.4 : -alto;
+  e.abajo = abajo;
   if (4 * e.m < L) {
     e.W = L;
     lienzo.Scale(-15, arriba, L + 15, abajo);
@@ -26,9 +27,16 @@ EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, dou
   return e;
 }
 
+namespace {
+// Fracción de la altura de la franja que ocupa un renglón de texto (13 de 200 píxeles).
+constexpr double ALTO_RENGLON = 0.075;
+}  // namespace
+
 void EjesDiagrama(Lienzo& lienzo, const EscalaDiagrama& e, bool total) {
   const double W = e.W, m = e.m;
   lienzo.Line(-W / 32, 0, W + W / 32 - 1, 0);
+  // "mm" sobre el eje, con el pie en él: debajo lo pisaría la abscisa del último punto.
+  lienzo.SetCurrent(lienzo.CurrentX(), (e.arriba - e.abajo) * ALTO_RENGLON);
   lienzo.Print("mm");
   lienzo.Line(0, m + m / 14, 0, total ? -m / 14 : -(m + m / 14));
 }

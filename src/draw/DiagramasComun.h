@@ -11,6 +11,7 @@ struct EscalaDiagrama {
   double m = 0;
   double W = 0;
   double arriba = 0;  // borde superior del área de usuario
+  double abajo = 0;   // borde inferior
 
   // Altura de un rótulo sin salirse por arriba (el texto cuelga de su esquina).
   double Dentro(double y) const { return y > arriba ? arriba : y; }

@@ -123,20 +123,14 @@ void DibujarFuerzas(Lienzo& l, DatosEje& datos, bool planoXY) {
 }  // namespace
 
 float BaseCargas(const DatosEje& datos) {
+  // Nunca menos que sin elementos: con menos, los apoyos de debajo del eje se salen del
+  // dibujo (el móvil baja 15.5 mm del eje).
   float base = 0;
-  if (datos.elementos[0].radio == 0) {
-    for (const Seccion& s : datos.seccionesExt) base = std::max(base, s.diametro + 45);
-    return base;
-  }
-  for (size_t i = 0; i < datos.elementos.size(); ++i) {
-    const ElementoTransmision& e = datos.elementos[i];
-    if (e.fp != 0) {
-      // Sólo cuenta una polea en la primera posición.
-      if (i == 0) base = std::max(base, datos.seccionesExt[0].diametro + 45);
-    } else {
-      base = std::max(base, 2 * e.radio + 20);
-    }
-  }
+  for (const Seccion& s : datos.seccionesExt) base = std::max(base, s.diametro + 45);
+  if (datos.elementos[0].radio == 0) return base;
+  // Los engranajes, con sus flechas; una polea cabe siempre en el mínimo.
+  for (const ElementoTransmision& e : datos.elementos)
+    if (e.fp == 0) base = std::max(base, 2 * e.radio + 20);
   return base;
 }
 

@@ -69,6 +69,8 @@ QGroupBox* CrearMarco(QWidget* padre, const QString& nombre, const QString& titu
   QPalette p = m->palette();
   p.setColor(QPalette::Window, p.color(QPalette::Button));
   p.setColor(QPalette::WindowText, Qt::black);
+  // Desactivado, el marco y sus etiquetas se ven en gris, como los demás controles.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   m->setPalette(p);
   m->setAutoFillBackground(true);
   return m;

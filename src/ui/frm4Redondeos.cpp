@@ -14,11 +14,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
-  return l;
+  // Toma los colores del marco (gris cuando está desactivado).
+  return new QLabel(texto, padre);
 }
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {

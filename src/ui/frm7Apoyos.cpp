@@ -167,7 +167,9 @@ void frm7Apoyos::Enviar() {
         cboApoyos_->addItem(QString::number(nuevo + 1));
         cboApoyos_->setCurrentIndex(nuevo);
         txtDistancia_->clear();
-        MarcarTipo(estado_.hayFijo ? TipoElegido::Movil : TipoElegido::Ninguno);
+        // Se quita "Fijo"; "Móvil" se marca con un fijo ya puesto y, si no, queda como esté.
+        const bool movil = estado_.hayFijo || TipoMarcado() == TipoElegido::Movil;
+        MarcarTipo(movil ? TipoElegido::Movil : TipoElegido::Ninguno);
       } else {
         avisos.Nota(Q(NOTA_APOYOS_SIGUIENTE));
       }

@@ -287,7 +287,12 @@ void frm8Cargas::VaciarElemento(bool potenciaYVelocidad) {
     txtPot_->clear();
     txtRev_->clear();
   }
-  optEngranaje_->setChecked(true);
+  // Ya marcada, la opción no avisa: tras mostrar un engranaje recto (hélice desactivada) el
+  // hueco debe volver a dejar elegir papel y hélice.
+  if (optEngranaje_->isChecked())
+    EngranajeElegido();
+  else
+    optEngranaje_->setChecked(true);
   optConductor_->setChecked(true);
   optDerecha_->setChecked(true);
 }

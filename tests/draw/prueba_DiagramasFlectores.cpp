@@ -23,12 +23,13 @@ TEST_F(EjeCentrado, PlanoXYConSuPicoYSusAbscisas) {
   EXPECT_NEAR(e.y2, -(5 + 5 / 4.4), 1e-9);
 
   const auto v = Final(l);
-  // Ejes primero: horizontal con "mm" a su derecha y vertical de ±(m + m/14).
+  // Ejes primero: horizontal con "mm" a su derecha, encima del eje (un renglón: 0.075 de
+  // la altura), y vertical de ±(m + m/14).
   const auto lineas = Lineas(v);
   ASSERT_GE(lineas.size(), 2u);
   EXPECT_TRUE(HayLinea({lineas[0]}, -200.0 / 32, 0, 200 + 200.0 / 32 - 1, 0));
   EXPECT_TRUE(HayLinea({lineas[1]}, 0, 5 + 5.0 / 14, 0, -(5 + 5.0 / 14)));
-  EXPECT_TRUE(HayTexto(v, "mm", 200 + 200.0 / 32 - 1, 0));
+  EXPECT_TRUE(HayTexto(v, "mm", 200 + 200.0 / 32 - 1, 0.075 * 2 * (5 + 5 / 4.4)));
 
   EXPECT_TRUE(HayLinea(v, 0, 0, 100, 5));
   EXPECT_TRUE(HayLinea(v, 100, 5, 200, 0));

@@ -259,14 +259,14 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   EXPECT_FLOAT_EQ(a.anchoCargas, 1000);
   EXPECT_FLOAT_EQ(BaseCargas(d), 95);
 
-  // Primera polea y engranajes después: max(30 + 45, 2R + 20); poleas posteriores no cuentan.
+  // Con elementos, los engranajes (2R + 20), nunca por debajo de la base sin elementos,
+  // para que los apoyos quepan bajo el eje; las poleas no cuentan.
   d.elementos = {Polea(30, 500, 0), Engranaje(200, 20, 0), Polea(300, 900, 0)};
-  EXPECT_FLOAT_EQ(BaseCargas(d), 75);
+  EXPECT_FLOAT_EQ(BaseCargas(d), 95);
   d.elementos[1].radio = 40;
   EXPECT_FLOAT_EQ(BaseCargas(d), 100);
-  // Un engranaje primero y poleas detrás: sólo cuenta el engranaje.
   d.elementos = {Engranaje(30, 10, 0), Polea(300, 900, 0)};
-  EXPECT_FLOAT_EQ(BaseCargas(d), 40);
+  EXPECT_FLOAT_EQ(BaseCargas(d), 95);
 
   // Engranaje de radio 150 en un eje de 400: base 320, W = 1280.
   DatosEje e = Eje();
@@ -275,6 +275,31 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   EXPECT_FLOAT_EQ(a.anchoCargas, 1280);
   EXPECT_NEAR(l.ScaleLeft(), -64, EPS);
   EXPECT_NEAR(l.ScaleWidth(), 1.1 * 1280, EPS);
+}
+
+// Eje de Ø50 con un engranaje pequeño: el apoyo móvil (hasta 15.5 mm bajo el eje) y las
+// flechas quedan dentro de la franja en los dos planos.
+TEST(AnchoCargas, ApoyosDentroDeLaFranja) {
+  DatosEje d;
+  d.seccionesExt = {{40, 60}, {50, 160}, {40, 220}};
+  d.apoyos = {{20, 1}, {200, 0}};
+  d.momentoTorsor = 7162;
+  d.elementos = {Engranaje(110, 20, 0), Polea(220, 100, 0)};
+  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+    d.planoActual = plano;
+    LienzoGrabado l;
+    AnchosDibujo a;
+    DibujarEjeCargas(l, d, a);
+    DibujarFuerzasXY(l, d);
+    DibujarFuerzasXZ(l, d);
+    const double arriba = l.ScaleTop(), abajo = l.ScaleTop() + l.ScaleHeight();
+    for (const Primitiva& p : l.LineasVisibles())
+      for (double y : {p.y1, p.y2}) {
+        EXPECT_LE(y, arriba) << "plano " << int{plano};
+        EXPECT_GE(y, abajo) << "plano " << int{plano};
+      }
+    for (const Primitiva& c : l.DeTipo(TipoPrimitiva::Circulo)) EXPECT_GE(c.y1 - c.r, abajo);
+  }
 }
 
 TEST(EjeCargas, ChaveterosSoloEnXYYApoyos) {

@@ -1,6 +1,8 @@
 #include "soporte/Ayudas.h"
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <QTest>
 
 namespace ejes::prueba {
@@ -39,6 +41,14 @@ QStringList Elementos(QWidget* ventana, const QString& lista) {
   if (!c) return r;
   for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
   return r;
+}
+
+int GrisMasOscuro(QWidget* control) {
+  const QImage img = control->grab().toImage();
+  int minimo = 255;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) minimo = std::min(minimo, qGray(img.pixel(x, y)));
+  return minimo;
 }
 
 void Procesar() {

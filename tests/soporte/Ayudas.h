@@ -31,6 +31,9 @@ QString Texto(QWidget* ventana, const QString& campo);
 QStringList Elementos(QWidget* ventana, const QString& lista);
 // Procesa los sucesos pendientes (incluidos los borrados diferidos).
 void Procesar();
+// Gris del píxel más oscuro de un control tal como se ve (0 negro, 255 blanco): un texto
+// activo llega casi a negro; uno desactivado se queda en gris.
+int GrisMasOscuro(QWidget* control);
 
 // Aplicación con avisos de guion y apertura de documentos grabada.
 struct Entorno {

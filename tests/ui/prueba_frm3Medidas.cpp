@@ -93,6 +93,9 @@ TEST(frm3Medidas, CargaControlesYTextos) {
   for (const char* c : {"txtDiamInt", "txtLongInt", "cboInt", "cmdEnviarInt", "cmdEliminarInt"})
     EXPECT_FALSE(Hallar<QWidget>(m.p, c)->isEnabled()) << c;
   EXPECT_TRUE(Hallar<QWidget>(m.p, "txtDiamExt")->isEnabled());
+  // Y se ven desactivadas: sus etiquetas en gris, las del exterior en negro.
+  EXPECT_LT(GrisMasOscuro(Hallar<QLabel>(m.p, "lblDiametroExt")), 80);
+  EXPECT_GT(GrisMasOscuro(Hallar<QLabel>(m.p, "lblDiametroInt")), 100);
   EXPECT_EQ(Fines(m.d().seccionesExt), std::vector<float>{0});
   EXPECT_EQ(Fines(m.d().seccionesInt), std::vector<float>{0});
   EXPECT_EQ(PixelesDibujados(m.Dibujo()), 0);

@@ -90,6 +90,19 @@ TEST_F(PantallaRedondeos, MarcoSinCambiosDesactivado) {
       EXPECT_EQ(Hallar<QWidget>(w, n)->isEnabled(), c.exterior) << n;
     for (const char* n : {"fraInterior", "cboInt", "txtRadioInt", "cmdEnviarInt"})
       EXPECT_EQ(Hallar<QWidget>(w, n)->isEnabled(), c.interior) << n;
+    // La etiqueta "Radio" del marco desactivado se ve en gris; la del otro, en negro.
+    for (const char* marco : {"fraExterior", "fraInterior"}) {
+      QLabel* radio = nullptr;
+      for (QLabel* l : Hallar<QWidget>(w, marco)->findChildren<QLabel*>())
+        if (l->text() == "Radio") radio = l;
+      ASSERT_NE(radio, nullptr) << marco;
+      const bool activo = (marco[3] == 'E') ? c.exterior : c.interior;
+      if (activo) {
+        EXPECT_LT(GrisMasOscuro(radio), 80) << marco;
+      } else {
+        EXPECT_GT(GrisMasOscuro(radio), 100) << marco;
+      }
+    }
     EXPECT_EQ(Elementos(w, c.exterior ? "cboInt" : "cboExt"), QStringList{"1"});
     entorno.app.Descartar(IdPantalla::Redondeos);
     Procesar();

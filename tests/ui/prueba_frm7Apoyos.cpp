@@ -176,21 +176,29 @@ TEST_F(PantallaApoyos, OtroApoyoPropuestoMovilTrasUnFijoYSegundoFijoRechazado) {
   EXPECT_TRUE(Pantalla().Estado().ordenValido);
 }
 
-TEST_F(PantallaApoyos, SinFijoElHuecoNuevoNoProponeTipo) {
-  Enviar("50", TipoElegido::Movil, {true});
-  EXPECT_EQ(Elegido(), 1);
-  EXPECT_FALSE(Marcada("optFijo"));
-  EXPECT_FALSE(Marcada("optMovil"));
+TEST_F(PantallaApoyos, SinTipoSeAvisaYSinFijoElHuecoNuevoConservaMovil) {
   // El campo vacío es lo primero que se rechaza; sin tipo no se avisa del tipo.
-  e.avisos.Vaciar();
   Pulsar(v, "cmdEnviar");
   EXPECT_EQ(e.avisos.Textos(), QStringList{Q(AVISO_APOYO_SIN_DISTANCIA)});
   // Con posición pero sin tipo.
   e.avisos.Vaciar();
-  Enviar("120", TipoElegido::Ninguno, {});
+  Enviar("50", TipoElegido::Ninguno, {});
   EXPECT_EQ(e.avisos.Textos(), QStringList{Q(AVISO_APOYO_SIN_TIPO)});
-  EXPECT_EQ(Apoyos()[1].fijo, APOYO_SIN_TIPO);
+  EXPECT_EQ(Apoyos()[0].fijo, APOYO_SIN_TIPO);
+  EXPECT_FALSE(Pantalla().Estado().hayApoyo);
+  // Móvil y "Sí": el hueco nuevo quita "Fijo" pero "Móvil" sigue marcado como estaba.
+  e.avisos.Vaciar();
+  Enviar("50", TipoElegido::Movil, {true});
+  EXPECT_EQ(Elegido(), 1);
+  EXPECT_FALSE(Pantalla().Estado().hayFijo);
+  EXPECT_FALSE(Marcada("optFijo"));
+  EXPECT_TRUE(Marcada("optMovil"));
+  EXPECT_EQ(Texto(v, "txtDistancia"), "");
+  e.avisos.Vaciar();
+  Enviar("120", TipoElegido::Ninguno, {false});
   EXPECT_EQ(Apoyos().size(), 2u);
+  EXPECT_FLOAT_EQ(Apoyos()[1].distancia, 120);
+  EXPECT_EQ(Apoyos()[1].fijo, APOYO_MOVIL);
 }
 
 TEST_F(PantallaApoyos, RechazosDeLaPosicionVacianElCampo) {

@@ -230,6 +230,18 @@ TEST_F(PantallaCargas, EnviarGuardaFuerzasYOfreceOtra) {
   EXPECT_FALSE(Activo("frmSentido"));
   EXPECT_FALSE(Marcada("optDerecha"));
   EXPECT_TRUE(Marcada("optConductor"));
+
+  // De vuelta al hueco (que sigue siendo engranaje): papel y hélice otra vez elegibles,
+  // para poder dar un helicoidal a izquierdas.
+  Elegir(v, "cboCargas", 1);
+  for (const char* c : {"frmSentido", "optDerecha", "optIzquierda", "frmElemento",
+                        "optConductor", "optConducido", "txtAlf", "txtZet"})
+    EXPECT_TRUE(Activo(c)) << c;
+  EXPECT_TRUE(Marcada("optEngranaje"));
+  EXPECT_TRUE(Marcada("optDerecha"));
+  EXPECT_TRUE(Marcada("optConductor"));
+  EnviarEngranaje({"200", "3", "30", "20", "0", "15", false, true});
+  EXPECT_EQ(Elementos_()[1].helice, 1);
 }
 
 TEST_F(PantallaCargas, PosicionesDeLosElementos) {

@@ -94,6 +94,8 @@ TEST_F(PruebaVisores, ImagenMenorQueElVisorSinBarras) {
   Imagen("Ratios de Fatiga.jpg", 300, 200);
   for (IdPantalla id : {IdPantalla::Tabla, IdPantalla::Ratios}) {
     auto* v = Abrir(id);
+    // Del mismo tamaño que las demás pantallas.
+    EXPECT_EQ(v->size(), QSize(v->Tw(ANCHO_PANTALLA_TW), v->Tw(ALTO_PANTALLA_TW)));
     EXPECT_FALSE(v->Vertical()->isVisible());
     if (v->Horizontal()) {
       EXPECT_FALSE(v->Horizontal()->isVisible());
