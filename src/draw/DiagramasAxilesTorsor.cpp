@@ -85,6 +85,9 @@ void VistaAxiales(Lienzo& lienzo, const DatosEje& datos) {
   const double W = 4 * b < L ? L : 4 * b;
   lienzo.Scale(-0.05 * W, 1.1 * W, 1.05 * W, -1.1 * W);
   lienzo.Line(-5, 0, L + 5, 0);
+  // "mm" sobre el eje y algo antes de su extremo: debajo lo pisaría la abscisa de un
+  // elemento al final del eje, y en el extremo no cabría en la franja.
+  lienzo.SetCurrent(L + 2, AltoRenglon(2.2 * W));
   lienzo.Print("mm");
   lienzo.Line(0, W + 5, 0, -W - 5);
   if (datos.elementos.empty()) return;
@@ -99,6 +102,8 @@ void VistaTorsores(Lienzo& lienzo, const DatosEje& datos) {
   const double T = datos.momentoTorsor;
   lienzo.Scale(-0.05 * L, 1.1 * L / 8, 1.05 * L, -1.1 * L / 8);
   lienzo.Line(0, 0, L + L / 32, 0);
+  // "mm" sobre el eje y algo antes de su extremo, para que quepa en la franja.
+  lienzo.SetCurrent(L + L / 64, AltoRenglon(2.2 * L / 8));
   lienzo.Print("mm");
   lienzo.Line(L / 32, L / 8, L / 32, -L / 8);
   if (T == 0) return;

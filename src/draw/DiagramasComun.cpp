@@ -1,5 +1,6 @@
 #include "draw/DiagramasComun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numeros/Numeros.h"
@@ -19,24 +20,29 @@ EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, dou
   e.abajo = abajo;
   if (4 * e.m < L) {
     e.W = L;
-    lienzo.Scale(-15, arriba, L + 15, abajo);
+    e.izquierda = -15;
+    e.derecha = L + 15;
   } else {
     e.W = cortantes ? 4 * e.m : L;
-    lienzo.Scale(-0.05 * e.W, arriba, 1.05 * e.W, abajo);
+    e.izquierda = -0.05 * e.W;
+    e.derecha = 1.05 * e.W;
   }
+  lienzo.Scale(e.izquierda, arriba, e.derecha, abajo);
   return e;
 }
 
 namespace {
-// Fracción de la altura de la franja que ocupa un renglón de texto (13 de 200 píxeles).
-constexpr double ALTO_RENGLON = 0.075;
+// Fracción del ancho de la franja que ocupa el rótulo "mm" (unos 24 de 800 píxeles).
+constexpr double ANCHO_MM = 0.03;
 }  // namespace
 
 void EjesDiagrama(Lienzo& lienzo, const EscalaDiagrama& e, bool total) {
   const double W = e.W, m = e.m;
   lienzo.Line(-W / 32, 0, W + W / 32 - 1, 0);
-  // "mm" sobre el eje, con el pie en él: debajo lo pisaría la abscisa del último punto.
-  lienzo.SetCurrent(lienzo.CurrentX(), (e.arriba - e.abajo) * ALTO_RENGLON);
+  // "mm" sobre el eje, con el pie en él (debajo lo pisaría la abscisa del último punto),
+  // y sin pasar del borde derecho, que en un eje largo queda antes del final del eje.
+  const double cabe = e.derecha - ANCHO_MM * (e.derecha - e.izquierda);
+  lienzo.SetCurrent(std::min(lienzo.CurrentX(), cabe), e.Renglon());
   lienzo.Print("mm");
   lienzo.Line(0, m + m / 14, 0, total ? -m / 14 : -(m + m / 14));
 }

@@ -6,15 +6,23 @@
 
 namespace ejes {
 
+// Altura de un renglón de texto en una franja de la altura dada (13 de 200 píxeles).
+inline double AltoRenglon(double altoFranja) { return altoFranja * 0.075; }
+
 // Extensión vertical m (valorMaximo / unidad) y horizontal W de una vista.
 struct EscalaDiagrama {
   double m = 0;
   double W = 0;
   double arriba = 0;  // borde superior del área de usuario
   double abajo = 0;   // borde inferior
+  double izquierda = 0, derecha = 0;  // bordes laterales
 
   // Altura de un rótulo sin salirse por arriba (el texto cuelga de su esquina).
   double Dentro(double y) const { return y > arriba ? arriba : y; }
+  double Renglon() const { return AltoRenglon(arriba - abajo); }
+  // Altura de un rótulo de valor: si pisaría el de la abscisa, que cuelga del eje, sube
+  // a ponerse encima del eje.
+  double SobreEje(double y) const { return std::abs(y) < Renglon() ? Renglon() : y; }
 };
 
 // Mayor valor que los rótulos (2 decimales) escriben como 0.

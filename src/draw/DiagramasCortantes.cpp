@@ -14,7 +14,8 @@ constexpr double UNIDAD_CORTANTE = 10;  // 1 unidad vertical = 10 Kg
 
 // Escalones desde V = 0: horizontal hasta el punto, vertical hasta el valor de su derecha;
 // abscisa en cada punto y valor en todos menos el último.
-void Escalones(Lienzo& lienzo, const std::vector<float>& x, const std::vector<double>& v) {
+void Escalones(Lienzo& lienzo, const EscalaDiagrama& e, const std::vector<float>& x,
+               const std::vector<double>& v) {
   const size_t n = std::min(x.size(), v.size());
   double anterior = 0;
   for (size_t p = 0; p < n; ++p) {
@@ -22,7 +23,7 @@ void Escalones(Lienzo& lienzo, const std::vector<float>& x, const std::vector<do
     if (p > 0) lienzo.Line(x[p - 1], anterior, x[p], anterior);
     lienzo.Line(x[p], anterior, x[p], actual);
     EtiquetaAbscisa(lienzo, x[p]);
-    if (p + 1 < n) EtiquetaValor(lienzo, x[p], actual, v[p]);
+    if (p + 1 < n) EtiquetaValor(lienzo, x[p], e.SobreEje(actual), v[p]);
     anterior = actual;
   }
 }
@@ -40,7 +41,7 @@ void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& 
   const EscalaDiagrama e =
       EscalarDiagrama(lienzo, LongitudEje(datos), r.valorMaximo, UNIDAD_CORTANTE, true, false);
   EjesDiagrama(lienzo, e, false);
-  Escalones(lienzo, r.xPuntos, std::vector<double>(v.begin(), v.end()));
+  Escalones(lienzo, e, r.xPuntos, std::vector<double>(v.begin(), v.end()));
 }
 
 void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r) {
@@ -60,7 +61,7 @@ void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstati
   const EscalaDiagrama e =
       EscalarDiagrama(lienzo, LongitudEje(datos), maximo, UNIDAD_CORTANTE, true, true);
   EjesDiagrama(lienzo, e, true);
-  Escalones(lienzo, r.xPuntos, v);
+  Escalones(lienzo, e, r.xPuntos, v);
 }
 
 }  // namespace ejes

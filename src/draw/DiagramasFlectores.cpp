@@ -43,13 +43,13 @@ void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& 
     lienzo.Line(x, l, x, d);  // salto de un par; nada visible en un apoyo
     EtiquetaAbscisa(lienzo, r.xPuntos[p]);
     if (p == 0) {
-      if (der[p] != 0) EtiquetaValor(lienzo, x, d, der[p]);
+      if (der[p] != 0) EtiquetaValor(lienzo, x, e.SobreEje(d), der[p]);
     } else if (p + 1 < n) {
       const double xl = (voladizo && p == 1) ? x - e.W / 14 : x;
-      EtiquetaValor(lienzo, xl, l, izq[p]);
-      if (der[p] != izq[p]) EtiquetaValor(lienzo, x, d, der[p]);
+      EtiquetaValor(lienzo, xl, e.SobreEje(l), izq[p]);
+      if (der[p] != izq[p]) EtiquetaValor(lienzo, x, e.SobreEje(d), der[p]);
     } else if (der[p] != izq[p]) {
-      EtiquetaValor(lienzo, x, l, izq[p]);
+      EtiquetaValor(lienzo, x, e.SobreEje(l), izq[p]);
     }
   }
 }

@@ -9,7 +9,8 @@ namespace ejes {
 frm14Ratios::frm14Ratios(Aplicacion& a)
     : VisorReferencia(a, IdPantalla::Ratios, "frm14Ratios",
                       QStringLiteral("Ratios de Fatiga / Ciclos"),
-                      {ANCHO_PANTALLA_TW, ALTO_PANTALLA_TW, 8775, 7575, QStringLiteral("Imagenes/Ratios de Fatiga.jpg"), false}) {
+                      {ANCHO_PANTALLA_TW, ALTO_PANTALLA_TW, 8775, 7575,
+                       QStringLiteral("Imagenes/Ratios de Fatiga.jpg"), false}) {
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
   image1->setFrameShape(QFrame::Box);

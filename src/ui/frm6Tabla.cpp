@@ -19,7 +19,8 @@ QLabel* Dibujo(QWidget* padre, const char* nombre, const QPixmap& pix) {
 frm6Tabla::frm6Tabla(Aplicacion& a)
     : VisorReferencia(a, IdPantalla::Tabla, "frm6Tabla",
                       QStringLiteral("Chaveteros Normalizados UNE 17 102"),
-                      {ANCHO_PANTALLA_TW, ALTO_PANTALLA_TW, 7095, 7575, QStringLiteral("Imagenes/Tabla Chaveteros.jpg"), true}) {
+                      {ANCHO_PANTALLA_TW, ALTO_PANTALLA_TW, 7095, 7575,
+                       QStringLiteral("Imagenes/Tabla Chaveteros.jpg"), true}) {
   auto* image1 = Dibujo(this, "Image1", DibujoSeccionChavetero(QSize(Tw(3060), Tw(3810))));
   Colocar(image1, 7395, 120, 3060, 3810);
   auto* imgCha = Dibujo(this, "imgCha", DibujoChavetero(QSize(Tw(3060), Tw(2640))));

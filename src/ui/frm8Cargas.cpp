@@ -216,6 +216,12 @@ void frm8Cargas::CrearControles() {
   connect(optPolea_, &QRadioButton::toggled, this, [this](bool marcada) {
     if (marcada) PoleaElegida();
   });
+  // Un engranaje recto mostrado deja la hélice desactivada; si el usuario le da ahora un
+  // ángulo de hélice, debe poder elegir su sentido (si no, fa quedaría sin signo).
+  connect(txtBet_, &QLineEdit::textEdited, this, [this] {
+    if (optEngranaje_->isChecked() && txtBet_->Valor() > 0 && !frmSentido_->isEnabled())
+      MostrarHelice(0);
+  });
   connect(cboCargas_, &QComboBox::activated, this, &frm8Cargas::MostrarElemento);
   connect(cmdEnviar, &QPushButton::clicked, this, &frm8Cargas::Enviar);
   connect(cmdEliminar, &QPushButton::clicked, this, &frm8Cargas::Eliminar);

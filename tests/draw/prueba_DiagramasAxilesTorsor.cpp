@@ -31,7 +31,8 @@ TEST(VistaTorsores, BandaConstanteArribaOAbajoSegunElSigno) {
     EXPECT_TRUE(HayLinea({lineas[1]}, L / 32, L / 8, L / 32, -L / 8));
     EXPECT_TRUE(HayLinea({lineas[2]}, L / 32, k.h, L, k.h));
     EXPECT_TRUE(HayLinea({lineas[3]}, L, k.h, L, 0));
-    EXPECT_TRUE(HayTexto(v, "mm", L + L / 32, 0));
+    // "mm" encima del eje (un renglón: 0.075 del alto) y antes de su extremo, dentro de la franja.
+    EXPECT_TRUE(HayTexto(v, "mm", L + L / 64, 2.2 * L / 8 * 0.075));
     EXPECT_TRUE(HayTexto(v, " 200 ", L - L / 64, 0));
     EXPECT_TRUE(HayTexto(v, k.texto, -L / 32, k.yTexto));
   }
@@ -59,7 +60,7 @@ TEST(VistaAxiales, ApoyoFijoALaIzquierdaDeLosElementos) {
   const auto v = Final(l);
   EXPECT_TRUE(HayLinea(v, -5, 0, 305, 0));
   EXPECT_TRUE(HayLinea(v, 0, 305, 0, -305));
-  EXPECT_TRUE(HayTexto(v, "mm", 305, 0));
+  EXPECT_TRUE(HayTexto(v, "mm", 302, 660 * 0.075));  // encima del eje, un renglón
   EXPECT_TRUE(HayLinea(v, 0, 0, 0, -20));
   EXPECT_TRUE(HayLinea(v, 0, -20, 100, -20));
   EXPECT_TRUE(HayLinea(v, 100, -20, 100, 10));

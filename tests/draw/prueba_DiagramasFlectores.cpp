@@ -53,7 +53,9 @@ TEST_F(EjeCentrado, PlanoSinCargasSoloEjesYCeros) {
   EXPECT_TRUE(TodoFinito(l));
   const auto v = Final(l);
   EXPECT_EQ(Cadenas(v), (std::vector<std::string>{"mm", " 0 ", " 100 ", " 0 ", " 200 "}));
-  EXPECT_TRUE(HayTexto(v, " 0 ", 100, 0));  // rótulo de valor del punto de la carga
+  // Rótulo de valor del punto de la carga: un cero sube un renglón sobre el eje para no
+  // pisar el rótulo de la abscisa.
+  EXPECT_TRUE(HayTexto(v, " 0 ", 100, 0.075 * 2 * (1 + 1 / 4.4)));
 }
 
 TEST_F(EjeCentrado, ElParDeUnEngranajeEsUnSaltoConDosRotulos) {
@@ -178,7 +180,7 @@ TEST(VistaFlectores, RuidoDeRedondeoSeDibujaComoCero) {
   VistaFlectores(l, d, r, PLANO_XY);
   EXPECT_GT(r.valorMaximo, 0);
   EXPECT_NEAR(EscalaDe(l).y1, 1 + 1 / 4.4, 1e-9);
-  EXPECT_TRUE(HayTexto(Final(l), " 0 ", 100, r.mfXYIzq[1] / 1000));
+  EXPECT_TRUE(HayTexto(Final(l), " 0 ", 100, 0.075 * 2 * (1 + 1 / 4.4)));  // sobre el eje
 }
 
 TEST(VistaFlectoresTotal, UnRotuloQueSeSaldriaPorArribaQuedaEnElBorde) {
@@ -202,6 +204,27 @@ TEST(VistaFlectoresTotal, SinCargasNoDivideEntreCero) {
   EXPECT_GT(e.y1 - e.y2, 0);
   EXPECT_NEAR(e.y2, -1 / 4.4, 1e-9);
   EXPECT_EQ(Cadenas(Final(l)), (std::vector<std::string>{" 0 ", " 100 ", " 200 ", "mm"}));
+}
+
+// En un eje largo el eje horizontal pasa del borde derecho (W / 32 frente a 15 mm): "mm"
+// se queda dentro de la franja, encima del eje.
+TEST(VistaFlectores, RotuloMmDentroEnUnEjeLargo) {
+  const std::vector<CargaPrueba> c{{500, -100, 0, -100, 0}};
+  const DatosEje d = EjePrueba(1000, {0, 1000}, c);
+  ResultadosEstaticos r = Resultados(d, c);
+  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+    LienzoGrabado l;
+    VistaFlectores(l, d, r, plano);
+    const Escala4 e = EscalaDe(l);
+    bool hay = false;
+    for (const Primitiva& t : Textos(Final(l))) {
+      if (t.texto != "mm") continue;
+      hay = true;
+      EXPECT_LE(t.x1 + 0.03 * (e.x2 - e.x1), e.x2 + 1e-9);
+      EXPECT_GT(t.y1, 0);
+    }
+    EXPECT_TRUE(hay);
+  }
 }
 
 }  // namespace

@@ -244,6 +244,25 @@ TEST_F(PantallaCargas, EnviarGuardaFuerzasYOfreceOtra) {
   EXPECT_EQ(Elementos_()[1].helice, 1);
 }
 
+// Un engranaje recto ya enviado, vuelto a enviar con hélice: se puede elegir el sentido y la
+// fuerza axial toma su signo.
+TEST_F(PantallaCargas, RectoConvertidoEnHelicoidalEligeSentido) {
+  EnviarEngranaje({"100"});
+  ASSERT_EQ(e.app.datos.elementos[0].helice, 2);
+  Elegir(v, "cboCargas", 0);  // al mostrarlo, la hélice queda desactivada
+  EXPECT_FALSE(Hallar<QRadioButton>(v, "optIzquierda")->isEnabled());
+  Escribir(v, "txtBet", Q("20"));
+  ASSERT_TRUE(Hallar<QRadioButton>(v, "optIzquierda")->isEnabled());
+  EXPECT_TRUE(Marcada("optDerecha"));
+  Pulsar(v, "optIzquierda");
+  e.avisos.Responder({false});
+  Pulsar(v, "cmdEnviar");
+  const ElementoTransmision& g = e.app.datos.elementos[0];
+  EXPECT_EQ(g.helice, 1);
+  // Conductor, T > 0, izquierda: ninguna de las tres condiciones, fa negativa.
+  EXPECT_LT(g.fa, 0);
+}
+
 TEST_F(PantallaCargas, PosicionesDeLosElementos) {
   EnviarEngranaje({"100"}, {true});
   e.avisos.Vaciar();
