@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "EjeMuestra.h"
 #include "Generador.h"
 #include "analysis/Fuerzas.h"
 #include "analysis/ResultadosEstaticos.h"
@@ -78,42 +79,11 @@ bool GenerarEjeResultados(const EntornoGenerador& e) {
   return GuardarImagen(e, "EjeResultados.jpg", Dibujar());
 }
 
-// Eje de ejemplo de la guía: engranaje helicoidal entre dos apoyos y polea en voladizo.
-DatosEje EjeDeEjemplo() {
-  DatosEje d;
-  d.seccionesExt = {{30, 40}, {40, 90}, {50, 180}, {40, 240}, {30, 280}};
-  d.seccionesInt = {{0, 280}};
-  d.apoyos = {{65, 1}, {210, 0}};
-  d.elementos.assign(2, ElementoTransmision{});
-  ValoresElemento g;
-  g.opciones.conducido = true;
-  g.opciones.derecha = true;
-  g.potencia = 10;
-  g.revoluciones = 1450;
-  g.radio = 3;
-  g.dientes = 36;
-  g.alfa = 20;
-  g.theta = 30;
-  g.beta = 15;
-  CalcularFuerzas(d, 0, g);
-  d.elementos[0].distancia = 135;
-  ValoresElemento p;
-  p.opciones.polea = true;
-  p.potencia = 10;
-  p.revoluciones = 1450;
-  p.radio = 80;
-  p.theta = 90;
-  p.beta = 2.5;
-  CalcularFuerzas(d, 1, p);
-  d.elementos[1].distancia = 262;
-  FirmarFuerzasAxiales(d);
-  return d;
-}
-
 // Una vista de diagramas del eje de ejemplo, tal como la dibuja la pantalla.
 template <class Vista>
 bool GuardarDiagrama(const EntornoGenerador& e, const QString& nombre, Vista vista) {
-  DatosEje d = EjeDeEjemplo();
+  DatosEje d = EjeDeMuestra();
+  FirmarFuerzasAxiales(d);
   ResultadosEstaticos r;
   AbrirResultados(d, r);
   LienzoQt lienzo(nullptr, QStringLiteral("pctDibujo"), 800, 200);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Flecha.h"
 #include "Generador.h"
 
 namespace ejes::generador {
@@ -212,16 +213,8 @@ void EjeSimetria(QPainter& p) {
   p.drawLine(QPointF(Px(-10), YC), QPointF(Px(largo + 10), YC));
 }
 
-void Flecha(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  const double ang = std::atan2(b.y() - a.y(), b.x() - a.x());
-  const double l = 6, w = 0.38;
-  QPolygonF punta;
-  punta << b << b - QPointF(l * std::cos(ang - w), l * std::sin(ang - w))
-        << b - QPointF(l * std::cos(ang + w), l * std::sin(ang + w));
-  p.setBrush(p.pen().color());
-  p.drawPolygon(punta);
-}
+// Punta de las flechas de cota: largo en píxeles y semiángulo en radianes.
+constexpr double PUNTA = 6, ABERTURA = 0.38;
 
 void Cotas(QPainter& p) {
   double largo = 0;
@@ -231,8 +224,8 @@ void Cotas(QPainter& p) {
   const double y = 296;
   p.drawLine(QPointF(Px(0), Py(-TRAMOS.front().diametro / 2) + 4), QPointF(Px(0), y + 5));
   p.drawLine(QPointF(Px(largo), Py(-TRAMOS.back().diametro / 2) + 4), QPointF(Px(largo), y + 5));
-  Flecha(p, QPointF((Px(0) + Px(largo)) / 2, y), QPointF(Px(0), y));
-  Flecha(p, QPointF((Px(0) + Px(largo)) / 2, y), QPointF(Px(largo), y));
+  Flecha(p, QPointF((Px(0) + Px(largo)) / 2, y), QPointF(Px(0), y), PUNTA, ABERTURA);
+  Flecha(p, QPointF((Px(0) + Px(largo)) / 2, y), QPointF(Px(largo), y), PUNTA, ABERTURA);
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(11);
   p.setFont(f);
@@ -243,8 +236,8 @@ void Cotas(QPainter& p) {
   // Diámetro del tramo central, con su línea de cota vertical a la izquierda del engranaje.
   const double xc = 100, r = TRAMOS[2].diametro / 2;
   p.setPen(QPen(tinta, 0.7));
-  Flecha(p, QPointF(Px(xc), YC), QPointF(Px(xc), Py(r)));
-  Flecha(p, QPointF(Px(xc), YC), QPointF(Px(xc), Py(-r)));
+  Flecha(p, QPointF(Px(xc), YC), QPointF(Px(xc), Py(r)), PUNTA, ABERTURA);
+  Flecha(p, QPointF(Px(xc), YC), QPointF(Px(xc), Py(-r)), PUNTA, ABERTURA);
   p.save();
   p.translate(Px(xc) - 5, YC + 16);
   p.rotate(-90);

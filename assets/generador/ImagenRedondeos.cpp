@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "Flecha.h"
 #include "Generador.h"
 
 namespace ejes::generador {
@@ -18,16 +19,6 @@ constexpr double R = 40;  // radio dibujado, en píxeles
 
 const QColor COLOR_PIEZA(205, 215, 235);
 const QColor COLOR_COTA(200, 0, 0);
-
-void Flecha(QPainter& p, QPointF desde, QPointF hasta) {
-  p.drawLine(desde, hasta);
-  const double a = std::atan2(hasta.y() - desde.y(), hasta.x() - desde.x());
-  const double l = 10, ab = 0.4;
-  QPolygonF punta;
-  punta << hasta << hasta - QPointF(l * std::cos(a - ab), l * std::sin(a - ab))
-        << hasta - QPointF(l * std::cos(a + ab), l * std::sin(a + ab));
-  p.drawPolygon(punta);
-}
 
 void Pieza(QPainter& p, const QPainterPath& camino) {
   p.setPen(Qt::NoPen);
@@ -47,7 +38,7 @@ void CotaRadio(QPainter& p, QPointF centro, double grados, QPointF posTexto) {
   QPointF enArco = centro + QPointF(R * std::cos(a), -R * std::sin(a));
   p.setPen(QPen(COLOR_COTA, 1.5));
   p.setBrush(COLOR_COTA);
-  Flecha(p, centro, enArco);
+  Flecha(p, centro, enArco, 10, 0.4);
   p.drawLine(centro - QPointF(4, 0), centro + QPointF(4, 0));
   p.drawLine(centro - QPointF(0, 4), centro + QPointF(0, 4));
   p.setBrush(Qt::NoBrush);

@@ -34,6 +34,16 @@ std::string Motivo(sqlite3* bd, int codigo) {
   }
 }
 
+// Cierra la transacción abierta: COMMIT si el trabajo fue bien (r == SQLITE_OK) y, si no o si
+// el COMMIT falla, ROLLBACK. Devuelve el motivo del fallo, o "" si quedó guardada.
+std::string TerminarTransaccion(sqlite3* bd, int r) {
+  if (r == SQLITE_OK) r = sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr);
+  if (r == SQLITE_OK) return "";
+  std::string motivo = Motivo(bd, r);
+  sqlite3_exec(bd, "ROLLBACK", nullptr, nullptr, nullptr);
+  return motivo;
+}
+
 // Sentencia preparada que se libera sola.
 struct Sentencia {
   sqlite3_stmt* st = nullptr;
@@ -387,6 +397,7 @@ bool Registros::Escribir(bool nueva, const std::vector<Pendiente>& cambios) {
   }
   sqlite3* bd = bd_->bd_;
   int r = sqlite3_exec(bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  std::string motivo = r == SQLITE_OK ? "" : Motivo(bd, r);
   long long rowid = nueva ? 0 : filas_[static_cast<size_t>(pos_)].rowid;
   if (r == SQLITE_OK) {
     Sentencia s(bd, sql);
@@ -405,15 +416,10 @@ bool Registros::Escribir(bool nueva, const std::vector<Pendiente>& cambios) {
       r = paso == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(bd);
       if (r == SQLITE_OK && nueva) rowid = sqlite3_last_insert_rowid(bd);
     }
-    if (r == SQLITE_OK) r = sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr);
-    if (r != SQLITE_OK) {
-      std::string motivo = Motivo(bd, r);
-      sqlite3_exec(bd, "ROLLBACK", nullptr, nullptr, nullptr);
-      return Fallo("No se ha podido guardar el cambio en la tabla «" + tabla_ + "»: " + motivo + ".");
-    }
-  } else {
-    return Fallo("No se ha podido guardar el cambio en la tabla «" + tabla_ + "»: " + Motivo(bd, r) + ".");
+    motivo = TerminarTransaccion(bd, r);
   }
+  if (!motivo.empty())
+    return Fallo("No se ha podido guardar el cambio en la tabla «" + tabla_ + "»: " + motivo + ".");
   Fila fila;
   if (!LeerFila(rowid, fila)) {
     fila.rowid = rowid;
@@ -460,6 +466,7 @@ bool Registros::Delete() {
   sqlite3* bd = bd_->bd_;
   long long rowid = filas_[static_cast<size_t>(pos_)].rowid;
   int r = sqlite3_exec(bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  std::string motivo = r == SQLITE_OK ? "" : Motivo(bd, r);
   if (r == SQLITE_OK) {
     Sentencia s(bd, "DELETE FROM " + Identificador(tabla_) + " WHERE rowid = ?1");
     r = s.codigo;
@@ -467,15 +474,10 @@ bool Registros::Delete() {
       sqlite3_bind_int64(s.st, 1, rowid);
       r = sqlite3_step(s.st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(bd);
     }
-    if (r == SQLITE_OK) r = sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr);
-    if (r != SQLITE_OK) {
-      std::string motivo = Motivo(bd, r);
-      sqlite3_exec(bd, "ROLLBACK", nullptr, nullptr, nullptr);
-      return Fallo("No se ha podido borrar la fila de la tabla «" + tabla_ + "»: " + motivo + ".");
-    }
-  } else {
-    return Fallo("No se ha podido borrar la fila de la tabla «" + tabla_ + "»: " + Motivo(bd, r) + ".");
+    motivo = TerminarTransaccion(bd, r);
   }
+  if (!motivo.empty())
+    return Fallo("No se ha podido borrar la fila de la tabla «" + tabla_ + "»: " + motivo + ".");
   filas_.erase(filas_.begin() + pos_);
   error_.clear();
   return true;

@@ -2,6 +2,19 @@
 
 namespace ejes {
 
+namespace {
+
+// Extremos de una línea o esquinas opuestas de una caja.
+Primitiva ConExtremos(Primitiva p, double x1, double y1, double x2, double y2) {
+  p.x1 = x1;
+  p.y1 = y1;
+  p.x2 = x2;
+  p.y2 = y2;
+  return p;
+}
+
+}  // namespace
+
 Primitiva LienzoGrabado::Nueva(TipoPrimitiva tipo, Color color) const {
   Primitiva p;
   p.tipo = tipo;
@@ -14,21 +27,11 @@ Primitiva LienzoGrabado::Nueva(TipoPrimitiva tipo, Color color) const {
 void LienzoGrabado::HacerCls() { primitivas.push_back(Nueva(TipoPrimitiva::Cls, COLOR_FONDO)); }
 
 void LienzoGrabado::HacerLinea(double x1, double y1, double x2, double y2, Color color) {
-  Primitiva p = Nueva(TipoPrimitiva::Linea, color);
-  p.x1 = x1;
-  p.y1 = y1;
-  p.x2 = x2;
-  p.y2 = y2;
-  primitivas.push_back(p);
+  primitivas.push_back(ConExtremos(Nueva(TipoPrimitiva::Linea, color), x1, y1, x2, y2));
 }
 
 void LienzoGrabado::HacerCaja(double x1, double y1, double x2, double y2, Color color) {
-  Primitiva p = Nueva(TipoPrimitiva::Caja, color);
-  p.x1 = x1;
-  p.y1 = y1;
-  p.x2 = x2;
-  p.y2 = y2;
-  primitivas.push_back(p);
+  primitivas.push_back(ConExtremos(Nueva(TipoPrimitiva::Caja, color), x1, y1, x2, y2));
 }
 
 void LienzoGrabado::HacerArco(double x, double y, double r, Color color, double inicio,

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 
 namespace ejes {
 
@@ -66,13 +67,11 @@ void Pantalla::closeEvent(QCloseEvent* e) {
 QGroupBox* CrearMarco(QWidget* padre, const QString& nombre, const QString& titulo) {
   auto* m = new QGroupBox(titulo, padre);
   m->setObjectName(nombre);
+  FondoDeBoton(m);
   QPalette p = m->palette();
-  p.setColor(QPalette::Window, p.color(QPalette::Button));
-  p.setColor(QPalette::WindowText, Qt::black);
   // Desactivado, el marco y sus etiquetas se ven en gris, como los demás controles.
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   m->setPalette(p);
-  m->setAutoFillBackground(true);
   return m;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 
 namespace ejes {
 
@@ -20,11 +21,7 @@ VisorReferencia::VisorReferencia(Aplicacion& a, IdPantalla id, const QString& no
   picture1_->setObjectName("Picture1");
   picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picture1_->setLineWidth(Tw(BORDE_TW / 2));
-  picture1_->setAutoFillBackground(true);
-  QPalette pal = picture1_->palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-  pal.setColor(QPalette::WindowText, Qt::black);
-  picture1_->setPalette(pal);
+  FondoDeBoton(picture1_);
   Colocar(picture1_, 120, 120, c.anchoVisorTw, c.altoVisorTw);
   // Zona interior del visor: las posiciones de la imagen y las barras son relativas a ella
   // y lo que sale de ella no se ve.

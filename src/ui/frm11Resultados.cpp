@@ -9,25 +9,10 @@
 
 #include "draw/Diagramas.h"
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 
 namespace ejes {
-
-namespace {
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  return b;
-}
-
-QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* o = new QRadioButton(texto, padre);
-  o->setObjectName(nombre);
-  return o;
-}
-
-}  // namespace
 
 frm11Resultados::frm11Resultados(Aplicacion& a)
     : Pantalla(a, IdPantalla::Resultados, "frm11Resultados", QStringLiteral("Resultados")) {
@@ -72,11 +57,7 @@ void frm11Resultados::CrearControles() {
   QFont letra(QStringLiteral("Bookman Old Style"), 12, QFont::Bold);
   letra.setStyleHint(QFont::Serif);
   lblPlano_->setFont(letra);
-  QPalette p = lblPlano_->palette();
-  p.setColor(QPalette::Window, p.color(QPalette::Button));
-  p.setColor(QPalette::WindowText, Qt::black);
-  lblPlano_->setPalette(p);
-  lblPlano_->setAutoFillBackground(true);
+  FondoDeBoton(lblPlano_);
   Colocar(lblPlano_, 4020, 120, 5535, 375);
 
   cmdXY_ = Boton(this, "cmdXY", QStringLiteral("Plano  XY"));
@@ -149,7 +130,7 @@ void frm11Resultados::Pulsar(BotonResultados boton) {
 }
 
 void frm11Resultados::MostrarEstado() {
-  lblPlano_->setText(QString::fromStdString(estado_.titulo));
+  lblPlano_->setText(Q(estado_.titulo));
   cmdTotal_->setEnabled(estado_.totalActivo);
   cmdXY_->setEnabled(estado_.planosActivos);
   cmdXZ_->setEnabled(estado_.planosActivos);

@@ -1,7 +1,6 @@
 #include "ui/frm14Ratios.h"
 
-#include <QPushButton>
-
+#include "ui/Controles.h"
 #include "ui/EsquemasChavetero.h"
 
 namespace ejes {
@@ -11,13 +10,9 @@ frm14Ratios::frm14Ratios(Aplicacion& a)
                       QStringLiteral("Ratios de Fatiga / Ciclos"),
                       {ANCHO_PANTALLA_TW, ALTO_PANTALLA_TW, 8775, 7575,
                        QStringLiteral("Imagenes/Ratios de Fatiga.jpg"), false}) {
-  auto* image1 = new QLabel(this);
-  image1->setObjectName("Image1");
-  image1->setFrameShape(QFrame::Box);
-  image1->setPixmap(DibujoRatios(QSize(Tw(3900), Tw(3240))));
+  auto* image1 = CuadroImagen(this, "Image1", DibujoRatios(QSize(Tw(3900), Tw(3240))));
   Colocar(image1, 9135, 120, 3900, 3240);
-  auto* cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-  cmdCerrar->setObjectName("cmdCerrar");
+  auto* cmdCerrar = Boton(this, "cmdCerrar", QStringLiteral("Cerrar"));
   Colocar(cmdCerrar, 11325, 7200, 1710, 495);
   connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -5,13 +5,11 @@
 #include "draw/Perfil.h"
 #include "model/EdicionSecciones.h"
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 
 namespace ejes {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // La lista muestra los números 1 … n; no cambia la selección salvo que sobre.
 void Numerar(QComboBox* cbo, int n) {
@@ -26,12 +24,6 @@ void Mostrar(const std::vector<Seccion>& s, int k, CampoNumerico* diam, CampoNum
   const Seccion& x = s[static_cast<size_t>(k)];
   if (x.diametro > 0) diam->PonerValor(x.diametro); else diam->clear();
   if (x.fin > 0) lon->PonerValor(LongitudSeccion(s, k)); else lon->clear();
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  return l;
 }
 
 }  // namespace
@@ -55,16 +47,12 @@ frm3Medidas::Marco frm3Medidas::CrearControles(const QString& sufijo, const QStr
   colocar(m.txtLong, 1440, 1020, 1455, 375);
   colocar(Etiqueta(f, "lblMmLongitud" + sufijo, "mm"), 3000, 1080, 495, 315);
   colocar(Etiqueta(f, "lblSeccion" + sufijo, "Sección"), 240, 1680, 1200, 315);
-  m.cbo = new QComboBox(f);
-  m.cbo->setObjectName("cbo" + sufijo);
-  m.cbo->setEditable(false);
+  m.cbo = ListaFija(f, "cbo" + sufijo);
   m.cbo->addItem("1");
   colocar(m.cbo, 1440, 1620, 975, 375);
-  m.cmdEnviar = new QPushButton("Enviar", f);
-  m.cmdEnviar->setObjectName("cmdEnviar" + sufijo);
+  m.cmdEnviar = Boton(f, "cmdEnviar" + sufijo, "Enviar");
   colocar(m.cmdEnviar, 3960, 420, 1455, 495);
-  m.cmdEliminar = new QPushButton("Eliminar", f);
-  m.cmdEliminar->setObjectName("cmdEliminar" + sufijo);
+  m.cmdEliminar = Boton(f, "cmdEliminar" + sufijo, "Eliminar");
   colocar(m.cmdEliminar, 3960, 1140, 1455, 495);
   return m;
 }
@@ -85,11 +73,9 @@ frm3Medidas::frm3Medidas(Aplicacion& a)
   txtLongInt = int_.txtLong;
   cboInt = int_.cbo;
 
-  cmdAtras = new QPushButton("Atrás", this);
-  cmdAtras->setObjectName("cmdAtras");
+  cmdAtras = Boton(this, "cmdAtras", "Atrás");
   Colocar(cmdAtras, 720, 6720, 1695, 495);
-  cmdSiguiente = new QPushButton("Siguiente", this);
-  cmdSiguiente->setObjectName("cmdSiguiente");
+  cmdSiguiente = Boton(this, "cmdSiguiente", "Siguiente");
   Colocar(cmdSiguiente, 11025, 6720, 1695, 495);
 
   // Carga: lista de una sección vacía en cada parte; los huecos esperan al exterior.

@@ -6,25 +6,9 @@
 #include "draw/Perfil.h"
 #include "model/Redondeos.h"
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 
 namespace ejes {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* Etiqueta(QWidget* padre, const QString& texto) {
-  // Toma los colores del marco (gris cuando está desactivado).
-  return new QLabel(texto, padre);
-}
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  return b;
-}
-
-}  // namespace
 
 frm4Redondeos::frm4Redondeos(Aplicacion& a)
     : Pantalla(a, IdPantalla::Redondeos, "frm4Redondeos",
@@ -73,9 +57,7 @@ frm4Redondeos::Lado frm4Redondeos::CrearLado(QWidget* padre, const QString& sufi
   Colocar(l.marco, izquierda, 300, 2760, 2220);
 
   Colocar(Etiqueta(l.marco, QStringLiteral("Sección")), 240, 420, 960, 315);
-  l.lista = new QComboBox(l.marco);
-  l.lista->setObjectName("cbo" + sufijo);
-  l.lista->setEditable(false);
+  l.lista = ListaFija(l.marco, "cbo" + sufijo);
   Colocar(l.lista, 1320, 360, 1080, 375);
 
   Colocar(Etiqueta(l.marco, QStringLiteral("Radio")), 240, 1020, 960, 315);

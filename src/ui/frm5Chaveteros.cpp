@@ -4,27 +4,12 @@
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
+#include "ui/Controles.h"
 #include "ui/EsquemasChavetero.h"
 
 namespace ejes {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* Etiqueta(QWidget* padre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
-  return l;
-}
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  return b;
-}
 
 // Los mensajes de las comprobaciones, en las cajas del programa con icono de advertencia.
 class DialogoAvisos : public DialogoChavetero {
@@ -59,16 +44,14 @@ frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
                           {&txtT_, "txtT", "T"}, {&txtR1_, "txtR1", "R1"}};
   int arriba = 420;
   for (const Campo& c : campos) {
-    Colocar(Etiqueta(fra, QString::fromLatin1(c.etiqueta)), 300, arriba + 30, 480, 315);
+    Colocar(EtiquetaNegra(fra, QString::fromLatin1(c.etiqueta)), 300, arriba + 30, 480, 315);
     *c.campo = new CampoNumerico(fra, QString::fromLatin1(c.nombre));
     Colocar(*c.campo, 840, arriba, 1320, 375);
-    Colocar(Etiqueta(fra, QStringLiteral("mm")), 2280, arriba + 30, 420, 315);
+    Colocar(EtiquetaNegra(fra, QStringLiteral("mm")), 2280, arriba + 30, 420, 315);
     arriba += 450;
   }
-  Colocar(Etiqueta(fra, QStringLiteral("Chavetero")), 3000, 450, 1080, 315);
-  cboCha_ = new QComboBox(fra);
-  cboCha_->setObjectName("cboCha");
-  cboCha_->setEditable(false);
+  Colocar(EtiquetaNegra(fra, QStringLiteral("Chavetero")), 3000, 450, 1080, 315);
+  cboCha_ = ListaFija(fra, "cboCha");
   cboCha_->addItem(QStringLiteral("1"));
   Colocar(cboCha_, 4200, 420, 1080, 375);
   cmdEnviarCha_ = Boton(fra, "cmdEnviarCha", QStringLiteral("Enviar"));

@@ -9,29 +9,12 @@
 #include "draw/DibujosEje.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
+#include "ui/Controles.h"
 #include "ui/ImagenApoyos.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm5Chaveteros.h"
 
 namespace ejes {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  return b;
-}
-
-QLabel* Rotulo(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  return l;
-}
-
-}  // namespace
 
 frm7Apoyos::frm7Apoyos(Aplicacion& a)
     : Pantalla(a, IdPantalla::Apoyos, "frm7Apoyos", QStringLiteral("Apoyos")) {
@@ -54,26 +37,22 @@ void frm7Apoyos::CrearControles() {
   QGroupBox* marco = CrearMarco(this, QStringLiteral("frmApoyos"), QStringLiteral("Apoyos"));
   Colocar(marco, 720, 3720, 5400, 2880);
 
-  Colocar(Rotulo(marco, QStringLiteral("lblApoyo"), QStringLiteral("Apoyo nº")), 360, 480, 1200,
+  Colocar(Etiqueta(marco, QStringLiteral("lblApoyo"), QStringLiteral("Apoyo nº")), 360, 480, 1200,
           315);
-  cboApoyos_ = new QComboBox(marco);
-  cboApoyos_->setObjectName(QStringLiteral("cboApoyos"));
-  cboApoyos_->setEditable(false);
+  cboApoyos_ = ListaFija(marco, QStringLiteral("cboApoyos"));
   Colocar(cboApoyos_, 1680, 420, 1095, 375);
 
-  Colocar(Rotulo(marco, QStringLiteral("lblDistancia"), QStringLiteral("Distancia")), 360, 1080,
+  Colocar(Etiqueta(marco, QStringLiteral("lblDistancia"), QStringLiteral("Distancia")), 360, 1080,
           1200, 315);
   txtDistancia_ = new CampoNumerico(marco, QStringLiteral("txtDistancia"), ClaseCampo::Decimal);
   Colocar(txtDistancia_, 1680, 1020, 1575, 375);
-  Colocar(Rotulo(marco, QStringLiteral("lblMm"), QStringLiteral("mm")), 3360, 1080, 495, 315);
+  Colocar(Etiqueta(marco, QStringLiteral("lblMm"), QStringLiteral("mm")), 3360, 1080, 495, 315);
 
   QGroupBox* tipo = CrearMarco(marco, QStringLiteral("frmTipo"), QStringLiteral("Tipo"));
   Colocar(tipo, 360, 1560, 2895, 1140);
-  optFijo_ = new QRadioButton(QStringLiteral("Fijo"), tipo);
-  optFijo_->setObjectName(QStringLiteral("optFijo"));
+  optFijo_ = Opcion(tipo, QStringLiteral("optFijo"), QStringLiteral("Fijo"));
   Colocar(optFijo_, 360, 360, 2175, 315);
-  optMovil_ = new QRadioButton(QStringLiteral("Móvil"), tipo);
-  optMovil_->setObjectName(QStringLiteral("optMovil"));
+  optMovil_ = Opcion(tipo, QStringLiteral("optMovil"), QStringLiteral("Móvil"));
   Colocar(optMovil_, 360, 720, 2175, 315);
 
   QPushButton* enviar = Boton(marco, QStringLiteral("cmdEnviar"), QStringLiteral("Enviar"));

@@ -11,13 +11,13 @@
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
+#include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 
 namespace ejes {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 const QString TEXTO_PLANO_XY = QStringLiteral("Plano  XY");
@@ -36,24 +36,28 @@ enum Unidad { U_DIST = 0, U_REV = 1, U_POT = 2, U_RAD = 3, U_ALF = 4, U_BET = 5,
 double Grados(float radianes) { return double{radianes} * 180.0 / PI; }
 float GradosEnteros(float radianes) { return static_cast<float>(RedondearPar(Grados(radianes), 0)); }
 
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  return b;
-}
-
-QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* o = new QRadioButton(texto, padre);
-  o->setObjectName(nombre);
-  return o;
-}
-
 // Una opción exclusiva no se puede desmarcar por sí sola.
 void Desmarcar(QRadioButton* o) {
   if (!o->isChecked()) return;
   o->setAutoExclusive(false);
   o->setChecked(false);
   o->setAutoExclusive(true);
+}
+
+// Pareja de opciones de un valor 0/1 (2: no se aplica, marco desactivado y sin marcar).
+void MostrarPareja(uint8_t valor, QRadioButton* op0, QRadioButton* op1, QWidget* marco) {
+  const bool activo = valor != 2;
+  op0->setEnabled(activo);
+  op1->setEnabled(activo);
+  marco->setEnabled(activo);
+  if (valor == 1) {
+    op1->setChecked(true);
+  } else if (valor == 0) {
+    op0->setChecked(true);
+  } else {
+    Desmarcar(op0);
+    Desmarcar(op1);
+  }
 }
 
 // Letra griega de las etiquetas de ángulo, en cursiva. Se escribe el carácter griego de
@@ -85,15 +89,6 @@ frm8Cargas::frm8Cargas(Aplicacion& a)
   DibujarEjeCargas(*pctDibujo_, datos, anchos);
 }
 
-QLabel* frm8Cargas::Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
-  return l;
-}
-
 void frm8Cargas::CrearControles() {
   pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(12000), Tw(3000));
   Colocar(pctDibujo_, 720, 480, 12000, 3000);
@@ -104,13 +99,7 @@ void frm8Cargas::CrearControles() {
   lblPlano_->setAlignment(Qt::AlignCenter);
   lblPlano_->setFrameShape(QFrame::Box);
   lblPlano_->setFont(QFont(QStringLiteral("Bookman Old Style"), 12, QFont::Bold));
-  lblPlano_->setAutoFillBackground(true);
-  {
-    QPalette p = lblPlano_->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    p.setColor(QPalette::WindowText, Qt::black);
-    lblPlano_->setPalette(p);
-  }
+  FondoDeBoton(lblPlano_);
   Colocar(lblPlano_, 720, 3720, 2160, 495);
   auto* cmdXY = Boton(this, "cmdXY", TEXTO_PLANO_XY);
   Colocar(cmdXY, 720, 4440, 2160, 495);
@@ -121,10 +110,9 @@ void frm8Cargas::CrearControles() {
   Colocar(frmCargas, 3240, 3600, 8055, 4095);
 
   // Columna izquierda: lista, tipo y botones.
-  Colocar(Etiqueta(frmCargas, "lblCargasN(0)", QStringLiteral("Elemento nº")), 180, 360, 1260, 375);
-  cboCargas_ = new QComboBox(frmCargas);
-  cboCargas_->setObjectName("cboCargas");
-  cboCargas_->setEditable(false);
+  Colocar(EtiquetaNegra(frmCargas, "lblCargasN(0)", QStringLiteral("Elemento nº")), 180, 360,
+          1260, 375);
+  cboCargas_ = ListaFija(frmCargas, "cboCargas");
   cboCargas_->addItem(QStringLiteral("1"));
   Colocar(cboCargas_, 1500, 360, 900, 375);
 
@@ -163,12 +151,12 @@ void frm8Cargas::CrearControles() {
   for (int k = 0; k < 8; ++k) {
     const Fila& f = filas[k];
     const int arriba = 300 + 465 * k;
-    etiquetas[k] = Etiqueta(frmCargas, f.etiqueta, QString::fromUtf8(f.texto));
+    etiquetas[k] = EtiquetaNegra(frmCargas, f.etiqueta, QString::fromUtf8(f.texto));
     etiquetas[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Colocar(etiquetas[k], 2640, arriba, 1020, 375);
     campos[k] = new CampoNumerico(frmCargas, f.campo, f.clase);
     Colocar(campos[k], 3780, arriba, 1200, 375);
-    QLabel* u = Etiqueta(frmCargas, QStringLiteral("LblUnidad(%1)").arg(f.unidad),
+    QLabel* u = EtiquetaNegra(frmCargas, QStringLiteral("LblUnidad(%1)").arg(f.unidad),
                          QString::fromUtf8(unidades[f.unidad]));
     u->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Colocar(u, 5040, arriba, 1020, 375);
@@ -348,33 +336,11 @@ void frm8Cargas::LlenarCasillas(int i, bool etiquetas) {
 }
 
 void frm8Cargas::MostrarPapel(uint8_t papel) {
-  const bool activo = papel != 2;
-  optConductor_->setEnabled(activo);
-  optConducido_->setEnabled(activo);
-  frmElemento_->setEnabled(activo);
-  if (papel == 1) {
-    optConducido_->setChecked(true);
-  } else if (papel == 0) {
-    optConductor_->setChecked(true);
-  } else {
-    Desmarcar(optConductor_);
-    Desmarcar(optConducido_);
-  }
+  MostrarPareja(papel, optConductor_, optConducido_, frmElemento_);
 }
 
 void frm8Cargas::MostrarHelice(uint8_t helice) {
-  const bool activo = helice != 2;
-  optDerecha_->setEnabled(activo);
-  optIzquierda_->setEnabled(activo);
-  frmSentido_->setEnabled(activo);
-  if (helice == 1) {
-    optIzquierda_->setChecked(true);
-  } else if (helice == 0) {
-    optDerecha_->setChecked(true);
-  } else {
-    Desmarcar(optDerecha_);
-    Desmarcar(optIzquierda_);
-  }
+  MostrarPareja(helice, optDerecha_, optIzquierda_, frmSentido_);
 }
 
 // --- Enviar y Eliminar -------------------------------------------------------------------
@@ -453,7 +419,7 @@ void frm8Cargas::Eliminar() {
 namespace {
 // Texto largo de 15 cifras: se muestra desde su comienzo.
 void PonerTexto15(CampoNumerico* c, double valor) {
-  c->setText(QString::fromStdString(Formato15(valor)));
+  c->setText(Q(Formato15(valor)));
   c->setCursorPosition(0);
 }
 }  // namespace

@@ -34,7 +34,6 @@ class frm8Cargas : public Pantalla {
 
  private:
   void CrearControles();
-  QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto);
 
   // Manejadores.
   void EngranajeElegido();

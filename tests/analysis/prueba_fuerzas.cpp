@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "analysis/Fuerzas.h"
+#include "soporte/EjesPrueba.h"
 
 using namespace ejes;
 
 namespace {
 
-// Eje de 400 mm con apoyos en 50 y 350.
-DatosEje EjeBase() {
-  DatosEje d;
-  d.seccionesExt = {{40, 400}};
-  d.apoyos = {{50, 1}, {350, 0}};
-  return d;
-}
+using prueba::EjeDosApoyos;  // eje de 400 mm con apoyos en 50 y 350
 
 CasillasElemento Engranaje(const char* dist, const char* m, const char* z, const char* beta,
                            const char* rev = "1000", const char* theta = "0") {
@@ -32,7 +27,7 @@ const OpcionesElemento POLEA{true, false, false, false, false};
 }  // namespace
 
 TEST(CalcularFuerzas, EngranajeRectoYHelicoidal) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   ResultadoEnvioElemento r = EnviarElemento(d, 0, Engranaje("100", "2", "20", "0"), CONDUCTOR_DERECHA);
   ASSERT_TRUE(r.Aceptado()) << r.rechazo;
   EXPECT_FLOAT_EQ(d.potencia, 10);
@@ -65,7 +60,7 @@ TEST(CalcularFuerzas, EngranajeRectoYHelicoidal) {
 }
 
 TEST(CalcularFuerzas, VelocidadNegativaSoloCambiaElSignoDelParYDeFt) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   ASSERT_TRUE(EnviarElemento(d, 0, Engranaje("100", "3", "30", "15", "-1000"), CONDUCTOR_DERECHA)
                   .Aceptado());
   const ElementoTransmision& e = d.elementos[0];
@@ -76,7 +71,7 @@ TEST(CalcularFuerzas, VelocidadNegativaSoloCambiaElSignoDelParYDeFt) {
 }
 
 TEST(CalcularFuerzas, PoleaGuardaFuerzaBaseYCoeficiente) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   d.elementos[0].helice = 0;
   d.elementos[0].papel = 1;
   ASSERT_TRUE(EnviarElemento(d, 0, Polea("30", "100", "2.5", "90"), POLEA).Aceptado());
@@ -101,7 +96,7 @@ TEST(CalcularFuerzas, PoleaGuardaFuerzaBaseYCoeficiente) {
 }
 
 TEST(CalcularFuerzas, HeliceSinOpcionConservaLaAnterior) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   d.elementos[0].helice = 1;
   OpcionesElemento o{false, false, false, false, false};
   ASSERT_TRUE(EnviarElemento(d, 0, Engranaje("100", "3", "30", "15"), o).Aceptado());
@@ -186,7 +181,7 @@ TEST(ComprobarElemento, ValoresEnOrden) {
 }
 
 TEST(ComprobarElemento, RechazoNoGuardaNada) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   DatosEje antes = d;
   ResultadoEnvioElemento r = EnviarElemento(d, 0, Engranaje("100", "2", "14", "0"), CONDUCTOR_DERECHA);
   EXPECT_EQ(r.rechazo, "El número de dientes del engranaje debe ser mayor de 14");
@@ -200,7 +195,7 @@ TEST(ComprobarElemento, ValoresExtremosQueDesbordanSeRechazan) {
   // Potencia enorme y velocidad minúscula: el par no cabe en un float.
   CasillasElemento c{"1", "999999999999999999999", "0.0000000000000000001", "2", "20",
                      "20", "0", "0"};
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   ResultadoEnvioElemento r = EnviarElemento(d, 0, c, CONDUCTOR_DERECHA);
   EXPECT_EQ(r.rechazo, "Con estos valores las fuerzas no se pueden calcular; revise los datos");
   EXPECT_EQ(d.momentoTorsor, 0);
@@ -212,7 +207,7 @@ TEST(ComprobarElemento, ValoresExtremosQueDesbordanSeRechazan) {
 }
 
 TEST(ColocarElemento, OrdenVoladizoYFinDelEje) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   // El primero puede quedar en voladizo.
   ASSERT_TRUE(EnviarElemento(d, 0, Polea("20", "100", "2"), POLEA).Aceptado());
   EXPECT_FLOAT_EQ(d.elementos[0].distancia, 20);
@@ -260,7 +255,7 @@ TEST(ColocarElemento, OrdenVoladizoYFinDelEje) {
 
 // Corregir un elemento anterior no puede dejarlo detrás del siguiente.
 TEST(ColocarElemento, NoPasaDelSiguiente) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   ASSERT_TRUE(EnviarElemento(d, 0, Polea("100", "100", "2"), POLEA).Aceptado());
   d.elementos.resize(2);
   ASSERT_TRUE(EnviarElemento(d, 1, Engranaje("200", "2", "20", "0"), CONDUCTOR_DERECHA).Aceptado());
@@ -277,7 +272,7 @@ TEST(ColocarElemento, NoPasaDelSiguiente) {
 }
 
 TEST(ColocarElemento, PrimeroFueraDelEjeMuestraL) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   ResultadoEnvioElemento r = EnviarElemento(d, 0, Engranaje("500", "2", "20", "0"), CONDUCTOR_DERECHA);
   EXPECT_FALSE(r.Aceptado());
   EXPECT_EQ(r.posicion.casilla, CasillaDistancia::Mostrar);
@@ -286,7 +281,7 @@ TEST(ColocarElemento, PrimeroFueraDelEjeMuestraL) {
 }
 
 TEST(PreguntarOtraCarga, SoloAntesDelUltimoApoyoYSiQuedaEje) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   d.elementos[0].distancia = 100;
   EXPECT_TRUE(PreguntarOtraCarga(d, 0));
   d.elementos[0].distancia = 350;  // en el último apoyo
@@ -370,7 +365,7 @@ TEST(AngulosGuardados, ValoresExactos) {
 }
 
 TEST(CalcularFuerzas, OtraPotenciaRecalculaLosDemasElementos) {
-  DatosEje d = EjeBase();
+  DatosEje d = EjeDosApoyos();
   d.elementos.resize(3);
   ASSERT_TRUE(EnviarElemento(d, 0, Engranaje("100", "2", "20", "0"), CONDUCTOR_DERECHA).Aceptado());
   OpcionesElemento conducidoDerecha{false, false, true, true, false};

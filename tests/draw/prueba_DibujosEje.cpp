@@ -11,11 +11,13 @@
 #include "draw/DibujosEje.h"
 #include "draw/LienzoGrabado.h"
 #include "draw/Perfil.h"
+#include "soporte/EjesPrueba.h"
 
 namespace ejes {
 namespace {
 
 using T = TipoPrimitiva;
+using prueba::Tramos;
 
 constexpr double A90 = 1.57f, A180 = 3.14f, A270 = 4.72f;
 
@@ -84,17 +86,6 @@ void Lados(std::vector<Esp>& v, double a, double b, double h, int estilo = ESTIL
   v.push_back(Linea(a, -h, b, -h, estilo));
 }
 Esp EjeDe(double L) { return Linea(-0.1 * L, 0, 1.1 * L, 0, ESTILO_PUNTO_RAYA); }
-
-// Eje a partir de pares (diámetro, longitud).
-std::vector<Seccion> Tramos(std::initializer_list<std::pair<float, float>> t) {
-  std::vector<Seccion> s;
-  float fin = 0;
-  for (auto [d, l] : t) {
-    fin += l;
-    s.push_back({d, fin});
-  }
-  return s;
-}
 
 // --- Contorno exterior -----------------------------------------------------------------
 

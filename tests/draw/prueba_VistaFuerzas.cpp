@@ -7,6 +7,7 @@
 #include "draw/EjeCargado.h"
 #include "draw/LienzoGrabado.h"
 #include "draw/VistaFuerzas.h"
+#include "soporte/EjesPrueba.h"
 
 using namespace ejes;
 
@@ -16,9 +17,7 @@ constexpr double EPS = 1e-4;
 
 // Eje de 400 mm y diámetro 40 con apoyos en 50 (fijo) y 350 (móvil).
 DatosEje Eje() {
-  DatosEje d;
-  d.seccionesExt = {{40, 400}};
-  d.apoyos = {{50, 1}, {350, 0}};
+  DatosEje d = prueba::EjeDosApoyos();
   d.momentoTorsor = 7162;
   return d;
 }

@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "model/Redondeos.h"
+#include "soporte/EjesPrueba.h"
 
 namespace ejes {
 namespace {
 
-std::vector<Seccion> Tramos(std::initializer_list<std::pair<float, float>> t) {
-  std::vector<Seccion> s;
-  float fin = 0;
-  for (auto [d, l] : t) s.push_back({d, fin += l});
-  return s;
-}
+using prueba::Tramos;
 
 DatosEje Eje(std::vector<Seccion> ext, std::vector<Seccion> in = {Seccion{}}) {
   DatosEje d;

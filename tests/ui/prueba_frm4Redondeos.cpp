@@ -5,6 +5,7 @@
 
 #include "model/Redondeos.h"
 #include "soporte/Ayudas.h"
+#include "soporte/EjesPrueba.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm4Redondeos.h"
 
@@ -12,13 +13,6 @@ namespace ejes {
 namespace {
 
 using namespace prueba;
-
-std::vector<Seccion> Tramos(std::initializer_list<std::pair<float, float>> t) {
-  std::vector<Seccion> s;
-  float fin = 0;
-  for (auto [d, l] : t) s.push_back({d, fin += l});
-  return s;
-}
 
 const QString ESCALON = QString::fromStdString(AVISO_RADIO_ESCALON);
 const QString LONGITUD = QString::fromStdString(AVISO_RADIO_LONGITUD);

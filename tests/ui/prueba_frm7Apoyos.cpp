@@ -8,6 +8,7 @@
 
 #include "model/EdicionApoyos.h"
 #include "soporte/Ayudas.h"
+#include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm5Chaveteros.h"
 
@@ -15,8 +16,6 @@ namespace ejes {
 namespace {
 
 using namespace prueba;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Eje escalonado de 300 mm (Ø40 hasta 100, Ø60 hasta 200, Ø40 hasta 300) con un
 // chavetero de 40 × 10 en x = 20.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "soporte/Ayudas.h"
+#include "ui/Controles.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
 
@@ -14,8 +15,6 @@ namespace ejes {
 namespace {
 
 using namespace prueba;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 const char* const OTRA_CARGA = "¿Desea colocar otra carga?";
 const char* const PULSE_SIGUIENTE = "Si los datos son correctos, pulse 'Siguiente' para continuar";
