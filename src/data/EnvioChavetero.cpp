@@ -107,8 +107,10 @@ ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& ca
     if (ch.x < sec[0].fin) {
       s = 0;
     } else {
+      // Un chavetero que empieza justo en un cambio de sección se talla en la sección que
+      // empieza ahí: se comprueba con ella, para que no quede sin comprobar.
       for (int i = 1; i < n && s < 0; ++i)
-        if (sec[static_cast<size_t>(i - 1)].fin < ch.x && ch.x < sec[static_cast<size_t>(i)].fin) s = i;
+        if (sec[static_cast<size_t>(i - 1)].fin <= ch.x && ch.x < sec[static_cast<size_t>(i)].fin) s = i;
     }
     if (s >= 0) {
       const float ds = sec[static_cast<size_t>(s)].diametro, fs = sec[static_cast<size_t>(s)].fin;

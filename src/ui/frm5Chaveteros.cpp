@@ -1,5 +1,7 @@
 #include "ui/frm5Chaveteros.h"
 
+#include <algorithm>
+
 #include "draw/DibujosEje.h"
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
@@ -163,6 +165,8 @@ void frm5Chaveteros::Enviar() {
   ResultadoEnvio r = EnviarChavetero(datos, k, campos, Norma(), dialogo);
   geometriaValida_ = r.geometriaValida;
   inicioValido_ = r.inicioValido;
+  rechazados_.resize(datos.chaveteros.size(), false);
+  rechazados_[static_cast<size_t>(k)] = !r.Aceptado();
   if (r.vaciarX) txtX_->clear();
   if (r.vaciarL) txtL_->clear();
   if (r.vaciarB) txtB_->clear();
@@ -174,6 +178,7 @@ void frm5Chaveteros::Enviar() {
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
   if (avisos.Preguntar(QStringLiteral("¿Desea añadir otro chavetero?"))) {
     datos.chaveteros.push_back(Chavetero{});
+    rechazados_.resize(datos.chaveteros.size(), false);
     cboCha_->addItem(QString::number(Cantidad(datos.chaveteros)));
     cboCha_->setCurrentIndex(cboCha_->count() - 1);
     VaciarCampos();
@@ -197,17 +202,20 @@ void frm5Chaveteros::Eliminar() {
     VaciarCampos();
     // Sin chaveteros no queda nada pendiente de corregir.
     geometriaValida_ = inicioValido_ = true;
+    rechazados_.assign(1, false);
     cmdEliminarCha_->setEnabled(false);
     return;
   }
   int sel = EliminarChavetero(datos, k);
+  if (k < static_cast<int>(rechazados_.size())) rechazados_.erase(rechazados_.begin() + k);
   cboCha_->removeItem(cboCha_->count() - 1);
   cboCha_->setCurrentIndex(sel);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(sel)], true);
 }
 
 void frm5Chaveteros::Siguiente() {
-  if (!(geometriaValida_ && inicioValido_)) {
+  const bool hayRechazado = std::find(rechazados_.begin(), rechazados_.end(), true) != rechazados_.end();
+  if (!(geometriaValida_ && inicioValido_) || hayRechazado) {
     avisos.Cuidado(QStringLiteral("Corrija los datos de la última chaveta antes de continuar"));
     return;
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 #include "data/BaseDatos.h"
 #include "data/EnvioChavetero.h"
@@ -47,6 +48,9 @@ class frm5Chaveteros : public Pantalla {
 
   bool geometriaValida_ = true;
   bool inicioValido_ = true;
+  // Chaveteros cuyo último envío fue rechazado (uno por chavetero): sus datos están
+  // guardados, pero no se puede seguir hasta corregirlos o eliminarlos.
+  std::vector<bool> rechazados_{false};
 
   CampoNumerico* txtX_ = nullptr;
   CampoNumerico* txtL_ = nullptr;

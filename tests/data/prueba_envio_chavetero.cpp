@@ -80,9 +80,15 @@ TEST(EnvioChavetero, ComprobacionesEnSuOrden) {
       {"acaba al final del eje", DOS, {}, {}, {"120", "80", "18", "7", "0.3"}, {true}, {"finEje"}, true, true, ""},
       {"más allá del eje en la última", DOS, {}, {}, {"120", "90", "18", "7", "0.3"}, {},
        {"masAlla"}, true, false, "XL"},
-      // En el cambio de sección no está en ninguna: sólo la pregunta del comienzo.
+      // En el cambio de sección se comprueba con la sección que empieza ahí.
       {"empieza en el cambio de sección", DOS, {}, {}, {"100", "80", "18", "7", "0.3"}, {true},
        {"inicioSeccion"}, true, true, ""},
+      {"empieza en el cambio de sección y pasa del eje", DOS, {}, {}, {"100", "150", "18", "7", "0.3"},
+       {true}, {"inicioSeccion", "masAlla"}, true, false, "XL"},
+      {"empieza en el cambio de sección, demasiado hondo", DOS, {}, {}, {"100", "80", "18", "65", "0.3"},
+       {true}, {"inicioSeccion", "T>d"}, true, false, "T"},
+      {"empieza en el cambio de sección, más ancho que ella", DOS, {}, {}, {"100", "80", "70", "7", "0.3"},
+       {true}, {"inicioSeccion", "B>d"}, true, false, "B"},
       {"empieza más allá del eje", DOS, {}, {}, {"250", "20", "6", "3.5", "0.3"}, {},
        {"masAlla"}, true, false, "XL"},
       {"anchura mayor que la longitud", UNA, {}, {}, {"10", "10", "12", "5", "0.3"}, {},

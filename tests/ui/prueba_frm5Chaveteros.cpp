@@ -307,6 +307,54 @@ TEST_F(PruebaChaveteros, SinChaveterosSePuedeSeguirTrasUnRechazo) {
   EXPECT_FALSE(p->isVisible());
 }
 
+// Un chavetero rechazado queda guardado; reenviar bien otro no deja seguir con él.
+TEST_F(PruebaChaveteros, UnRechazadoPendienteImpideSeguirAunqueOtroSeAcepte) {
+  Eje({{40, 300}});
+  Abrir();
+  Campos("10", "50", "12", "5", "0.3");
+  Enviar({true});
+  Campos("100", "500", "12", "5", "0.3");  // termina más allá del eje
+  Enviar();
+  ASSERT_EQ(Ch().size(), 2u);
+  EXPECT_EQ(Ch()[1].x + Ch()[1].l, 600);
+  Elegir(p, "cboCha", 0);
+  Campos("20", "50", "12", "5", "0.3");
+  Enviar({false});
+  EXPECT_EQ(e.avisos.Textos(), (QStringList{OTRO, NOTA_SIGUIENTE}));
+  e.avisos.Vaciar();
+  Pulsar(p, "cmdSiguiente");
+  EXPECT_EQ(e.avisos.Textos(), QStringList{CORRIJA});
+  EXPECT_TRUE(p->isVisible());
+  // Corregido el segundo, se puede seguir.
+  Elegir(p, "cboCha", 1);
+  Campos("100", "50", "12", "5", "0.3");
+  Enviar({false});
+  e.avisos.Vaciar();
+  Pulsar(p, "cmdSiguiente");
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  EXPECT_FALSE(p->isVisible());
+}
+
+// Eliminar el chavetero rechazado (no el último enviado) también deja seguir.
+TEST_F(PruebaChaveteros, EliminarElRechazadoDejaSeguir) {
+  Eje({{40, 300}});
+  Abrir();
+  Campos("10", "50", "12", "5", "0.3");
+  Enviar({true});
+  Campos("100", "500", "12", "5", "0.3");
+  Enviar();
+  Elegir(p, "cboCha", 0);
+  Campos("20", "50", "12", "5", "0.3");
+  Enviar({false});
+  Elegir(p, "cboCha", 1);
+  Pulsar(p, "cmdEliminarCha");
+  ASSERT_EQ(Ch().size(), 1u);
+  e.avisos.Vaciar();
+  Pulsar(p, "cmdSiguiente");
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  EXPECT_FALSE(p->isVisible());
+}
+
 TEST_F(PruebaChaveteros, ElegirUnChaveteroMuestraSusValores) {
   Eje({{40, 300}});
   Abrir();
