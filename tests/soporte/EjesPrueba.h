@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/Fuerzas.h"
 #include "model/DatosEje.h"
 
 namespace ejes::prueba {
@@ -25,6 +26,40 @@ inline DatosEje EjeDosApoyos() {
   d.seccionesExt = {{40, 400}};
   d.apoyos = {{50, 1}, {350, 0}};
   return d;
+}
+
+// Eje de dos tramos con un chavetero, apoyo fijo en 0 y móvil en 300, un engranaje
+// helicoidal conductor en 100 y una polea en 250, con las fuerzas ya calculadas.
+inline void PrepararEjeCalculado(DatosEje& d) {
+  d.seccionesExt = {{40, 150}, {50, 300}};
+  d.seccionesInt = {{0, 300}};
+  d.radiosExt = {2, 0};
+  d.radiosInt = {0};
+  d.chaveteros = {{80, 40, 12, 5, 0.5f}};
+  d.apoyos = {{0, 1}, {300, 0}};
+  d.elementos.assign(2, ElementoTransmision{});
+  ValoresElemento engranaje;
+  engranaje.potencia = 10;
+  engranaje.revoluciones = 1000;
+  engranaje.radio = 3;
+  engranaje.dientes = 30;
+  engranaje.alfa = 20;
+  engranaje.beta = 15;
+  engranaje.theta = 30;
+  engranaje.opciones.conductor = true;
+  engranaje.opciones.derecha = true;
+  CalcularFuerzas(d, 0, engranaje);
+  d.elementos[0].distancia = 100;
+  ValoresElemento polea;
+  polea.opciones.polea = true;
+  polea.potencia = 10;
+  polea.revoluciones = 1000;
+  polea.radio = 60;
+  polea.theta = 90;
+  polea.beta = 2.5;
+  CalcularFuerzas(d, 1, polea);
+  d.elementos[1].distancia = 250;
+  FirmarFuerzasAxiales(d);
 }
 
 }  // namespace ejes::prueba

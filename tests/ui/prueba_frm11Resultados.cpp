@@ -7,45 +7,13 @@
 
 #include "analysis/Fuerzas.h"
 #include "soporte/Ayudas.h"
+#include "soporte/EjesPrueba.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm11Resultados.h"
 
 namespace ejes::prueba {
 namespace {
 
-// Eje de dos tramos con un chavetero, apoyo fijo en 0 y móvil en 300, un engranaje
-// helicoidal conductor en 100 y una polea en 250, con las fuerzas ya calculadas.
-void PrepararEje(DatosEje& d) {
-  d.seccionesExt = {{40, 150}, {50, 300}};
-  d.seccionesInt = {{0, 300}};
-  d.radiosExt = {2, 0};
-  d.radiosInt = {0};
-  d.chaveteros = {{80, 40, 12, 5, 0.5f}};
-  d.apoyos = {{0, 1}, {300, 0}};
-  d.elementos.assign(2, ElementoTransmision{});
-  ValoresElemento engranaje;
-  engranaje.potencia = 10;
-  engranaje.revoluciones = 1000;
-  engranaje.radio = 3;
-  engranaje.dientes = 30;
-  engranaje.alfa = 20;
-  engranaje.beta = 15;
-  engranaje.theta = 30;
-  engranaje.opciones.conductor = true;
-  engranaje.opciones.derecha = true;
-  CalcularFuerzas(d, 0, engranaje);
-  d.elementos[0].distancia = 100;
-  ValoresElemento polea;
-  polea.opciones.polea = true;
-  polea.potencia = 10;
-  polea.revoluciones = 1000;
-  polea.radio = 60;
-  polea.theta = 90;
-  polea.beta = 2.5;
-  CalcularFuerzas(d, 1, polea);
-  d.elementos[1].distancia = 250;
-  FirmarFuerzasAxiales(d);
-}
 
 struct Resultados : ::testing::Test {
   Entorno e;
@@ -53,7 +21,7 @@ struct Resultados : ::testing::Test {
 
   void SetUp() override {
     e.app.Mostrar(IdPantalla::Cargas);
-    PrepararEje(e.app.datos);
+    PrepararEjeCalculado(e.app.datos);
     e.app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados);
     v = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
     ASSERT_NE(v, nullptr);

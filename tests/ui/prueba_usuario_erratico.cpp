@@ -17,6 +17,7 @@
 #include "analysis/Fuerzas.h"
 #include "data/CarpetaTemporal.h"
 #include "soporte/Ayudas.h"
+#include "soporte/EjesPrueba.h"
 
 namespace ejes::prueba {
 namespace {
@@ -311,37 +312,6 @@ void EjeConApoyos(DatosEje& d) {
   d.apoyos = {{50, 1}, {350, 0}};
 }
 
-void EjeCalculado(DatosEje& d) {
-  d.seccionesExt = {{40, 150}, {50, 300}};
-  d.seccionesInt = {{0, 300}};
-  d.radiosExt = {2, 0};
-  d.radiosInt = {0};
-  d.chaveteros = {{80, 40, 12, 5, 0.5f}};
-  d.apoyos = {{0, 1}, {300, 0}};
-  d.elementos.assign(2, ElementoTransmision{});
-  ValoresElemento engranaje;
-  engranaje.potencia = 10;
-  engranaje.revoluciones = 1000;
-  engranaje.radio = 3;
-  engranaje.dientes = 30;
-  engranaje.alfa = 20;
-  engranaje.beta = 15;
-  engranaje.theta = 30;
-  engranaje.opciones.conductor = true;
-  engranaje.opciones.derecha = true;
-  CalcularFuerzas(d, 0, engranaje);
-  d.elementos[0].distancia = 100;
-  ValoresElemento polea;
-  polea.opciones.polea = true;
-  polea.potencia = 10;
-  polea.revoluciones = 1000;
-  polea.radio = 60;
-  polea.theta = 90;
-  polea.beta = 2.5;
-  CalcularFuerzas(d, 1, polea);
-  d.elementos[1].distancia = 250;
-  FirmarFuerzasAxiales(d);
-}
 
 struct Caso {
   const char* nombre;
@@ -373,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Chaveteros", IdPantalla::Chaveteros, EjeSencillo, 1200},
                       Caso{"Apoyos", IdPantalla::Apoyos, EjeSencillo, 1200},
                       Caso{"Cargas", IdPantalla::Cargas, EjeConApoyos, 1500},
-                      Caso{"Resultados", IdPantalla::Resultados, EjeCalculado, 600}),
+                      Caso{"Resultados", IdPantalla::Resultados, PrepararEjeCalculado, 600}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
