@@ -27,7 +27,6 @@ DatosEje EjeDeMuestra() {
   d.elementos[0].distancia = 135;
   ValoresElemento polea;
   polea.opciones.polea = true;
-  polea.opciones.conductor = true;
   polea.potencia = 10;
   polea.revoluciones = 1450;
   polea.radio = 80;

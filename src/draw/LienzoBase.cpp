@@ -27,11 +27,6 @@ LienzoBase::LienzoBase(int anchoPx, int altoPx, int altoLineaPx)
       x2_(anchoPx_ * 15.0),
       y2_(altoPx_ * 15.0) {}
 
-void LienzoBase::CambiarTamanoPx(int anchoPx, int altoPx) {
-  anchoPx_ = anchoPx < 1 ? 1 : anchoPx;
-  altoPx_ = altoPx < 1 ? 1 : altoPx;
-}
-
 void LienzoBase::Cls() {
   HacerCls();
   cx_ = 0;

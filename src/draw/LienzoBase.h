@@ -49,9 +49,6 @@ class LienzoBase : public Lienzo {
   int AltoPx() const { return altoPx_; }
 
  protected:
-  void CambiarTamanoPx(int anchoPx, int altoPx);
-  void CambiarAltoLinea(int altoLineaPx) { altoLineaPx_ = altoLineaPx; }
-
   // Primitivas que realiza cada superficie, ya en coordenadas de usuario.
   virtual void HacerCls() = 0;
   virtual void HacerLinea(double x1, double y1, double x2, double y2, Color color) = 0;
