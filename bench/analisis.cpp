@@ -2,7 +2,7 @@
 // cortantes de los dos planos. Eje de 25 secciones, 10 taladros, 10 apoyos, 10 elementos.
 #include <benchmark/benchmark.h>
 
-#include "analysis/ResultadosEstaticos.h"
+#include "analysis/Calculo.h"
 
 using namespace ejes;
 
@@ -45,9 +45,7 @@ void AnalisisEstatico(benchmark::State& estado) {
   const DatosEje d = EjeDePrueba();
   ResultadosEstaticos r;
   for (auto _ : estado) {
-    AbrirResultados(d, r);
-    CalcularCortantes(d, r, PLANO_XY);
-    CalcularCortantes(d, r, PLANO_XZ);
+    CalcularEstatico(d, r);
     benchmark::DoNotOptimize(r.cortanteXZ.data());
     benchmark::ClobberMemory();
   }

@@ -7,7 +7,7 @@
 #include "EjeMuestra.h"
 #include "Generador.h"
 #include "analysis/Fuerzas.h"
-#include "analysis/ResultadosEstaticos.h"
+#include "analysis/Calculo.h"
 #include "draw/Diagramas.h"
 #include "ui/LienzoQt.h"
 
@@ -84,8 +84,7 @@ template <class Vista>
 bool GuardarDiagrama(const EntornoGenerador& e, const QString& nombre, Vista vista) {
   DatosEje d = EjeDeMuestra();
   FirmarFuerzasAxiales(d);
-  ResultadosEstaticos r;
-  AbrirResultados(d, r);
+  const ResultadosEstaticos r = CalcularEstatico(d);
   LienzoQt lienzo(nullptr, QStringLiteral("pctDibujo"), 800, 200);
   vista(lienzo, d, r);
   return GuardarImagen(e, nombre, lienzo.Imagen());
@@ -93,14 +92,14 @@ bool GuardarDiagrama(const EntornoGenerador& e, const QString& nombre, Vista vis
 
 bool GenerarFlectoresTotal(const EntornoGenerador& e) {
   return GuardarDiagrama(e, "DiagramaFlectores.jpg",
-                         [](Lienzo& l, DatosEje& d, ResultadosEstaticos& r) {
+                         [](Lienzo& l, const DatosEje& d, const ResultadosEstaticos& r) {
                            VistaFlectoresTotal(l, d, r);
                          });
 }
 
 bool GenerarCortantesXZ(const EntornoGenerador& e) {
   return GuardarDiagrama(e, "DiagramaCortantes.jpg",
-                         [](Lienzo& l, DatosEje& d, ResultadosEstaticos& r) {
+                         [](Lienzo& l, const DatosEje& d, const ResultadosEstaticos& r) {
                            VistaCortantes(l, d, r, PLANO_XZ);
                          });
 }

@@ -1,5 +1,4 @@
-// Apertura de la pantalla de resultados: tamaños, reacciones con uno o dos apoyos,
-// secuencia completa, y vuelta atrás.
+// Tamaños de los resultados, reacciones con uno o dos apoyos y vuelta atrás.
 #include "analysis/ResultadosEstaticos.h"
 
 namespace ejes {
@@ -60,39 +59,18 @@ void CalcularReaccionesApertura(const DatosEje& datos, ResultadosEstaticos& r) {
   }
 }
 
-void AbrirResultados(const DatosEje& datos, ResultadosEstaticos& r) {
-  // Todo a cero, como al entrar por primera vez (sin soltar la memoria).
-  for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
-                  &r.mAxialXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq, &r.mfXYDer,
-                  &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY, &r.cortanteXZ, &r.reaccionesXY,
-                  &r.reaccionesXZ})
-    v->clear();
-  r.tipoPuntos.clear();
-  r.indicePuntos.clear();
-  r.momentosApoyo.clear();
-  r.sistemaTresMomentos.clear();
-  r.solucionTresMomentos.clear();
-  r.valorMaximo = 0;
-  DimensionarResultados(datos, r);
-  CalcularComponentes(datos, r);
-  CalcularReaccionesApertura(datos, r);
-  CalcularInercias(datos, r);
-  CalcularFlectores(datos, r, PLANO_XY);
-  CalcularFlectores(datos, r, PLANO_XZ);
-}
-
 void ReiniciarResultados(ResultadosEstaticos& r) {
-  for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
+  for (auto* v : {&r.fa, &r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
                   &r.mAxialXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq, &r.mfXYDer,
                   &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY, &r.cortanteXZ, &r.reaccionesXY,
                   &r.reaccionesXZ})
     v->assign(1, 0.0f);
   r.tipoPuntos.assign(1, PUNTO_APOYO);
   r.indicePuntos.assign(1, 0);
-  r.momentosApoyo.assign(1, 0.0);
+  for (auto* v : {&r.momentosApoyo, &r.momentosApoyoXY, &r.momentosApoyoXZ,
+                  &r.solucionTresMomentos})
+    v->assign(1, 0.0);
   r.sistemaTresMomentos.assign(1, std::vector<double>(1, 0.0));
-  r.solucionTresMomentos.assign(1, 0.0);
-  r.valorMaximo = 0;
 }
 
 }  // namespace ejes

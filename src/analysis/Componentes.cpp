@@ -13,6 +13,13 @@ constexpr float THETA_LIMITE = 6.2831854820251465f;
 }  // namespace
 
 void CalcularComponentes(const DatosEje& datos, ResultadosEstaticos& r) {
+  std::vector<float> fa(datos.elementos.size());
+  for (size_t i = 0; i < fa.size(); ++i) fa[i] = datos.elementos[i].fa;
+  CalcularComponentes(datos, fa, r);
+}
+
+void CalcularComponentes(const DatosEje& datos, const std::vector<float>& faElementos,
+                         ResultadosEstaticos& r) {
   const size_t e = datos.elementos.size();
   for (auto* v : {&r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
                   &r.mAxialXZ})
@@ -23,7 +30,7 @@ void CalcularComponentes(const DatosEje& datos, ResultadosEstaticos& r) {
     if (!(el.theta < THETA_LIMITE)) continue;  // sin componentes
     const double s = std::sin(static_cast<double>(el.theta));
     const double c = std::cos(static_cast<double>(el.theta));
-    const double fa = el.fa;
+    const double fa = i < faElementos.size() ? faElementos[i] : el.fa;
     const double radio = el.radio;
     r.mAxialXY[i] = static_cast<float>(-fa * radio * c);
     r.mAxialXZ[i] = static_cast<float>(fa * radio * s);

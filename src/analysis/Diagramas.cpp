@@ -63,14 +63,6 @@ void OrdenarPuntos(const DatosEje& datos, ResultadosEstaticos& r) {
 
 namespace {
 
-float MayorAbsoluto(const std::vector<float>& a, const std::vector<float>* b = nullptr) {
-  float m = 0;
-  for (float v : a) m = std::max(m, std::fabs(v));
-  if (b)
-    for (float v : *b) m = std::max(m, std::fabs(v));
-  return m;
-}
-
 // Resuelve la viga del plano y recorre sus puntos. Devuelve false (todo a cero) si no hay
 // viga que resolver: un solo apoyo, apoyos repetidos o un tramo sin rigidez.
 bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
@@ -82,7 +74,6 @@ bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
   r.xPuntos.assign(total, 0.0f);
   izq.assign(total, 0.0f);
   der.assign(total, 0.0f);
-  r.valorMaximo = 0;
   if (n < 2 || !ApoyosCrecientes(datos)) return false;
   OrdenarPuntos(datos, r);
   const CargasPlano c = CargasDelPlano(datos, r, plano);
@@ -123,7 +114,6 @@ bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
   }
   // Con dos apoyos, el último apoyo que cierra el diagrama queda exactamente a cero.
   if (n == 2 && r.tipoPuntos[total - 1] == PUNTO_APOYO) izq[total - 1] = der[total - 1] = 0;
-  r.valorMaximo = MayorAbsoluto(izq, &der);
   return true;
 }
 
@@ -140,7 +130,6 @@ void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, uint8_t pl
   const auto& reacciones = xy ? r.reaccionesXY : r.reaccionesXZ;
   const size_t total = datos.apoyos.size() + datos.elementos.size();
   cortante.assign(total, 0.0f);
-  r.valorMaximo = 0;
   if (!resuelta) return;
   const CargasPlano c = CargasDelPlano(datos, r, plano);
   // Cada punto suma lo suyo una vez: la reacción del apoyo o la fuerza del elemento.
@@ -154,7 +143,6 @@ void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, uint8_t pl
     cortante[p] = static_cast<float>(v);
   }
   cortante[total - 1] = 0;  // a la derecha de todo no queda fuerza
-  r.valorMaximo = MayorAbsoluto(cortante);
 }
 
 }  // namespace ejes

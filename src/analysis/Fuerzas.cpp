@@ -245,6 +245,7 @@ ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const CasillasElem
   CalcularFuerzas(datos, i, v);
   r.posicion = ColocarElemento(datos, i, v.distancia);
   r.guardado = true;
+  if (r.Aceptado()) FirmarFuerzasAxiales(datos);
   return r;
 }
 
@@ -272,12 +273,14 @@ int SentidoAxial(const DatosEje& datos, const ElementoTransmision& e) {
   return (cuenta % 2 == 1) ? 1 : -1;
 }
 
+float FaFirmada(const DatosEje& datos, const ElementoTransmision& e) {
+  if (!Enviado(e) || !TienePapel(e) || !ThetaEnVista(e.theta)) return e.fa;
+  if (e.helice != 0 && e.helice != 1) return e.fa;
+  return static_cast<float>(SentidoAxial(datos, e)) * std::fabs(e.fa);
+}
+
 void FirmarFuerzasAxiales(DatosEje& datos) {
-  for (ElementoTransmision& e : datos.elementos) {
-    if (!Enviado(e) || !TienePapel(e) || !ThetaEnVista(e.theta)) continue;
-    if (e.helice != 0 && e.helice != 1) continue;
-    e.fa = static_cast<float>(SentidoAxial(datos, e)) * std::fabs(e.fa);
-  }
+  for (ElementoTransmision& e : datos.elementos) e.fa = FaFirmada(datos, e);
 }
 
 }  // namespace ejes

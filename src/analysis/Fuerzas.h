@@ -79,7 +79,8 @@ struct ResultadoPosicion {
 // anterior, voladizo (sólo el primero antes del primer apoyo), fuera del eje (se lleva a L).
 ResultadoPosicion ColocarElemento(DatosEje& datos, int i, double d);
 
-// "Enviar" completo sin pantalla: comprobaciones, guardado, posición y fuerzas.
+// "Enviar" completo sin pantalla: comprobaciones, guardado, posición y fuerzas; si se
+// acepta, las fa de los elementos quedan firmadas.
 struct ResultadoEnvioElemento {
   std::string rechazo;     // mensaje de la comprobación de casillas o valores ("" si pasan)
   bool completo = false;   // pasaron las comprobaciones de casillas vacías
@@ -118,8 +119,11 @@ inline bool Enviado(const ElementoTransmision& e) { return e.radio != 0; }
 // Papel de conductor o conducido: el elemento recibe las flechas de engranaje.
 inline bool TienePapel(const ElementoTransmision& e) { return e.papel == 0 || e.papel == 1; }
 
-// Da a fa de cada engranaje helicoidal enviado (papel 0 o 1, hélice 0 o 1, theta en vista) el
-// signo sigma: fa = sigma × |fa|. Lo llaman las vistas de fuerzas y el cálculo sin vista.
+// fa con su signo sigma (fa = sigma × |fa|) si el elemento es un engranaje helicoidal
+// enviado (papel 0 o 1, hélice 0 o 1, theta en vista); si no, fa tal cual.
+float FaFirmada(const DatosEje& datos, const ElementoTransmision& e);
+
+// Da a fa de cada elemento del modelo su signo (FaFirmada). Firmar dos veces no cambia nada.
 void FirmarFuerzasAxiales(DatosEje& datos);
 
 }  // namespace ejes

@@ -15,6 +15,7 @@ inline constexpr uint8_t PUNTO_ELEMENTO = 1;
 
 struct ResultadosEstaticos {
   // Por elemento (E entradas).
+  std::vector<float> fa;                  // fuerza axial con su signo, Kg
   std::vector<float> ftXY, ftXZ;          // componentes de la fuerza tangencial, Kg
   std::vector<float> frXY, frXZ;          // componentes de la fuerza radial, Kg
   std::vector<float> fpXY, fpXZ;          // componentes de la fuerza de la polea, Kg
@@ -31,13 +32,12 @@ struct ResultadosEstaticos {
   std::vector<int> indicePuntos;          // índice del apoyo o del elemento
   // Por apoyo (N entradas).
   std::vector<float> reaccionesXY, reaccionesXZ;  // Kg
-  std::vector<double> momentosApoyo;              // Kg·mm, del último plano calculado
+  std::vector<double> momentosApoyoXY, momentosApoyoXZ;  // Kg·mm, de cada plano
+  std::vector<double> momentosApoyo;  // Kg·mm, del último plano resuelto (XZ tras el cálculo)
   // Ecuaciones de los tres momentos (N >= 3): N - 2 filas de N - 1 columnas, la última
   // con los términos independientes; y su solución (momentos de los apoyos interiores).
   std::vector<std::vector<double>> sistemaTresMomentos;
   std::vector<double> solucionTresMomentos;
-  // Mayor valor absoluto guardado por el último cálculo (escala vertical de la vista).
-  float valorMaximo = 0;
 };
 
 // Fuerza transversal F y par C de cada elemento en un plano, en doble precisión.
@@ -56,13 +56,16 @@ struct IntegralesTramo {
   double momentoDer = 0; // integral de m (b - x), respecto al apoyo derecho
 };
 
-// --- Secuencia de apertura de la pantalla de resultados ---
+// --- Pasos del cálculo estático (la secuencia completa es CalcularEstatico, Calculo.h) ---
 
 // Da a cada tabla su tamaño (E, N - 1, N + E, N; sistema de tres momentos con N >= 3),
 // conservando lo que tenga.
 void DimensionarResultados(const DatosEje& datos, ResultadosEstaticos& r);
 
-// Componentes de cada elemento en los planos XY y XZ.
+// Componentes de cada elemento en los planos XY y XZ, con la fuerza axial fa[i] de cada
+// elemento (sin ella, la guardada en el modelo).
+void CalcularComponentes(const DatosEje& datos, const std::vector<float>& fa,
+                         ResultadosEstaticos& r);
 void CalcularComponentes(const DatosEje& datos, ResultadosEstaticos& r);
 
 // Momento de inercia equivalente del tramo [a, b] del eje, mm^4.
@@ -73,10 +76,6 @@ void CalcularInercias(const DatosEje& datos, ResultadosEstaticos& r);
 
 // Reacciones de un eje con uno o dos apoyos, en los dos planos (con tres o más no hace nada).
 void CalcularReaccionesApertura(const DatosEje& datos, ResultadosEstaticos& r);
-
-// Todo lo que hace la pantalla al abrirse: tamaños, componentes, reacciones, inercias y
-// los flectores de los planos XY y XZ.
-void AbrirResultados(const DatosEje& datos, ResultadosEstaticos& r);
 
 // --- Valores de los diagramas (plano PLANO_XY o PLANO_XZ) ---
 

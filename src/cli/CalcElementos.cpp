@@ -54,7 +54,6 @@ void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
       if (!informe.Rechazado()) informe.Rechazar(ComprobarSiguienteCargas(hayElemento, false));
       return;
     }
-    FirmarFuerzasAxiales(datos);  // lo que hace el dibujo de las fuerzas
   }
   const std::string rechazo = ComprobarSiguienteCargas(hayElemento, posicionValida);
   if (!rechazo.empty()) informe.Rechazar(rechazo);

@@ -1,7 +1,7 @@
 // Orden de los pasos de la calculadora: el mismo que el del asistente.
 #include "cli/Calculadora.h"
 
-#include "analysis/ResultadosEstaticos.h"
+#include "analysis/Calculo.h"
 #include "cli/CalcPasos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
@@ -32,11 +32,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
     return resultado;
   }
 
-  // Lo que hace la pantalla de resultados al abrirse, y los cortantes de los dos planos.
-  ResultadosEstaticos r;
-  AbrirResultados(datos, r);
-  CalcularCortantes(datos, r, PLANO_XY);
-  CalcularCortantes(datos, r, PLANO_XZ);
+  const ResultadosEstaticos r = CalcularEstatico(datos);
   const nlohmann::ordered_json salida = SalidaJson(datos, r);
   if (!SalidaFinita(salida)) {
     resultado.estado = 2;

@@ -40,12 +40,9 @@ ordered_json Plano(const DatosEje& datos, const ResultadosEstaticos& r, uint8_t 
   for (size_t j = 0; j < n; ++j) reacciones.push_back(Corto(En(xy ? r.reaccionesXY : r.reaccionesXZ, j)));
   p["reacciones"] = reacciones;
   if (n >= 3) {
-    // momentosApoyo guarda los del último plano calculado: se recalculan para este.
-    ResultadosEstaticos copia = r;
-    CalcularFlectores(datos, copia, plano);
+    const std::vector<double>& m = xy ? r.momentosApoyoXY : r.momentosApoyoXZ;
     ordered_json momentos = ordered_json::array();
-    for (size_t j = 0; j < n; ++j)
-      momentos.push_back(j < copia.momentosApoyo.size() ? copia.momentosApoyo[j] : 0.0);
+    for (size_t j = 0; j < n; ++j) momentos.push_back(j < m.size() ? m[j] : 0.0);
     p["momentosApoyo"] = momentos;
   }
   ordered_json puntos = ordered_json::array();
@@ -71,13 +68,15 @@ ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r) {
   ordered_json s = ordered_json::object();
   s["momentoTorsor"] = Corto(datos.momentoTorsor);
   ordered_json elementos = ordered_json::array();
-  for (const ElementoTransmision& e : datos.elementos)
+  for (size_t i = 0; i < datos.elementos.size(); ++i) {
+    const ElementoTransmision& e = datos.elementos[i];
     elementos.push_back({{"radio", Corto(e.radio)},
                          {"ft", Corto(e.ft)},
                          {"fr", Corto(e.fr)},
-                         {"fa", Corto(e.fa)},
+                         {"fa", Corto(En(r.fa, i))},
                          {"fp", Corto(e.fp)},
                          {"coefPolea", Corto(e.coefPolea)}});
+  }
   s["elementos"] = elementos;
   ordered_json inercias = ordered_json::array();
   for (size_t k = 0; k + 1 < datos.apoyos.size() && k < r.inerciaTramo.size(); ++k)

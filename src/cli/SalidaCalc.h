@@ -7,7 +7,7 @@
 
 namespace ejes::calc {
 
-// Los resultados de un eje ya calculado (AbrirResultados y cortantes de los dos planos).
+// Los resultados de un eje ya calculado (CalcularEstatico).
 nlohmann::ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r);
 
 // Todos los números de la salida son finitos.

@@ -9,20 +9,29 @@
 
 namespace ejes {
 
-// Calcula los flectores del plano y los dibuja (1 unidad = 1000 Kg·mm).
-void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano);
-// Dibuja antes los flectores del plano, calcula los cortantes y los dibuja (1 = 10 Kg).
-void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano);
-// Flectores XY y XZ; después la reacción de cada apoyo del plano, como texto.
-void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r,
+// Las vistas dibujan los resultados ya calculados (CalcularEstatico) sin cambiarlos.
+
+// Flectores del plano (1 unidad = 1000 Kg·mm).
+void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
+                    uint8_t plano);
+// Cortantes del plano (1 unidad = 10 Kg).
+void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
+                    uint8_t plano);
+// La reacción de cada apoyo del plano, como texto, con la escala de los flectores XZ.
+void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
                      uint8_t plano);
 
 // Resultantes de los dos planos: raíz de la suma de los cuadrados en cada punto.
-void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r);
-void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r);
-void VistaReaccionesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r);
+void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r);
+void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r);
+void VistaReaccionesTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r);
 
-// Esfuerzo axil tomado por cada apoyo fijo (1 unidad = 1 Kg).
+// Mayor valor absoluto de los flectores o de los cortantes de un plano: la altura de su
+// vista.
+float MaximoFlectores(const ResultadosEstaticos& r, uint8_t plano);
+float MaximoCortantes(const ResultadosEstaticos& r, uint8_t plano);
+
+// Esfuerzo axil tomado por cada apoyo fijo (1 unidad = 1 Kg), con fa firmada.
 void VistaAxiales(Lienzo& lienzo, const DatosEje& datos);
 // Momento torsor constante a lo largo del eje, con altura fija.
 void VistaTorsores(Lienzo& lienzo, const DatosEje& datos);

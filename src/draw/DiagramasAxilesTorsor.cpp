@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/Fuerzas.h"
 #include "draw/Diagramas.h"
 #include "draw/DiagramasComun.h"
 
@@ -29,8 +30,9 @@ void DiagramaAxil(Lienzo& lienzo, const DatosEje& datos, double a) {
   std::vector<Salto> saltos;
   double suma = 0;
   for (const ElementoTransmision& e : datos.elementos) {
-    saltos.push_back({e.distancia, e.fa});
-    suma += e.fa;
+    const double fa = FaFirmada(datos, e);
+    saltos.push_back({e.distancia, fa});
+    suma += fa;
   }
   std::stable_sort(saltos.begin(), saltos.end(),
                    [](const Salto& p, const Salto& q) { return p.x < q.x; });
@@ -77,9 +79,12 @@ void VistaAxiales(Lienzo& lienzo, const DatosEje& datos) {
   const double L = LongitudEje(datos);
   double P = 0, Q = 0;
   if (datos.elementos.size() == 1) {
-    P = 2.0 * datos.elementos[0].fa;
+    P = 2.0 * FaFirmada(datos, datos.elementos[0]);
   } else {
-    for (const ElementoTransmision& e : datos.elementos) (e.fa > 0 ? P : Q) += std::abs(e.fa);
+    for (const ElementoTransmision& e : datos.elementos) {
+      const float fa = FaFirmada(datos, e);
+      (fa > 0 ? P : Q) += std::abs(fa);
+    }
   }
   const double b = std::max(P, Q) / 2;
   const double W = 4 * b < L ? L : 4 * b;

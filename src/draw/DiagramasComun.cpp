@@ -31,6 +31,12 @@ EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, dou
   return e;
 }
 
+float MayorAbsoluto(const std::vector<float>& v) {
+  float m = 0;
+  for (float x : v) m = std::max(m, std::fabs(x));
+  return m;
+}
+
 namespace {
 // Fracción del ancho de la franja que ocupa el rótulo "mm" (unos 24 de 800 píxeles).
 constexpr double ANCHO_MM = 0.03;

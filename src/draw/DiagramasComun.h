@@ -1,7 +1,10 @@
 #pragma once
 // Piezas comunes de las vistas de diagramas: escala, ejes y rótulos.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "analysis/ResultadosEstaticos.h"
 #include "draw/Lienzo.h"
 
 namespace ejes {
@@ -32,6 +35,13 @@ inline constexpr double VALOR_NULO = 0.005;
 // que la escala no sea degenerada (sólo se ven los ejes y los ceros).
 EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, double unidad,
                                bool cortantes, bool total);
+
+// Escala de la vista de flectores del plano (la que conservan las de reacciones).
+EscalaDiagrama EscalarFlectores(Lienzo& lienzo, const DatosEje& datos,
+                                const ResultadosEstaticos& r, uint8_t plano);
+
+// Mayor valor absoluto de una lista (0 si está vacía).
+float MayorAbsoluto(const std::vector<float>& v);
 
 // Eje horizontal con "mm" a su derecha y eje vertical (hasta -m / 14 en las resultantes).
 void EjesDiagrama(Lienzo& lienzo, const EscalaDiagrama& e, bool total);

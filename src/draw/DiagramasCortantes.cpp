@@ -30,23 +30,24 @@ void Escalones(Lienzo& lienzo, const EscalaDiagrama& e, const std::vector<float>
 
 }  // namespace
 
-void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r,
+float MaximoCortantes(const ResultadosEstaticos& r, uint8_t plano) {
+  return MayorAbsoluto(plano == PLANO_XY ? r.cortanteXY : r.cortanteXZ);
+}
+
+void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
                     uint8_t plano) {
-  VistaFlectores(lienzo, datos, r, plano);
-  CalcularCortantes(datos, r, plano);
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   const std::vector<float>& v = plano == PLANO_XY ? r.cortanteXY : r.cortanteXZ;
   const EscalaDiagrama e =
-      EscalarDiagrama(lienzo, LongitudEje(datos), r.valorMaximo, UNIDAD_CORTANTE, true, false);
+      EscalarDiagrama(lienzo, LongitudEje(datos), MaximoCortantes(r, plano), UNIDAD_CORTANTE,
+                      true, false);
   EjesDiagrama(lienzo, e, false);
   Escalones(lienzo, e, r.xPuntos, std::vector<double>(v.begin(), v.end()));
 }
 
-void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r) {
-  VistaCortantes(lienzo, datos, r, PLANO_XZ);
-  VistaCortantes(lienzo, datos, r, PLANO_XY);
+void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r) {
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
@@ -57,7 +58,6 @@ void VistaCortantesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstati
     v[p] = Resultante(r.cortanteXY[p], r.cortanteXZ[p]);
     maximo = std::max(maximo, v[p]);
   }
-  r.valorMaximo = static_cast<float>(maximo);
   const EscalaDiagrama e =
       EscalarDiagrama(lienzo, LongitudEje(datos), maximo, UNIDAD_CORTANTE, true, true);
   EjesDiagrama(lienzo, e, true);

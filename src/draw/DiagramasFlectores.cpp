@@ -21,17 +21,27 @@ bool VoladizoDosApoyos(const DatosEje& datos, const ResultadosEstaticos& r) {
 
 }  // namespace
 
-void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r,
+float MaximoFlectores(const ResultadosEstaticos& r, uint8_t plano) {
+  const bool xy = plano == PLANO_XY;
+  return std::max(MayorAbsoluto(xy ? r.mfXYIzq : r.mfXZIzq),
+                  MayorAbsoluto(xy ? r.mfXYDer : r.mfXZDer));
+}
+
+EscalaDiagrama EscalarFlectores(Lienzo& lienzo, const DatosEje& datos,
+                                const ResultadosEstaticos& r, uint8_t plano) {
+  return EscalarDiagrama(lienzo, LongitudEje(datos), MaximoFlectores(r, plano), UNIDAD_FLECTOR,
+                         false, false);
+}
+
+void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
                     uint8_t plano) {
-  CalcularFlectores(datos, r, plano);
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;  // un solo apoyo: vista vacía
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   const bool xy = plano == PLANO_XY;
   const std::vector<float>& izq = xy ? r.mfXYIzq : r.mfXZIzq;
   const std::vector<float>& der = xy ? r.mfXYDer : r.mfXZDer;
-  const EscalaDiagrama e =
-      EscalarDiagrama(lienzo, LongitudEje(datos), r.valorMaximo, UNIDAD_FLECTOR, false, false);
+  const EscalaDiagrama e = EscalarFlectores(lienzo, datos, r, plano);
   EjesDiagrama(lienzo, e, false);
 
   const size_t n = std::min({r.xPuntos.size(), izq.size(), der.size()});
@@ -54,9 +64,7 @@ void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& 
   }
 }
 
-void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r) {
-  VistaFlectores(lienzo, datos, r, PLANO_XY);
-  VistaFlectores(lienzo, datos, r, PLANO_XZ);
+void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r) {
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
@@ -70,7 +78,6 @@ void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstati
     der[p] = Resultante(r.mfXYDer[p], r.mfXZDer[p]);
     maximo = std::max({maximo, izq[p], der[p]});
   }
-  r.valorMaximo = static_cast<float>(maximo);
   const EscalaDiagrama e =
       EscalarDiagrama(lienzo, LongitudEje(datos), maximo, UNIDAD_FLECTOR, false, true);
   const double dx = e.W / 14;

@@ -9,10 +9,12 @@ namespace ejes {
 
 namespace {
 
-// Sin escala propia: se queda la de la última vista dibujada (flectores XZ).
-void DibujarReacciones(Lienzo& lienzo, const DatosEje& datos, const std::vector<double>& valores,
-                       double altoEje) {
+// Sin escala propia: toma la de la vista de flectores XZ (con un solo apoyo, que no tiene
+// diagrama, se queda la que tuviera el lienzo).
+void DibujarReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
+                       const std::vector<double>& valores, double altoEje) {
   lienzo.Cls();
+  if (Cantidad(datos.apoyos) >= 2) EscalarFlectores(lienzo, datos, r, PLANO_XZ);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   const double L = LongitudEje(datos);
   lienzo.Line(-L / 32, 0, L + L / 32 - 1, 0);
@@ -23,22 +25,18 @@ void DibujarReacciones(Lienzo& lienzo, const DatosEje& datos, const std::vector<
 
 }  // namespace
 
-void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r,
+void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
                      uint8_t plano) {
-  VistaFlectores(lienzo, datos, r, PLANO_XY);
-  VistaFlectores(lienzo, datos, r, PLANO_XZ);
   const std::vector<float>& R = plano == PLANO_XY ? r.reaccionesXY : r.reaccionesXZ;
-  DibujarReacciones(lienzo, datos, std::vector<double>(R.begin(), R.end()),
+  DibujarReacciones(lienzo, datos, r, std::vector<double>(R.begin(), R.end()),
                     LongitudEje(datos) / 4);
 }
 
-void VistaReaccionesTotal(Lienzo& lienzo, const DatosEje& datos, ResultadosEstaticos& r) {
-  VistaFlectores(lienzo, datos, r, PLANO_XY);
-  VistaFlectores(lienzo, datos, r, PLANO_XZ);
+void VistaReaccionesTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r) {
   const size_t n = std::min(r.reaccionesXY.size(), r.reaccionesXZ.size());
   std::vector<double> R(n);
   for (size_t j = 0; j < n; ++j) R[j] = Resultante(r.reaccionesXY[j], r.reaccionesXZ[j]);
-  DibujarReacciones(lienzo, datos, R, LongitudEje(datos) / 8);
+  DibujarReacciones(lienzo, datos, r, R, LongitudEje(datos) / 8);
 }
 
 }  // namespace ejes

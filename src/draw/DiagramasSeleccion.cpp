@@ -104,8 +104,8 @@ VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados op
   return f.vista;
 }
 
-void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, DatosEje& datos,
-                            ResultadosEstaticos& r, AnchosDibujo& anchos) {
+void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, const DatosEje& datos,
+                            const ResultadosEstaticos& r, AnchosDibujo& anchos) {
   switch (vista) {
     case VistaResultados::Ninguna: break;
     case VistaResultados::EjeXY: DibujarEjeCargadoXY(lienzo, datos, anchos); break;

@@ -41,8 +41,8 @@ struct EstadoResultados {
 VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados opcion,
                                       uint8_t& planoActual, EstadoResultados& estado);
 
-// Dibuja la vista (las del eje cargado cambian el signo de fa y anchoCargas).
-void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, DatosEje& datos,
-                            ResultadosEstaticos& r, AnchosDibujo& anchos);
+// Dibuja la vista (las del eje cargado guardan su ancho en anchos.anchoCargas).
+void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, const DatosEje& datos,
+                            const ResultadosEstaticos& r, AnchosDibujo& anchos);
 
 }  // namespace ejes

@@ -5,12 +5,12 @@
 
 namespace ejes {
 
-void DibujarEjeCargadoXY(Lienzo& l, DatosEje& datos, AnchosDibujo& anchos) {
+void DibujarEjeCargadoXY(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
   DibujarEjeCargas(l, datos, anchos);
   DibujarFuerzasXY(l, datos);
 }
 
-void DibujarEjeCargadoXZ(Lienzo& l, DatosEje& datos, AnchosDibujo& anchos) {
+void DibujarEjeCargadoXZ(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
   l.Cls();
   anchos.anchoCargas = EscalarLienzo(l, datos, BaseCargas(datos));
   // Huecos en discontinuo; en este plano no hay chaveteros.

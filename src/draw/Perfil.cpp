@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/EdicionSecciones.h"
 
 namespace ejes {
 
@@ -22,7 +21,7 @@ void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float l
 
 namespace {
 
-// Pasos 1 a 4: Cls, escala, eje y cajas exteriores.
+// Cls, escala, eje y cajas exteriores.
 void DibujarExterior(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
   lienzo.Cls();
   anchos.anchoDibujo = EscalarLienzo(lienzo, datos, DiametroMaximo(datos));
@@ -41,13 +40,6 @@ void DibujarHuecos(Lienzo& lienzo, const DatosEje& datos) {
 void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
   DibujarExterior(lienzo, datos, anchos);
   DibujarHuecos(lienzo, datos);
-}
-
-int DibujarPerfilSecciones(Lienzo& lienzo, DatosEje& datos, AnchosDibujo& anchos) {
-  DibujarExterior(lienzo, datos, anchos);
-  int recortado = AplicarReglaLongitudInterior(datos);
-  DibujarHuecos(lienzo, datos);
-  return recortado;
 }
 
 void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos) {

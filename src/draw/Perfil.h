@@ -7,13 +7,8 @@ namespace ejes {
 // Cls, escala con base = mayor diámetro exterior (guarda W en anchos.anchoDibujo),
 // eje en punto y raya, secciones exteriores en cajas continuas y huecos en cajas
 // discontinuas. Los huecos que pasen de L se dibujan recortados a L; la regla que corrige
-// el modelo es de la pantalla de secciones.
+// el modelo (AplicarReglaLongitudInterior) la aplica antes la pantalla de secciones.
 void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
-
-// El mismo perfil aplicando antes de los huecos la regla de longitud interior al modelo.
-// Devuelve el último hueco que queda si hubo que recortar (la pantalla avisa y corrige su
-// lista), o -1.
-int DibujarPerfilSecciones(Lienzo& lienzo, DatosEje& datos, AnchosDibujo& anchos);
 
 // Perfil simple sin reescalar: Cls, escala del anchoDibujo guardado, cajas exteriores,
 // cajas de los huecos discontinuas y el eje al final.

@@ -98,16 +98,15 @@ void FlechaPolea(Lienzo& l, const ElementoTransmision& e, bool planoXY) {
   }
 }
 
-void DibujarFuerzas(Lienzo& l, DatosEje& datos, bool planoXY) {
+void DibujarFuerzas(Lienzo& l, const DatosEje& datos, bool planoXY) {
   l.SetDrawStyle(ESTILO_CONTINUO);
-  // Engranajes: flecha principal y, si son helicoidales, la axial con fa ya firmada.
-  for (ElementoTransmision& e : datos.elementos) {
+  // Engranajes: flecha principal y, si son helicoidales, la axial en el sentido sigma.
+  for (const ElementoTransmision& e : datos.elementos) {
     if (!Enviado(e) || !TienePapel(e)) continue;
     double y0 = 0;
     if (!FlechaEngranaje(l, datos, e, planoXY, y0)) continue;
     if (e.helice != 0 && e.helice != 1) continue;
-    int sigma = SentidoAxial(datos, e);
-    e.fa = static_cast<float>(sigma) * std::fabs(e.fa);
+    const int sigma = SentidoAxial(datos, e);
     const double x = e.distancia;
     FlechaAxial(l, x, y0, sigma);
     if (sigma > 0)
@@ -148,11 +147,11 @@ void DibujarEjeCargas(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
   DibujarApoyos(l, datos);
 }
 
-void DibujarFuerzasXY(Lienzo& l, DatosEje& datos) {
+void DibujarFuerzasXY(Lienzo& l, const DatosEje& datos) {
   if (datos.planoActual == PLANO_XY) DibujarFuerzas(l, datos, true);
 }
 
-void DibujarFuerzasXZ(Lienzo& l, DatosEje& datos) {
+void DibujarFuerzasXZ(Lienzo& l, const DatosEje& datos) {
   if (datos.planoActual == PLANO_XZ) DibujarFuerzas(l, datos, false);
 }
 

@@ -10,9 +10,9 @@ float BaseCargas(const DatosEje& datos);
 // Cls, escala (anchos.anchoCargas), perfil redondeado, chaveteros (sólo plano XY), apoyos.
 void DibujarEjeCargas(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
 
-// Flechas del plano XY (sólo con planoActual 1) y firma de fa.
-void DibujarFuerzasXY(Lienzo& lienzo, DatosEje& datos);
-// Flechas del plano XZ (sólo con planoActual 0) y firma de fa.
-void DibujarFuerzasXZ(Lienzo& lienzo, DatosEje& datos);
+// Flechas del plano XY (sólo con planoActual 1); la axial, en el sentido de fa firmada.
+void DibujarFuerzasXY(Lienzo& lienzo, const DatosEje& datos);
+// Flechas del plano XZ (sólo con planoActual 0).
+void DibujarFuerzasXZ(Lienzo& lienzo, const DatosEje& datos);
 
 }  // namespace ejes

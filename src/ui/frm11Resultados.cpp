@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "analysis/Calculo.h"
 #include "draw/Diagramas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
@@ -23,7 +24,7 @@ frm11Resultados::frm11Resultados(Aplicacion& a)
   datos.planoActual = PLANO_XY;
   optEje_->setChecked(true);
   estado_ = EstadoResultados{};
-  AbrirResultados(datos, resultados_);
+  CalcularEstatico(datos, resultados_);
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
   DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
   MostrarEstado();

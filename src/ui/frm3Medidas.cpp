@@ -105,7 +105,8 @@ void frm3Medidas::SeleccionExterior(int k) { Mostrar(datos.seccionesExt, k, txtD
 void frm3Medidas::SeleccionInterior(int k) { Mostrar(datos.seccionesInt, k, txtDiamInt, txtLongInt); }
 
 void frm3Medidas::Redibujar() {
-  const int ultimo = DibujarPerfilSecciones(*pctDibujo, datos, anchos);
+  const int ultimo = AplicarReglaLongitudInterior(datos);
+  DibujarPerfil(*pctDibujo, datos, anchos);
   if (ultimo >= 0) {
     avisos.Cuidado(Q(MSG_LONGITUD_INT_MAYOR));
     AjustarListaInterior(ultimo);

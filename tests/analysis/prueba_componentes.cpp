@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/ResultadosEstaticos.h"
+#include "analysis/Calculo.h"
 #include "numeros/Numeros.h"
 
 using namespace ejes;
@@ -197,9 +197,9 @@ TEST(Resultados, TamanosAlAbrirYReinicioAlVolver) {
   ASSERT_EQ(r.sistemaTresMomentos.size(), 2u);
   EXPECT_EQ(r.sistemaTresMomentos[0].size(), 3u);
 
-  AbrirResultados(d, r);
+  CalcularEstatico(d, r);
   ReiniciarResultados(r);
-  for (const auto* v : {&r.ftXY, &r.fpXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq,
+  for (const auto* v : {&r.fa, &r.ftXY, &r.fpXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq,
                         &r.mfXZDer, &r.cortanteXY, &r.reaccionesXZ}) {
     ASSERT_EQ(v->size(), 1u);
     EXPECT_EQ((*v)[0], 0.0f);
@@ -208,5 +208,6 @@ TEST(Resultados, TamanosAlAbrirYReinicioAlVolver) {
   ASSERT_EQ(r.sistemaTresMomentos[0].size(), 1u);
   EXPECT_EQ(r.sistemaTresMomentos[0][0], 0.0);
   EXPECT_EQ(r.momentosApoyo, std::vector<double>{0.0});
-  EXPECT_EQ(r.valorMaximo, 0.0f);
+  EXPECT_EQ(r.momentosApoyoXY, std::vector<double>{0.0});
+  EXPECT_EQ(r.momentosApoyoXZ, std::vector<double>{0.0});
 }

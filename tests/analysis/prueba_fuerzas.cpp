@@ -67,7 +67,8 @@ TEST(CalcularFuerzas, VelocidadNegativaSoloCambiaElSignoDelParYDeFt) {
   EXPECT_FLOAT_EQ(d.momentoTorsor, -7162);
   EXPECT_NEAR(e.ft, -153.73, 0.005);
   EXPECT_NEAR(e.fr, 57.93, 0.005);
-  EXPECT_NEAR(e.fa, 41.19, 0.005);  // sin signo hasta que se dibuja o se firma
+  // Aceptado, fa queda firmada: conductor, hélice derecha y par negativo dan sigma = -1.
+  EXPECT_NEAR(e.fa, -41.19, 0.005);
 }
 
 TEST(CalcularFuerzas, PoleaGuardaFuerzaBaseYCoeficiente) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Cargas.h"
+#include "analysis/Calculo.h"
+#include "draw/Diagramas.h"
 
 using namespace ejes;
 using namespace ejes::prueba;
@@ -40,7 +42,7 @@ TEST(DosApoyos, CargaCentradaSinYConPar) {
     EXPECT_FLOAT_EQ(r.reaccionesXY[0], 50);
     EXPECT_FLOAT_EQ(r.reaccionesXY[1], 50);
     ComprobarPuntos(r, {{A, 0, 0, 0, 0, 50}, {E, 0, 100, 5000, 5000, -50}, {A, 1, 200, 0, 0, 0}});
-    EXPECT_FLOAT_EQ(r.valorMaximo, 50);  // el último cálculo fue el de cortantes
+    EXPECT_FLOAT_EQ(MaximoCortantes(r, PLANO_XY), 50);
   }
   {
     const std::vector<Carga> c = {{100, -100, 1000}};
@@ -56,9 +58,9 @@ TEST(DosApoyos, ValorMaximoDeLosFlectores) {
   const DatosEje d = Eje({0, 200}, c);
   auto r = Resolver(d, c);
   CalcularFlectores(d, r, PLANO_XY);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 5500);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XY), 5500);
   CalcularFlectores(d, r, PLANO_XZ);  // plano sin cargas
-  EXPECT_FLOAT_EQ(r.valorMaximo, 0);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XZ), 0);
   EXPECT_FLOAT_EQ(r.mfXYDer[1], 5500);  // el otro plano conserva lo suyo
 }
 
@@ -177,7 +179,8 @@ TEST(UnApoyo, SoloLaReaccion) {
     EXPECT_EQ(r.mfXYDer[p], 0);
     EXPECT_EQ(r.cortanteXY[p], 0);
   }
-  EXPECT_EQ(r.valorMaximo, 0);
+  EXPECT_EQ(MaximoFlectores(r, PLANO_XY), 0);
+  EXPECT_EQ(MaximoCortantes(r, PLANO_XY), 0);
 }
 
 TEST(Apertura, CalculaComponentesReaccionesEInercias) {
@@ -189,7 +192,7 @@ TEST(Apertura, CalculaComponentesReaccionesEInercias) {
   d.elementos[0].coefPolea = 3;
   ResultadosEstaticos r;
   r.xPuntos = {1, 2, 3, 4, 5, 6};  // restos que la apertura no debe conservar
-  AbrirResultados(d, r);
+  CalcularEstatico(d, r);
   EXPECT_FLOAT_EQ(r.fpXY[0], -214.86f);
   EXPECT_NEAR(r.reaccionesXY[0], 107.43, 1e-4);
   EXPECT_NEAR(r.reaccionesXY[1], 107.43, 1e-4);

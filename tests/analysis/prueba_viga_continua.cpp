@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "Cargas.h"
+#include "analysis/Calculo.h"
+#include "draw/Diagramas.h"
 
 using namespace ejes;
 using namespace ejes::prueba;
@@ -212,13 +214,13 @@ TEST(Resultados, DatosIncompletosNoFallanNiDanNaN) {
       e.coefPolea = 2;
     }
     ResultadosEstaticos r;
-    AbrirResultados(d, r);
-    CalcularCortantes(d, r, PLANO_XY);
-    CalcularCortantes(d, r, PLANO_XZ);
+    CalcularEstatico(d, r);
     for (const auto* v : {&r.mfXYIzq, &r.mfXYDer, &r.mfXZIzq, &r.cortanteXY, &r.reaccionesXY,
                           &r.reaccionesXZ, &r.inerciaTramo})
       for (float x : *v) EXPECT_TRUE(std::isfinite(x));
-    for (double m : r.momentosApoyo) EXPECT_TRUE(std::isfinite(m));
-    EXPECT_TRUE(std::isfinite(r.valorMaximo));
+    for (const auto* v : {&r.momentosApoyo, &r.momentosApoyoXY, &r.momentosApoyoXZ})
+      for (double m : *v) EXPECT_TRUE(std::isfinite(m));
+    EXPECT_TRUE(std::isfinite(MaximoFlectores(r, PLANO_XY)));
+    EXPECT_TRUE(std::isfinite(MaximoCortantes(r, PLANO_XZ)));
   }
 }

@@ -44,8 +44,8 @@ inline DatosEje EjePrueba(float L, const std::vector<float>& apoyos,
   return d;
 }
 
-// La apertura de la pantalla con las componentes puestas a mano (la fuerza del plano va en
-// la radial y el par en el de la axial).
+// El cálculo estático con las componentes puestas a mano (la fuerza del plano va en la
+// radial y el par en el de la axial).
 inline ResultadosEstaticos Resultados(const DatosEje& d, const std::vector<CargaPrueba>& cargas) {
   ResultadosEstaticos r;
   DimensionarResultados(d, r);
@@ -57,6 +57,8 @@ inline ResultadosEstaticos Resultados(const DatosEje& d, const std::vector<Carga
   }
   CalcularReaccionesApertura(d, r);
   CalcularInercias(d, r);
+  CalcularCortantes(d, r, PLANO_XY);
+  CalcularCortantes(d, r, PLANO_XZ);
   return r;
 }
 

@@ -11,7 +11,7 @@ TEST(VistaCortantes, EscalonesDelEjeCentrado) {
   ResultadosEstaticos r = Resultados(d, c);
   LienzoGrabado l;
   VistaCortantes(l, d, r, PLANO_XY);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 50);
+  EXPECT_FLOAT_EQ(MaximoCortantes(r, PLANO_XY), 50);
   const Escala4 e = EscalaDe(l);  // m = 5, 4 m < L
   EXPECT_NEAR(e.x1, -15, 1e-9);
   EXPECT_NEAR(e.x2, 215, 1e-9);
@@ -35,16 +35,17 @@ TEST(VistaCortantes, EscalonesDelEjeCentrado) {
             (std::vector<std::string>{"mm", " 0 ", " 50 ", " 100 ", "-50 ", " 200 "}));
 }
 
-TEST(VistaCortantes, AntesDibujaLosFlectoresDelPlano) {
+TEST(VistaCortantes, SoloDibujaLosCortantes) {
   const std::vector<CargaPrueba> c{{100, -100, 0, 0, 0}};
   const DatosEje d = EjePrueba(200, {0, 200}, c);
-  ResultadosEstaticos r = Resultados(d, c);
+  const ResultadosEstaticos r = Resultados(d, c);
   LienzoGrabado l;
   VistaCortantes(l, d, r, PLANO_XY);
   bool flector = false;
   for (const std::string& t : l.Textos()) flector |= t == " 5000 ";
-  EXPECT_TRUE(flector);
-  EXPECT_FLOAT_EQ(r.mfXYIzq[1], 5000);  // los flectores quedan calculados
+  EXPECT_FALSE(flector);  // ni un rótulo de los flectores, ni antes del borrado
+  EXPECT_EQ(l.DeTipo(TipoPrimitiva::Cls).size(), 1u);
+  EXPECT_FLOAT_EQ(r.mfXYIzq[1], 5000);  // los flectores siguen en los resultados
 }
 
 TEST(VistaCortantes, ConMomentosGrandesLaExtensionEs4m) {
@@ -97,7 +98,8 @@ TEST(VistaCortantesTotal, ResultanteSiemprePositivaConEjesPrimero) {
   ResultadosEstaticos r = Resultados(d, c);
   LienzoGrabado l;
   VistaCortantesTotal(l, d, r);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 50);
+  EXPECT_FLOAT_EQ(MaximoCortantes(r, PLANO_XY), 30);
+  EXPECT_FLOAT_EQ(MaximoCortantes(r, PLANO_XZ), 40);
   const Escala4 e = EscalaDe(l);
   EXPECT_NEAR(e.y1, 5 + 5 / 4.4, 1e-9);
   EXPECT_NEAR(e.y2, -5 / 4.4, 1e-9);

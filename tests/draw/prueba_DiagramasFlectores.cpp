@@ -15,7 +15,7 @@ struct EjeCentrado : ::testing::Test {
 
 TEST_F(EjeCentrado, PlanoXYConSuPicoYSusAbscisas) {
   VistaFlectores(l, d, r, PLANO_XY);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 5000);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XY), 5000);
   const Escala4 e = EscalaDe(l);
   EXPECT_NEAR(e.x1, -15, 1e-9);
   EXPECT_NEAR(e.y1, 5 + 5 / 4.4, 1e-9);  // 6.136
@@ -45,7 +45,7 @@ TEST_F(EjeCentrado, PlanoXYConSuPicoYSusAbscisas) {
 TEST_F(EjeCentrado, PlanoSinCargasSoloEjesYCeros) {
   // Todo a cero: la escala vertical no puede ser nula (arriba = abajo).
   VistaFlectores(l, d, r, PLANO_XZ);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 0);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XZ), 0);
   const Escala4 e = EscalaDe(l);
   EXPECT_NEAR(e.y1, 1 + 1 / 4.4, 1e-9);
   EXPECT_NEAR(e.y2, -(1 + 1 / 4.4), 1e-9);
@@ -145,7 +145,8 @@ TEST(VistaFlectoresTotal, ResultanteConRotulosDesplazadosYEjesAlFinal) {
   ResultadosEstaticos r = Resultados(d, c);
   LienzoGrabado l;
   VistaFlectoresTotal(l, d, r);
-  EXPECT_FLOAT_EQ(r.valorMaximo, 5000);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XY), 3000);
+  EXPECT_FLOAT_EQ(MaximoFlectores(r, PLANO_XZ), 4000);
   const Escala4 e = EscalaDe(l);
   EXPECT_NEAR(e.y1, 5 + 5 / 4.4, 1e-9);
   EXPECT_NEAR(e.y2, -5 / 4.4, 1e-9);  // las resultantes no son negativas
@@ -178,7 +179,7 @@ TEST(VistaFlectores, RuidoDeRedondeoSeDibujaComoCero) {
   ResultadosEstaticos r = Resultados(d, c);
   LienzoGrabado l;
   VistaFlectores(l, d, r, PLANO_XY);
-  EXPECT_GT(r.valorMaximo, 0);
+  EXPECT_GT(MaximoFlectores(r, PLANO_XY), 0);
   EXPECT_NEAR(EscalaDe(l).y1, 1 + 1 / 4.4, 1e-9);
   EXPECT_TRUE(HayTexto(Final(l), " 0 ", 100, 0.075 * 2 * (1 + 1 / 4.4)));  // sobre el eje
 }

@@ -158,7 +158,7 @@ TEST(FuerzasEngranaje, Theta90EnLosDosPlanos) {
   EsperarRotulo(xz, "Fr", 204, 20 * sn);
 }
 
-TEST(FuerzasEngranaje, HelicoidalFirmaFaYDibujaLaAxial) {
+TEST(FuerzasEngranaje, HelicoidalDibujaLaAxialEnElSentidoDeFaFirmada) {
   DatosEje d = Eje();
   d.momentoTorsor = -7162;
   // Conducido, hélice derecha, par negativo: sigma = +1.
@@ -175,7 +175,8 @@ TEST(FuerzasEngranaje, HelicoidalFirmaFaYDibujaLaAxial) {
   d.elementos[0].papel = 0;
   LienzoGrabado xz = Flechas(d, PLANO_XZ);
   v = Visibles(xz);
-  EXPECT_FLOAT_EQ(d.elementos[0].fa, -41.19f);
+  EXPECT_FLOAT_EQ(FaFirmada(d, d.elementos[0]), -41.19f);
+  EXPECT_FLOAT_EQ(d.elementos[0].fa, 41.19f);  // el dibujo no cambia el modelo
   EXPECT_TRUE(Hay(v, {200, 0, 180, 0}));
   EXPECT_TRUE(Hay(v, {180, 0, 183, -2}));
   EsperarRotulo(xz, "Fa", 175, -2);

@@ -1,4 +1,5 @@
 #include "draw/Perfil.h"
+#include "model/EdicionSecciones.h"
 
 #include <gtest/gtest.h>
 
@@ -94,13 +95,14 @@ TEST(Perfil, HuecosDiscontinuosYRecortadosAlEje) {
   EsperarCaja(cajas[5], 90, 7.5, 100, ESTILO_DISCONTINUO);
   EXPECT_EQ(l.DrawStyle(), ESTILO_DISCONTINUO);
   EXPECT_FLOAT_EQ(a.anchoDibujo, 160);  // 4 × 40
-  // Esta forma no toca el modelo; la de la pantalla de secciones aplica la regla.
+  // El dibujo no toca el modelo; la pantalla de secciones aplica antes la regla.
   EXPECT_EQ(Cantidad(d.seccionesInt), 3);
   LienzoGrabado m;
-  EXPECT_EQ(DibujarPerfilSecciones(m, d, a), 2);
+  EXPECT_EQ(AplicarReglaLongitudInterior(d), 2);
+  DibujarPerfil(m, d, a);
   EXPECT_FLOAT_EQ(d.seccionesInt[2].fin, 100);
   EXPECT_EQ(Cajas(m).size(), 6u);
-  EXPECT_EQ(DibujarPerfilSecciones(m, d, a), -1);
+  EXPECT_EQ(AplicarReglaLongitudInterior(d), -1);
 }
 
 TEST(Perfil, SinSeccionesNoSeEscala) {

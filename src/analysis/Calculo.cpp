@@ -1,0 +1,49 @@
+// Secuencia del cálculo estático.
+#include "analysis/Calculo.h"
+
+#include "analysis/Fuerzas.h"
+
+namespace ejes {
+
+namespace {
+
+void Vaciar(ResultadosEstaticos& r) {
+  for (auto* v : {&r.fa, &r.ftXY, &r.ftXZ, &r.frXY, &r.frXZ, &r.fpXY, &r.fpXZ, &r.mAxialXY,
+                  &r.mAxialXZ, &r.inerciaTramo, &r.xPuntos, &r.mfXYIzq, &r.mfXYDer,
+                  &r.mfXZIzq, &r.mfXZDer, &r.cortanteXY, &r.cortanteXZ, &r.reaccionesXY,
+                  &r.reaccionesXZ})
+    v->clear();
+  r.tipoPuntos.clear();
+  r.indicePuntos.clear();
+  for (auto* v : {&r.momentosApoyo, &r.momentosApoyoXY, &r.momentosApoyoXZ,
+                  &r.solucionTresMomentos})
+    v->clear();
+  r.sistemaTresMomentos.clear();
+}
+
+}  // namespace
+
+void CalcularEstatico(const DatosEje& datos, ResultadosEstaticos& r) {
+  Vaciar(r);
+  DimensionarResultados(datos, r);
+  r.fa.resize(datos.elementos.size());
+  for (size_t i = 0; i < datos.elementos.size(); ++i)
+    r.fa[i] = FaFirmada(datos, datos.elementos[i]);
+  CalcularComponentes(datos, r.fa, r);
+  CalcularReaccionesApertura(datos, r);
+  CalcularInercias(datos, r);
+  // Cada plano resuelve su viga y guarda sus momentos de apoyo; momentosApoyo y el sistema
+  // de los tres momentos quedan con los del último, el XZ.
+  CalcularCortantes(datos, r, PLANO_XY);
+  r.momentosApoyoXY = r.momentosApoyo;
+  CalcularCortantes(datos, r, PLANO_XZ);
+  r.momentosApoyoXZ = r.momentosApoyo;
+}
+
+ResultadosEstaticos CalcularEstatico(const DatosEje& datos) {
+  ResultadosEstaticos r;
+  CalcularEstatico(datos, r);
+  return r;
+}
+
+}  // namespace ejes
