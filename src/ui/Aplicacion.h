@@ -1,5 +1,6 @@
 #pragma once
-// Objeto de aplicación: el modelo único y como mucho una instancia de cada pantalla.
+// Objeto de aplicación: el modelo único, la base de datos de referencia y como mucho una
+// instancia de cada pantalla.
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/BaseDatos.h"
 #include "draw/Escala.h"
 #include "model/DatosEje.h"
 #include "ui/Avisos.h"
@@ -22,6 +24,9 @@ class Aplicacion {
   DatosEje datos;
   AnchosDibujo anchos;
   Avisos& avisos;
+  // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. La abren
+  // y cierran las pantallas que la usan; dura más que todas ellas.
+  BaseDatos baseDatos;
 
   // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados.
   QString carpetaPrograma;

@@ -37,6 +37,7 @@ Pantalla::Pantalla(Aplicacion& a, IdPantalla id, const QString& nombre, const QS
       datos(a.datos),
       anchos(a.anchos),
       avisos(a.avisos),
+      baseDatos(a.baseDatos),
       id_(id) {
   setObjectName(nombre);
   setWindowTitle(titulo);

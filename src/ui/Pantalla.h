@@ -10,6 +10,7 @@
 namespace ejes {
 
 class Aplicacion;
+class BaseDatos;
 
 enum class IdPantalla {
   Inicio,
@@ -59,6 +60,7 @@ class Pantalla : public QWidget {
   DatosEje& datos;
   AnchosDibujo& anchos;
   Avisos& avisos;
+  BaseDatos& baseDatos;
 
  private:
   IdPantalla id_;

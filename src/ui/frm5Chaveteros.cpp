@@ -95,9 +95,9 @@ frm5Chaveteros::~frm5Chaveteros() { CerrarTablas(); }
 bool frm5Chaveteros::AbrirTablas() {
   if (TablasAbiertas()) return true;
   std::string error;
-  bool bien = bd_.Abrir() && une_.AbrirTabla(bd_, "UNE17102") &&
-              longitudes_.AbrirTabla(bd_, "LongitudesNormalizadas");
-  if (!bien) error = bd_.UltimoError();
+  bool bien = baseDatos.Abrir() && une_.AbrirTabla(baseDatos, "UNE17102") &&
+              longitudes_.AbrirTabla(baseDatos, "LongitudesNormalizadas");
+  if (!bien) error = baseDatos.UltimoError();
   else bien = LeerTablasChaveteros(une_, longitudes_, tablas_, error);
   if (!bien) {
     CerrarTablas();
@@ -111,7 +111,7 @@ bool frm5Chaveteros::AbrirTablas() {
 void frm5Chaveteros::CerrarTablas() {
   une_.CerrarTabla();
   longitudes_.CerrarTabla();
-  bd_.Cerrar();
+  baseDatos.Cerrar();
 }
 
 const TablasChaveteros* frm5Chaveteros::Norma() {
@@ -220,7 +220,18 @@ void frm5Chaveteros::Siguiente() {
     return;
   }
   CerrarTablas();
-  if (!app.Avanzar(IdPantalla::Chaveteros, IdPantalla::Apoyos)) AbrirTablas();
+  reabrirTablas_ = true;
+  if (!app.Avanzar(IdPantalla::Chaveteros, IdPantalla::Apoyos)) {
+    reabrirTablas_ = false;
+    AbrirTablas();
+  }
+}
+
+void frm5Chaveteros::showEvent(QShowEvent* e) {
+  Pantalla::showEvent(e);
+  if (!reabrirTablas_) return;
+  reabrirTablas_ = false;
+  static_cast<void>(AbrirTablas());  // si falla, ya ha avisado
 }
 
 void frm5Chaveteros::Atras() {

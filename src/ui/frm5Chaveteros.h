@@ -24,8 +24,12 @@ class frm5Chaveteros : public Pantalla {
   // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
   bool AbrirTablas();
   bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
-  const BaseDatos& Base() const { return bd_; }
+  const BaseDatos& Base() const { return baseDatos; }
   LienzoQt* Dibujo() const { return pctDibujo_; }
+
+ protected:
+  // De vuelta desde los apoyos, las tablas que se cerraron al pasar allí se abren otra vez.
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CerrarTablas();
@@ -41,10 +45,10 @@ class frm5Chaveteros : public Pantalla {
   void MostrarChavetero(const Chavetero& c, bool conRadio);
   void VaciarCampos();
 
-  BaseDatos bd_;
   Registros une_;         // UNE17102
   Registros longitudes_;  // LongitudesNormalizadas
   TablasChaveteros tablas_;
+  bool reabrirTablas_ = false;  // se cerraron al pasar a los apoyos
 
   bool geometriaValida_ = true;
   bool inicioValido_ = true;

@@ -12,7 +12,6 @@
 #include "ui/Controles.h"
 #include "ui/ImagenApoyos.h"
 #include "ui/LienzoQt.h"
-#include "ui/frm5Chaveteros.h"
 
 namespace ejes {
 
@@ -187,11 +186,7 @@ void frm7Apoyos::Siguiente() {
 void frm7Apoyos::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   Reiniciar(datos.apoyos);
-  Aplicacion& aplicacion = app;
-  aplicacion.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
-  // La pantalla de chaveteros cerró sus tablas al pasar aquí: se abren otra vez.
-  if (auto* chaveteros = aplicacion.Buscar<frm5Chaveteros>(IdPantalla::Chaveteros))
-    static_cast<void>(chaveteros->AbrirTablas());  // si falla, la propia pantalla avisa
+  app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
 }
 
 }  // namespace ejes

@@ -415,8 +415,9 @@ TEST_F(PruebaChaveteros, AtrasVuelveALasMedidasOALosRedondeos) {
     e.app.Ocultar(c.destino);
   }
   // Al entrar otra vez se abre la conexión una sola vez.
+  const int aperturas = e.app.baseDatos.Aperturas();
   Abrir();
-  EXPECT_EQ(p->Base().Aperturas(), 1);
+  EXPECT_EQ(p->Base().Aperturas(), aperturas + 1);
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
 }
 
@@ -428,12 +429,11 @@ TEST_F(PruebaChaveteros, VolverDesdeApoyosAbreLasTablasOtraVez) {
   Pulsar(p, "cmdSiguiente");
   Procesar();
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
-  // Lo que hace la pantalla de apoyos en su "Atrás".
-  EXPECT_TRUE(e.app.Buscar<frm5Chaveteros>(IdPantalla::Chaveteros)->AbrirTablas());
-  EXPECT_TRUE(p->AbrirTablas());  // ya abiertas: nada
+  // El "Atrás" de los apoyos: al mostrarse otra vez, la pantalla abre sus tablas.
   e.app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
   Procesar();
   EXPECT_TRUE(p->isVisible());
+  EXPECT_TRUE(p->AbrirTablas());  // ya abiertas: nada
   EXPECT_EQ(p->Base().Aperturas(), 2);
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   EXPECT_EQ(Ch()[0].x, 10);  // conserva sus chaveteros
