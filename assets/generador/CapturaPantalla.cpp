@@ -17,6 +17,13 @@ namespace ejes::generador {
 
 namespace {
 
+// La captura no contesta nada: cada pregunta se responde "No" y los avisos se descartan.
+class AvisosMudos : public Avisos {
+ public:
+  void Aviso(const QString&, const QString&, Icono) override {}
+  bool Pregunta(const QString&, const QString&, Icono) override { return false; }
+};
+
 // Pantallas que el usuario tiene abiertas antes de llegar a la pedida.
 std::vector<IdPantalla> Previas(IdPantalla id) {
   switch (id) {
@@ -71,7 +78,7 @@ QImage ConMarco(const QImage& dentro, const QString& titulo) {
 int CapturarPantalla(const QString& nombre, const QString& png, const QString& carpeta) {
   const IdPantalla id = PantallaPorNombre(nombre);
   if (id == IdPantalla::Cantidad) return 3;
-  AvisosGuion avisos;
+  AvisosMudos avisos;
   Aplicacion app(avisos);
   app.carpetaPrograma = carpeta;
   app.abrirDocumento = [](const QString&) {};

@@ -1,8 +1,6 @@
 #pragma once
 // Servicio de mensajes modales.
 #include <QString>
-#include <deque>
-#include <vector>
 
 namespace ejes {
 
@@ -32,31 +30,6 @@ class AvisosQt : public Avisos {
  public:
   void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
   bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
-};
-
-// Respuestas de guion para las pruebas; graba cada mensaje.
-class AvisosGuion : public Avisos {
- public:
-  struct Mensaje {
-    QString texto;
-    QString titulo;
-    Icono icono;
-    bool esPregunta;
-    bool respuesta;
-  };
-
-  void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
-  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
-
-  // Respuestas para las próximas preguntas, en orden.
-  void Responder(std::initializer_list<bool> respuestas);
-  // Textos de los mensajes grabados.
-  QStringList Textos() const;
-  void Vaciar();
-
-  std::vector<Mensaje> mensajes;
-  std::deque<bool> respuestas;
-  int preguntasSinGuion = 0;  // preguntas que llegaron sin respuesta preparada (se contesta No)
 };
 
 }  // namespace ejes

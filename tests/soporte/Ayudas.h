@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Aplicacion.h"
-#include "ui/Avisos.h"
+#include "soporte/AvisosGuion.h"
 
 namespace ejes::prueba {
 

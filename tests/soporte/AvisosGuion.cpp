@@ -1,0 +1,37 @@
+#include "soporte/AvisosGuion.h"
+
+namespace ejes {
+
+void AvisosGuion::Aviso(const QString& texto, const QString& titulo, Icono icono) {
+  mensajes.push_back({texto, titulo, icono, false, false});
+}
+
+bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+  bool r = false;
+  if (respuestas.empty()) {
+    ++preguntasSinGuion;
+  } else {
+    r = respuestas.front();
+    respuestas.pop_front();
+  }
+  mensajes.push_back({texto, titulo, icono, true, r});
+  return r;
+}
+
+void AvisosGuion::Responder(std::initializer_list<bool> r) {
+  for (bool b : r) respuestas.push_back(b);
+}
+
+QStringList AvisosGuion::Textos() const {
+  QStringList l;
+  for (const Mensaje& m : mensajes) l << m.texto;
+  return l;
+}
+
+void AvisosGuion::Vaciar() {
+  mensajes.clear();
+  respuestas.clear();
+  preguntasSinGuion = 0;
+}
+
+}  // namespace ejes
