@@ -81,7 +81,8 @@ void CampoNumerico::keyPressEvent(QKeyEvent* e) {
 void CampoNumerico::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (!seleccionarAlEntrar_) return;
-  setSelection(text().size(), -text().size());  // todo seleccionado, cursor en 0
+  const int n = static_cast<int>(text().size());
+  setSelection(n, -n);  // todo seleccionado, cursor en 0
   if (e->reason() == Qt::MouseFocusReason) ignorarRaton_ = true;
 }
 

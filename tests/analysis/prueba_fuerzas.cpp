@@ -325,9 +325,9 @@ TEST(SignoAxial, TablaDeCasos) {
     EXPECT_EQ(SentidoAxial(d, e), c.sigma) << c.par << " " << int(c.papel) << int(c.helice);
     EXPECT_EQ(SentidoTangencial(d, e), c.s) << c.par << " " << int(c.papel);
     FirmarFuerzasAxiales(d);
-    EXPECT_FLOAT_EQ(d.elementos[0].fa, c.sigma * 41.19f);
+    EXPECT_FLOAT_EQ(d.elementos[0].fa, static_cast<float>(c.sigma) * 41.19f);
     FirmarFuerzasAxiales(d);  // firmar dos veces no cambia nada
-    EXPECT_FLOAT_EQ(d.elementos[0].fa, c.sigma * 41.19f);
+    EXPECT_FLOAT_EQ(d.elementos[0].fa, static_cast<float>(c.sigma) * 41.19f);
   }
 }
 

@@ -45,7 +45,8 @@ TEST_P(Regresion, SalidaIdentica) {
   EXPECT_EQ(Leer(temporal + ".errores"), Leer(base.string() + ".errores"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ejes, Regresion, ::testing::ValuesIn(Casos()),
-                         [](const auto& info) { return info.param; });
+std::string Nombre(const ::testing::TestParamInfo<std::string>& caso) { return caso.param; }
+
+INSTANTIATE_TEST_SUITE_P(Ejes, Regresion, ::testing::ValuesIn(Casos()), Nombre);
 
 }  // namespace

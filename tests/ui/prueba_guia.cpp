@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"07_cargas.html", "<h2>Segundo capítulo</h2><p>Fin.</p>"}},
                           "Párrafo único de la prueba",
                           1}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 }  // namespace
 }  // namespace ejes

@@ -259,7 +259,7 @@ TEST_P(CierreDelGrupo, CierraTodasYTerminaElBucle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, CierreDelGrupo, ::testing::ValuesIn(GRUPO_PRINCIPAL),
-                         [](const auto& info) { return NombrePantalla(info.param).toStdString(); });
+                         [](const auto& caso) { return NombrePantalla(caso.param).toStdString(); });
 
 }  // namespace
 }  // namespace ejes
