@@ -67,13 +67,13 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe) {
 
   switch (DecidirSiguiente(datos, hayExterior, interiorConfirmado)) {
     case PasoSiguiente::SinExterior:
-      informe.Rechazar(MSG_DIBUJE_UNA_SECCION);
+      informe.Rechazar(MSG_FALTA_SECCION);
       return false;
     case PasoSiguiente::SinConfirmar:
       informe.Rechazar(MSG_CONFIRME_INTERIOR);
       return false;
     case PasoSiguiente::Nada:
-      informe.Rechazar(MSG_DIBUJE_UNA_SECCION);
+      informe.Rechazar(MSG_FALTA_SECCION);
       return false;
     case PasoSiguiente::Redondeos:
       return true;

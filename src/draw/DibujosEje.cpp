@@ -50,7 +50,8 @@ void Lados(Lienzo& lz, double a, double b, double y) {
 
 void Caja(Lienzo& lz, const Tramo& t) { lz.Caja(t.fp, t.d / 2, t.f, -t.d / 2); }
 
-// Pasada 1 del contorno exterior.
+// Contorno exterior de cada sección, sin los arcos: cajas o lados recortados donde irá
+// un redondeo.
 void ContornoExterior(Lienzo& lz, const DatosEje& datos) {
   const auto& s = datos.seccionesExt;
   const int n = Cantidad(s);
@@ -93,7 +94,8 @@ void ContornoExterior(Lienzo& lz, const DatosEje& datos) {
   }
 }
 
-// Pasada 2 del contorno exterior: arcos y líneas en el color de fondo.
+// Arcos de redondeo del exterior, sobre el contorno ya dibujado, y las líneas en el color
+// de fondo que borran las esquinas que redondean.
 void ArcosExteriores(Lienzo& lz, const DatosEje& datos) {
   const auto& s = datos.seccionesExt;
   const int n = Cantidad(s);
@@ -124,7 +126,7 @@ void ArcosExteriores(Lienzo& lz, const DatosEje& datos) {
   }
 }
 
-// Pasada 1 de los huecos. Los lados largos se dibujan 2 mm por fuera de la pared del
+// Contorno de los huecos, antes de sus arcos. Los lados largos se dibujan 2 mm por fuera de la pared del
 // hueco, como en el plano de taller; los arcos y sus borrados van sobre la pared.
 void ContornoInterior(Lienzo& lz, const DatosEje& datos) {
   const auto& s = datos.seccionesInt;
@@ -166,7 +168,7 @@ void ContornoInterior(Lienzo& lz, const DatosEje& datos) {
   }
 }
 
-// Pasada 2 de los huecos. Las esquinas se borran con trazo continuo (un trazo discontinuo
+// Arcos de redondeo de los huecos, sobre su contorno. Las esquinas se borran con trazo continuo (un trazo discontinuo
 // no taparía la línea entera) y antes de los arcos, para no comerse sus extremos.
 void ArcosInteriores(Lienzo& lz, const DatosEje& datos) {
   const auto& s = datos.seccionesInt;

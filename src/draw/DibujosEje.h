@@ -4,7 +4,7 @@
 
 namespace ejes {
 
-// Contorno exterior con los arcos de redondeo (pasadas 1 y 2) y el eje (pasada 3).
+// Contorno exterior, después sus arcos de redondeo y al final el eje de simetría.
 void DibujarPerfilRedondeado(Lienzo& lienzo, const DatosEje& datos);
 // Huecos discontinuos con sus redondeos.
 void DibujarInteriorRedondeado(Lienzo& lienzo, const DatosEje& datos);

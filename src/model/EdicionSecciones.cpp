@@ -153,7 +153,7 @@ ResultadoInterior AplicarSeccionInterior(DatosEje& datos, int k, double diametro
     return r;
   }
   if (!(L > 0)) {
-    r.avisos.push_back(MSG_DIBUJE_UNA_SECCION);
+    r.avisos.push_back(MSG_FALTA_SECCION);
     return r;
   }
   Lista s = datos.seccionesInt;
@@ -203,7 +203,7 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
     return -1;
   };
   // Falla si algún diámetro exterior del tramo es menor o igual que D. El tramo se limita
-  // a la lista (la comprobación 7 con i = 0 empieza así en la primera sección).
+  // a la lista: un tramo que empezaría antes de la primera sección empieza en ella.
   auto falla = [&](int desde, int hasta) {
     if (desde < 0) desde = 0;
     if (hasta > ultimo) hasta = ultimo;

@@ -32,7 +32,7 @@ inline constexpr const char* MSG_VALOR_NO_VALIDO =
 inline constexpr const char* MSG_OTRA_SECCION = "¿Desea añadir otra sección?";
 inline constexpr const char* MSG_PULSE_SIGUIENTE =
     "Si los datos son correctos, pulse 'Siguiente' para continuar";
-inline constexpr const char* MSG_DIBUJE_UNA_SECCION =
+inline constexpr const char* MSG_FALTA_SECCION =
     "Antes de continuar debe dibujar al menos una sección";
 inline constexpr const char* MSG_CONFIRME_INTERIOR =
     "Confirme los datos para la última sección interior pulsando el botón 'Enviar'";

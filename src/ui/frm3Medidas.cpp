@@ -192,7 +192,7 @@ void frm3Medidas::EliminarInt() {
 void frm3Medidas::Siguiente() {
   switch (DecidirSiguiente(datos, hayExterior, interiorConfirmado)) {
     case PasoSiguiente::SinExterior:
-      avisos.Cuidado(Q(MSG_DIBUJE_UNA_SECCION));
+      avisos.Cuidado(Q(MSG_FALTA_SECCION));
       return;
     case PasoSiguiente::SinConfirmar:
       avisos.Cuidado(Q(MSG_CONFIRME_INTERIOR));

@@ -46,7 +46,8 @@ class frm8Cargas : public Pantalla {
   void Siguiente();
   void Atras();
 
-  // Pasos 2 a 4 de MostrarElemento; con 'etiquetas' también cambian las de beta y radio.
+  // Casillas y opciones de un elemento enviado; con 'etiquetas' también cambian las de
+  // beta y radio.
   void LlenarCasillas(int i, bool etiquetas);
   // Casillas vacías de un elemento sin enviar y opciones de engranaje.
   void VaciarElemento(bool potenciaYVelocidad);

@@ -167,7 +167,7 @@ TEST(frm3Medidas, RechazosExteriores) {
   EXPECT_EQ(Texto(m.p, "txtDiamExt"), "30.5");
   m.avisos.Vaciar();
   Pulsar(m.p, "cmdSiguiente");
-  EsperarCuidado(m.avisos, MSG_DIBUJE_UNA_SECCION);
+  EsperarCuidado(m.avisos, MSG_FALTA_SECCION);
   EXPECT_TRUE(m.Visible(IdPantalla::Medidas));
 }
 
