@@ -25,11 +25,9 @@ void PasoApoyos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
     const TipoElegido tipo = a.tipo == TipoApoyoEntrada::Fijo    ? TipoElegido::Fijo
                              : a.tipo == TipoApoyoEntrada::Movil ? TipoElegido::Movil
                                                                  : TipoElegido::Ninguno;
-    const auto t =
-        AplicarTipoApoyo(datos, i, tipo, posicion.aceptada, estado, [&](const std::string& p) {
-          informe.Pregunta(p);
-          return true;
-        });
+    DialogoCalculadora dialogo(informe);
+    const auto t = AplicarTipoApoyo(datos, i, tipo, posicion.aceptada, estado, dialogo);
+    for (const std::string& m : dialogo.avisos) informe.Rechazar(m);
     for (const std::string& m : t.avisos) informe.Rechazar(m);
     if (!posicion.aceptada || !t.aceptado) {
       if (!informe.Rechazado()) informe.Rechazar(AVISO_CONFIRME_ULTIMO_APOYO);

@@ -136,21 +136,6 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
 
 namespace {
 
-// Las preguntas se contestan "Sí" y quedan anotadas; los avisos son el rechazo.
-class DialogoCalculadora : public DialogoChavetero {
- public:
-  explicit DialogoCalculadora(Informe& informe) : informe_(informe) {}
-  std::vector<std::string> avisos;
-  void Avisar(const std::string& texto, const std::string&) override { avisos.push_back(texto); }
-  bool Preguntar(const std::string& texto, const std::string&) override {
-    informe_.Pregunta(texto);
-    return true;
-  }
-
- private:
-  Informe& informe_;
-};
-
 // Tablas de la norma leídas de una base de datos temporal con los datos incluidos en el
 // programa (las de la norma no las modifica el usuario).
 bool CargarNorma(TablasChaveteros& tablas, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "cli/EntradaCalc.h"
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes::calc {
 
@@ -19,6 +20,25 @@ struct Informe {
   void Rechazar(const std::string& m) { rechazo.push_back(m); }
   void Pregunta(const std::string& p) { notas.push_back("Pregunta contestada «Sí»: " + p); }
   void Aviso(const std::string& a) { notas.push_back("Aviso: " + a); }
+};
+
+// Las preguntas de un editor se contestan "Sí" y quedan anotadas; sus avisos son el rechazo.
+class DialogoCalculadora : public Dialogo {
+ public:
+  explicit DialogoCalculadora(Informe& informe) : informe_(informe) {}
+  using Dialogo::Avisar;
+  using Dialogo::Preguntar;
+  std::vector<std::string> avisos;
+  void Avisar(const std::string& texto, const std::string&, IconoDialogo) override {
+    avisos.push_back(texto);
+  }
+  bool Preguntar(const std::string& texto, const std::string&, IconoDialogo) override {
+    informe_.Pregunta(texto);
+    return true;
+  }
+
+ private:
+  Informe& informe_;
 };
 
 // Texto que tendría el campo: vacío si no se dio.

@@ -13,7 +13,7 @@ float Suma(float a, float b) { return static_cast<float>(static_cast<double>(a) 
 }  // namespace
 
 ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
-                               const TablasChaveteros* tablas, DialogoChavetero& d) {
+                               const TablasChaveteros* tablas, Dialogo& d) {
   using namespace textos_chavetero;
   const std::string cuidado = TITULO_CUIDADO_CHAVETERO;
   ResultadoEnvio r;

@@ -26,7 +26,7 @@ struct ResultadoEnvio {
 // preguntas en su orden. tablas puede ser nulo: sin base de datos no hay comprobación de
 // la norma. Los valores guardados quedan en el modelo aunque el chavetero se rechace.
 ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
-                               const TablasChaveteros* tablas, DialogoChavetero& dialogo);
+                               const TablasChaveteros* tablas, Dialogo& dialogo);
 
 // Quita el chavetero k (o deja uno a cero si era el único). Devuelve la entrada que queda
 // seleccionada.

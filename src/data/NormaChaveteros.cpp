@@ -31,7 +31,7 @@ bool DentroDeMargen(const FilaUNE17102& f, double L) {
 // Comprobación de la longitud: fuera del margen pregunta 'fuera' y, con "Sí", exige que
 // esté en la lista (Q5); dentro del margen sólo exige la lista (Q3).
 bool ComprobarLongitud(const TablasChaveteros& t, const FilaUNE17102& fila, double L,
-                       bool normalizadas, const char* fuera, DialogoChavetero& d) {
+                       bool normalizadas, const char* fuera, Dialogo& d) {
   if (!DentroDeMargen(fila, L)) {
     if (!d.Preguntar(fuera, TITULO_CUIDADO_CHAVETERO)) return false;
     if (!EnLista(t.longitudes, L, normalizadas))
@@ -187,7 +187,7 @@ std::optional<PropuestaChavetero> ProponerChavetero(const TablasChaveteros& t,
 }
 
 VeredictoNorma ComprobarNorma(const TablasChaveteros& t, const std::vector<Seccion>& secciones,
-                              float x, double b, double L, float prof, DialogoChavetero& d) {
+                              float x, double b, double L, float prof, Dialogo& d) {
   using namespace preguntas_norma;
   VeredictoNorma v;
   int s = SeccionDelChavetero(secciones, x);

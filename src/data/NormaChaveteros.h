@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes {
 
@@ -38,16 +39,8 @@ bool LeerTablasChaveteros(Registros& une, Registros& longitudes, TablasChavetero
 // la calculadora de órdenes).
 bool TablasChaveterosIncluidas(TablasChaveteros& tablas, std::string& error);
 
-// Mensajes de la comprobación: todos con el icono de advertencia.
-class DialogoChavetero {
- public:
-  virtual ~DialogoChavetero() = default;
-  virtual void Avisar(const std::string& texto, const std::string& titulo) = 0;
-  // Pregunta Sí/No; true con "Sí".
-  virtual bool Preguntar(const std::string& texto, const std::string& titulo) = 0;
-};
-
-inline constexpr const char* TITULO_CUIDADO_CHAVETERO = "¡Cuidado!";
+// Los mensajes de la comprobación llevan todos el icono de advertencia.
+inline constexpr const char* TITULO_CUIDADO_CHAVETERO = TITULO_AVISO_CUIDADO;
 
 // Extremos de la tabla tal como los tratan las comprobaciones.
 inline constexpr double DIAMETRO_NORMA_MINIMO = 6;
@@ -94,7 +87,7 @@ struct VeredictoNorma {
 // rechaza la medida (el campo correspondiente debe vaciarse).
 VeredictoNorma ComprobarNorma(const TablasChaveteros& tablas,
                               const std::vector<Seccion>& secciones, float x, double b,
-                              double L, float t, DialogoChavetero& dialogo);
+                              double L, float t, Dialogo& dialogo);
 
 // Preguntas de la comprobación.
 namespace preguntas_norma {

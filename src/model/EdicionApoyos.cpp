@@ -80,8 +80,7 @@ ResultadoPosicionApoyo ComprobarPosicionApoyo(DatosEje& datos, int k, bool campo
 }
 
 ResultadoTipo AplicarTipoApoyo(DatosEje& datos, int k, TipoElegido tipo, bool posicionAceptada,
-                               EstadoApoyos& estado,
-                               const std::function<bool(const std::string&)>& preguntar) {
+                               EstadoApoyos& estado, Dialogo& dialogo) {
   ResultadoTipo r;
   if (!Valido(datos, k)) return r;
   Apoyo& a = En(datos, k);
@@ -92,7 +91,8 @@ ResultadoTipo AplicarTipoApoyo(DatosEje& datos, int k, TipoElegido tipo, bool po
       for (const Apoyo& o : datos.apoyos)
         if (o.fijo == APOYO_FIJO) ++fijos;
       if (fijos >= 1) estado.hayFijo = true;
-      if (fijos > 1 && !(preguntar && preguntar(PREGUNTA_SEGUNDO_FIJO))) {
+      if (fijos > 1 &&
+          !dialogo.Preguntar(PREGUNTA_SEGUNDO_FIJO, TITULO_AVISO_CUIDADO, IconoDialogo::Pregunta)) {
         a.fijo = APOYO_MOVIL;
         r.pasaAMovil = true;
       }

@@ -1,12 +1,12 @@
 #pragma once
 // Reglas del editor de apoyos: comprobaciones de "Enviar", altas, bajas y paso a la
 // siguiente pantalla. Sin interfaz: las usan la pantalla de apoyos y la calculadora.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes {
 
@@ -73,11 +73,10 @@ bool ApoyoColocado(const DatosEje& datos, int j, const EstadoApoyos& estado);
 ResultadoPosicionApoyo ComprobarPosicionApoyo(DatosEje& datos, int k, bool campoVacio,
                                          double distancia, EstadoApoyos& estado);
 
-// Tipo del apoyo k. 'preguntar' recibe la pregunta del segundo apoyo fijo y devuelve
-// true con "Sí".
+// Tipo del apoyo k. La pregunta del segundo apoyo fijo va al diálogo (título "¡Cuidado!",
+// icono de pregunta).
 ResultadoTipo AplicarTipoApoyo(DatosEje& datos, int k, TipoElegido tipo, bool posicionAceptada,
-                               EstadoApoyos& estado,
-                               const std::function<bool(const std::string&)>& preguntar);
+                               EstadoApoyos& estado, Dialogo& dialogo);
 
 // Lo que sigue a un apoyo aceptado: preguntar si se coloca otro (el último apoyo está
 // colocado antes de L), avisar de que se pulse "Siguiente" (el último está en L) o nada

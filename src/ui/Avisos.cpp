@@ -37,4 +37,26 @@ bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono
   return caja.clickedButton() == si;
 }
 
+namespace {
+Icono IconoDe(IconoDialogo i) {
+  switch (i) {
+    case IconoDialogo::Pregunta: return Icono::Pregunta;
+    case IconoDialogo::Informacion: return Icono::Informacion;
+    case IconoDialogo::Advertencia: break;
+  }
+  return Icono::Advertencia;
+}
+}  // namespace
+
+void DialogoAvisos::Avisar(const std::string& texto, const std::string& titulo,
+                           IconoDialogo icono) {
+  avisos_.Aviso(QString::fromStdString(texto), QString::fromStdString(titulo), IconoDe(icono));
+}
+
+bool DialogoAvisos::Preguntar(const std::string& texto, const std::string& titulo,
+                              IconoDialogo icono) {
+  return avisos_.Pregunta(QString::fromStdString(texto), QString::fromStdString(titulo),
+                          IconoDe(icono));
+}
+
 }  // namespace ejes

@@ -2,11 +2,13 @@
 // Servicio de mensajes modales.
 #include <QString>
 
+#include "model/Dialogo.h"
+
 namespace ejes {
 
 enum class Icono { Advertencia, Pregunta, Informacion };
 
-inline const QString TITULO_CUIDADO = QStringLiteral("¡Cuidado!");
+inline const QString TITULO_CUIDADO = QString::fromUtf8(TITULO_AVISO_CUIDADO);
 inline const QString TITULO_ATENCION = QStringLiteral("¡Atención!");
 inline const QString TEXTO_RETROCEDER = QStringLiteral(
     "¿Está seguro de querer retroceder? Si lo hace borrará lo que haya añadido en esta ventana.");
@@ -23,6 +25,20 @@ class Avisos {
   void Nota(const QString& texto) { Aviso(texto, TITULO_ATENCION, Icono::Informacion); }
   bool Preguntar(const QString& texto) { return Pregunta(texto, TITULO_ATENCION, Icono::Pregunta); }
   bool ConfirmarRetroceso() { return Pregunta(TEXTO_RETROCEDER, TITULO_CUIDADO, Icono::Pregunta); }
+};
+
+// Los avisos y preguntas del núcleo, mostrados por un servicio de mensajes.
+class DialogoAvisos : public Dialogo {
+ public:
+  explicit DialogoAvisos(Avisos& avisos) : avisos_(avisos) {}
+  using Dialogo::Avisar;
+  using Dialogo::Preguntar;
+  void Avisar(const std::string& texto, const std::string& titulo, IconoDialogo icono) override;
+  bool Preguntar(const std::string& texto, const std::string& titulo,
+                 IconoDialogo icono) override;
+
+ private:
+  Avisos& avisos_;
 };
 
 // Cajas de mensaje de Qt con los botones "Sí" y "No".

@@ -11,24 +11,6 @@
 
 namespace ejes {
 
-namespace {
-
-// Los mensajes de las comprobaciones, en las cajas del programa con icono de advertencia.
-class DialogoAvisos : public DialogoChavetero {
- public:
-  explicit DialogoAvisos(Avisos& a) : avisos_(a) {}
-  void Avisar(const std::string& texto, const std::string& titulo) override {
-    avisos_.Aviso(Q(texto), Q(titulo), Icono::Advertencia);
-  }
-  bool Preguntar(const std::string& texto, const std::string& titulo) override {
-    return avisos_.Pregunta(Q(texto), Q(titulo), Icono::Advertencia);
-  }
-
- private:
-  Avisos& avisos_;
-};
-
-}  // namespace
 
 frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
     : Pantalla(a, IdPantalla::Chaveteros, "frm5Chaveteros", QStringLiteral("Chaveteros")) {

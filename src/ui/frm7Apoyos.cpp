@@ -126,10 +126,9 @@ void frm7Apoyos::Enviar() {
   for (const std::string& m : posicion.avisos) avisos.Cuidado(Q(m));
   if (posicion.vaciarCampo) txtDistancia_->clear();
 
-  ResultadoTipo tipo = AplicarTipoApoyo(
-      datos, k, TipoMarcado(), posicion.aceptada, estado_, [this](const std::string& texto) {
-        return avisos.Pregunta(Q(texto), TITULO_CUIDADO, Icono::Pregunta);
-      });
+  DialogoAvisos dialogo(avisos);
+  ResultadoTipo tipo =
+      AplicarTipoApoyo(datos, k, TipoMarcado(), posicion.aceptada, estado_, dialogo);
   for (const std::string& m : tipo.avisos) avisos.Cuidado(Q(m));
   if (tipo.pasaAMovil) MarcarTipo(TipoElegido::Movil);
 

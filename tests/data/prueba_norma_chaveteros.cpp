@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "DialogoGuion.h"
+#include "soporte/DialogoGuion.h"
 #include "TablasPrueba.h"
 #include "data/NormaChaveteros.h"
 

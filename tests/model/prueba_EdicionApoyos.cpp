@@ -7,6 +7,7 @@
 
 #include "draw/DibujosEje.h"
 #include "draw/LienzoGrabado.h"
+#include "soporte/DialogoGuion.h"
 
 namespace ejes {
 namespace {
@@ -127,14 +128,15 @@ TEST_P(TipoApoyo, ReglasDelTipo) {
   DatosEje d = EjeEscalonado();
   d.apoyos = c.apoyos;
   EstadoApoyos e;
-  Textos preguntas;
-  ResultadoTipo r = AplicarTipoApoyo(d, c.k, c.tipo, c.posicionAceptada, e,
-                                     [&](const std::string& t) {
-                                       preguntas.push_back(t);
-                                       return c.respuesta;
-                                     });
-  EXPECT_EQ(static_cast<int>(preguntas.size()), c.preguntas);
-  for (const std::string& p : preguntas) EXPECT_EQ(p, PREGUNTA_SEGUNDO_FIJO);
+  prueba::DialogoGuion dialogo({c.respuesta});
+  ResultadoTipo r = AplicarTipoApoyo(d, c.k, c.tipo, c.posicionAceptada, e, dialogo);
+  EXPECT_EQ(static_cast<int>(dialogo.mensajes.size()), c.preguntas);
+  for (const auto& p : dialogo.mensajes) {
+    EXPECT_EQ(p.texto, PREGUNTA_SEGUNDO_FIJO);
+    EXPECT_EQ(p.titulo, "¡Cuidado!");
+    EXPECT_TRUE(p.pregunta);
+    EXPECT_EQ(p.icono, IconoDialogo::Pregunta);
+  }
   EXPECT_EQ(r.avisos, c.avisos);
   EXPECT_EQ(r.aceptado, c.aceptado);
   EXPECT_EQ(d.apoyos[static_cast<size_t>(c.k)].fijo, c.fijoFinal);
@@ -212,7 +214,8 @@ TEST(EdicionApoyos, HuecoQueQuedaPrimeroTrasBorrar) {
   EXPECT_FLOAT_EQ(ApoyosParaDibujar(d, e).apoyos[0].distancia, -1);
   // Al enviarlo queda colocado.
   ASSERT_TRUE(ComprobarPosicionApoyo(d, 0, false, 0, e).aceptada);
-  ASSERT_TRUE(AplicarTipoApoyo(d, 0, TipoElegido::Movil, true, e, nullptr).aceptado);
+  prueba::DialogoGuion sinGuion;
+  ASSERT_TRUE(AplicarTipoApoyo(d, 0, TipoElegido::Movil, true, e, sinGuion).aceptado);
   EXPECT_EQ(e.huecoSinEnviar, -1);
   EXPECT_EQ(ComprobarSiguienteApoyos(d, e), std::nullopt);
 }
@@ -296,7 +299,8 @@ TEST(EdicionApoyos, ApoyoEnUnHombroBajoLaSeccionMayor) {
     EstadoApoyos e;
     d.apoyos = {A(0)};
     ASSERT_TRUE(ComprobarPosicionApoyo(d, 0, false, p, e).aceptada);
-    ASSERT_TRUE(AplicarTipoApoyo(d, 0, TipoElegido::Fijo, true, e, nullptr).aceptado);
+    prueba::DialogoGuion sinGuion;
+    ASSERT_TRUE(AplicarTipoApoyo(d, 0, TipoElegido::Fijo, true, e, sinGuion).aceptado);
     e.hayApoyo = true;
     LienzoGrabado g;
     DibujarApoyos(g, ApoyosParaDibujar(d, e));

@@ -1,25 +1,30 @@
 #pragma once
-// Diálogo de guion para las comprobaciones de chaveteros: contesta en orden y graba.
+// Diálogo de guion del núcleo: contesta las preguntas en orden (sin guion, "No") y graba
+// cada mensaje.
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "data/NormaChaveteros.h"
+#include "model/Dialogo.h"
 
 namespace ejes::prueba {
 
-class DialogoGuion : public DialogoChavetero {
+class DialogoGuion : public Dialogo {
  public:
   struct Mensaje {
     std::string texto, titulo;
     bool pregunta;
+    IconoDialogo icono;
   };
   explicit DialogoGuion(std::deque<bool> respuestas = {}) : respuestas_(std::move(respuestas)) {}
-  void Avisar(const std::string& texto, const std::string& titulo) override {
-    mensajes.push_back({texto, titulo, false});
+  using Dialogo::Avisar;
+  using Dialogo::Preguntar;
+  void Avisar(const std::string& texto, const std::string& titulo, IconoDialogo icono) override {
+    mensajes.push_back({texto, titulo, false, icono});
   }
-  bool Preguntar(const std::string& texto, const std::string& titulo) override {
-    mensajes.push_back({texto, titulo, true});
+  bool Preguntar(const std::string& texto, const std::string& titulo,
+                 IconoDialogo icono) override {
+    mensajes.push_back({texto, titulo, true, icono});
     if (respuestas_.empty()) {
       ++sinGuion;
       return false;
