@@ -86,44 +86,73 @@ bool Finitos(const ElementoTransmision& e, const Escalares& g) {
 
 }  // namespace
 
-ValoresElemento LeerValoresElemento(const CasillasElemento& c, const OpcionesElemento& o) {
+OrdenElemento LeerCasillasElemento(const CasillasElemento& c, const OpcionesElemento& o) {
+  auto leer = [](const std::string& texto) -> std::optional<double> {
+    if (texto.empty()) return std::nullopt;
+    return LeerNumero(texto);
+  };
+  OrdenElemento orden;
+  orden.opciones = o;
+  orden.distancia = leer(c.distancia);
+  orden.potencia = leer(c.potencia);
+  orden.revoluciones = leer(c.revoluciones);
+  orden.radio = leer(c.radio);
+  orden.dientes = leer(c.dientes);
+  orden.alfa = leer(c.alfa);
+  orden.theta = leer(c.theta);
+  orden.beta = leer(c.beta);
+  return orden;
+}
+
+ValoresElemento ValoresDe(const OrdenElemento& o) {
   ValoresElemento v;
-  v.opciones = o;
-  v.distancia = LeerNumero(c.distancia);
-  v.potencia = LeerNumero(c.potencia);
-  v.revoluciones = LeerNumero(c.revoluciones);
-  v.radio = LeerNumero(c.radio);
-  v.dientes = LeerNumero(c.dientes);
-  v.alfa = LeerNumero(c.alfa);
-  v.theta = LeerNumero(c.theta);
-  v.beta = LeerNumero(c.beta);
+  v.opciones = o.opciones;
+  v.distancia = o.distancia.value_or(0);
+  v.potencia = o.potencia.value_or(0);
+  v.revoluciones = o.revoluciones.value_or(0);
+  v.radio = o.radio.value_or(0);
+  v.dientes = o.dientes.value_or(0);
+  v.alfa = o.alfa.value_or(0);
+  v.theta = o.theta.value_or(0);
+  v.beta = o.beta.value_or(0);
   return v;
 }
 
+ValoresElemento LeerValoresElemento(const CasillasElemento& c, const OpcionesElemento& o) {
+  return ValoresDe(LeerCasillasElemento(c, o));
+}
+
 std::string ComprobarCompletoElemento(bool polea, const CasillasElemento& c) {
-  if (c.distancia.empty())
+  OpcionesElemento o;
+  o.polea = polea;
+  return ComprobarCompletoElemento(LeerCasillasElemento(c, o));
+}
+
+std::string ComprobarCompletoElemento(const OrdenElemento& c) {
+  const bool polea = c.opciones.polea;
+  if (!c.distancia)
     return "Debe indicar la distancia a la que se encuentra el centro del elemento de "
            "transmisión";
-  if (c.potencia.empty()) return "Debe indicar la potencia transmitida";
-  if (c.revoluciones.empty())
+  if (!c.potencia) return "Debe indicar la potencia transmitida";
+  if (!c.revoluciones)
     return "Debe indicar las revoluciones de giro. Recuerde que éstas pueden ser positivas o "
            "negativas en función del sentido de giro";
-  if (c.radio.empty())
+  if (!c.radio)
     return polea ? "Debe indicar el radio de la polea" : "Debe indicar el módulo del engranaje";
   if (!polea) {
-    if (c.alfa.empty()) return "Debe indicar el ángulo de presión del engranaje";
-    if (c.theta.empty())
+    if (!c.alfa) return "Debe indicar el ángulo de presión del engranaje";
+    if (!c.theta)
       return "Debe indicar el ángulo que forma la línea que une los centros de los elementos "
              "transmisores con una línea vertical y hacia arriba que pase por el centro de "
              "este elemento. Ángulo de ataque";
-    if (c.beta.empty()) return "Debe indicar el ángulo de inclinación de la hélice";
-    if (c.dientes.empty()) return "Debe indicar el número de dientes del engranaje";
+    if (!c.beta) return "Debe indicar el ángulo de inclinación de la hélice";
+    if (!c.dientes) return "Debe indicar el número de dientes del engranaje";
   } else {
-    if (c.theta.empty())
+    if (!c.theta)
       return "Debe indicar el ángulo que forma la línea que une los centros de los elementos "
              "transmisores con una línea vertical y hacia arriba que pase por el centro de "
              "este elemento";
-    if (c.beta.empty())
+    if (!c.beta)
       return "Para saber la fuerza que sufre el eje por el efecto de la tensión de la correa, "
              "debe indicar el coeficiente por el que ésta debe ser multiplicada. Normalmente "
              "este coeficiente se encuentra entre 2 y 4";
@@ -228,12 +257,30 @@ ResultadoPosicion ColocarElemento(DatosEje& datos, int i, double d) {
 }
 
 ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const CasillasElemento& casillas,
-                              const OpcionesElemento& opciones) {
+                                      const OpcionesElemento& opciones) {
+  return EnviarElemento(datos, i, LeerCasillasElemento(casillas, opciones));
+}
+
+ResultadoEnvioElemento EnviarElemento(DatosEje& datos, EstadoElementos& estado, int i,
+                                      const OrdenElemento& orden) {
+  const ResultadoEnvioElemento r = EnviarElemento(datos, i, orden);
+  estado.datosCompletos = r.completo;
+  if (r.completo) estado.datosValidos = r.rechazo.empty();
+  if (r.guardado) {
+    estado.posicionValida = r.posicion.posicionValida;
+    if (r.posicion.anulaDatos) estado.datosCompletos = estado.datosValidos = false;
+    estado.hayElemento = true;
+  }
+  if (orden.opciones.polea) estado.poleaAvisada = true;
+  return r;
+}
+
+ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const OrdenElemento& orden) {
   ResultadoEnvioElemento r;
-  r.rechazo = ComprobarCompletoElemento(opciones.polea, casillas);
+  r.rechazo = ComprobarCompletoElemento(orden);
   if (!r.rechazo.empty()) return r;
   r.completo = true;
-  ValoresElemento v = LeerValoresElemento(casillas, opciones);
+  ValoresElemento v = ValoresDe(orden);
   r.rechazo = ComprobarValoresElemento(v);
   if (r.rechazo.empty()) {
     // Los demás elementos se recalculan con el par nuevo: también deben quedar finitos.

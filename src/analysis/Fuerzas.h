@@ -1,6 +1,7 @@
 #pragma once
 // Elementos de transmisión: comprobaciones de "Enviar", cálculo de fuerzas, posición
 // en el eje y signo de la fuerza axial de los engranajes helicoidales.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,24 @@ struct ValoresElemento {
   double beta = 0;          // grados (engranaje) o coeficiente de la polea
 };
 
-// Lectura de las casillas con la lectura de número inicial (vacío vale 0).
+// Orden "Enviar" de un elemento: el número de cada casilla tal como lo lee el campo
+// (LeerNumero); una casilla vacía no tiene número.
+struct OrdenElemento {
+  OpcionesElemento opciones;
+  std::optional<double> distancia, potencia, revoluciones, radio, dientes, alfa, theta, beta;
+};
+
+// Lectura de las casillas de la pantalla: vacía, sin número; si no, su número inicial.
+OrdenElemento LeerCasillasElemento(const CasillasElemento& casillas,
+                                   const OpcionesElemento& opciones);
+
+// Números de la orden (una casilla vacía vale 0).
+ValoresElemento ValoresDe(const OrdenElemento& orden);
 ValoresElemento LeerValoresElemento(const CasillasElemento& casillas,
                                     const OpcionesElemento& opciones);
 
 // Primera casilla vacía, en el orden de "Enviar": su mensaje, o "" si están todas.
+std::string ComprobarCompletoElemento(const OrdenElemento& orden);
 std::string ComprobarCompletoElemento(bool polea, const CasillasElemento& casillas);
 
 // Primer valor inaceptable, en el orden de "Enviar": su mensaje, o "" si todos valen.
@@ -88,8 +102,25 @@ struct ResultadoEnvioElemento {
   ResultadoPosicion posicion;
   bool Aceptado() const { return guardado && posicion.posicionValida && !posicion.anulaDatos; }
 };
+ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const OrdenElemento& orden);
+// Lo mismo leyendo antes las casillas (LeerCasillasElemento).
 ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const CasillasElemento& casillas,
-                              const OpcionesElemento& opciones);
+                                      const OpcionesElemento& opciones);
+
+// Estado del editor de elementos: lo que dejaron los envíos.
+struct EstadoElementos {
+  bool datosCompletos = true;  // el último envío pasó la comprobación de casillas vacías
+  bool datosValidos = true;    // y la de valores, sin anular por su posición
+  bool posicionValida = true;  // la posición del último elemento guardado vale
+  bool poleaAvisada = false;   // ya se envió una polea (el aviso del coeficiente no se repite)
+  bool hayElemento = false;    // se ha guardado algún elemento
+  // El último envío se aceptó del todo: se redibuja y se ofrece otra carga.
+  bool Listo() const { return datosCompletos && datosValidos && posicionValida; }
+};
+
+// "Enviar" del elemento i con el estado del editor al día.
+ResultadoEnvioElemento EnviarElemento(DatosEje& datos, EstadoElementos& estado, int i,
+                                      const OrdenElemento& orden);
 
 // Mensaje de "Siguiente": "" si se puede continuar.
 std::string ComprobarSiguienteCargas(bool hayElemento, bool posicionValida);

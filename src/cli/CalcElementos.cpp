@@ -9,7 +9,7 @@ void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
   Redimensionar(datos.elementos, 1);
   datos.elementos[0] = ElementoTransmision{};
   datos.planoActual = PLANO_XY;
-  bool hayElemento = false, posicionValida = true;
+  EstadoElementos estado;
   for (size_t k = 0; k < e.elementos.size(); ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {
@@ -24,38 +24,39 @@ void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
       Redimensionar(datos.elementos, i + 1);
     }
     const ElementoEntrada& el = e.elementos[k];
-    CasillasElemento casillas;
-    casillas.distancia = Texto(el.distancia);
-    // Potencia y revoluciones se teclean con el primer elemento; luego se muestran fijas.
-    casillas.potencia = k == 0 ? Texto(e.potencia) : FormatoCampo(datos.potencia);
-    casillas.revoluciones = k == 0 ? Texto(e.revoluciones) : FormatoCampo(datos.revoluciones);
-    casillas.radio = Texto(el.radio);
-    casillas.dientes = el.polea ? std::string() : Texto(el.dientes);
-    casillas.alfa = el.polea ? std::string() : Texto(el.alfa);
-    casillas.theta = Texto(el.theta);
-    casillas.beta = Texto(el.beta);
-    OpcionesElemento opciones;
-    opciones.polea = el.polea;
+    OrdenElemento orden;
+    orden.distancia = Numero(el.distancia);
+    // Potencia y revoluciones se dan con el primer elemento; después el campo, bloqueado,
+    // muestra las guardadas y se lee lo que muestra.
+    orden.potencia = k == 0 ? Numero(e.potencia) : ValorMostrado(datos.potencia);
+    orden.revoluciones = k == 0 ? Numero(e.revoluciones) : ValorMostrado(datos.revoluciones);
+    orden.radio = Numero(el.radio);
     if (!el.polea) {
-      opciones.conductor = el.conductor;
-      opciones.conducido = !el.conductor;
-      opciones.derecha = el.derecha;
-      opciones.izquierda = !el.derecha;
+      orden.dientes = Numero(el.dientes);
+      orden.alfa = Numero(el.alfa);
     }
-    const auto r = EnviarElemento(datos, i, casillas, opciones);
+    orden.theta = Numero(el.theta);
+    orden.beta = Numero(el.beta);
+    orden.opciones.polea = el.polea;
+    if (!el.polea) {
+      orden.opciones.conductor = el.conductor;
+      orden.opciones.conducido = !el.conductor;
+      orden.opciones.derecha = el.derecha;
+      orden.opciones.izquierda = !el.derecha;
+    }
+    const auto r = EnviarElemento(datos, estado, i, orden);
     if (!r.rechazo.empty()) {
       informe.Rechazar(r.rechazo);
       return;
     }
-    hayElemento = hayElemento || r.guardado;
-    posicionValida = r.posicion.posicionValida;
     if (!r.Aceptado()) {
       for (const std::string& m : r.posicion.mensajes) informe.Rechazar(m);
-      if (!informe.Rechazado()) informe.Rechazar(ComprobarSiguienteCargas(hayElemento, false));
+      if (!informe.Rechazado())
+        informe.Rechazar(ComprobarSiguienteCargas(estado.hayElemento, false));
       return;
     }
   }
-  const std::string rechazo = ComprobarSiguienteCargas(hayElemento, posicionValida);
+  const std::string rechazo = ComprobarSiguienteCargas(estado.hayElemento, estado.posicionValida);
   if (!rechazo.empty()) informe.Rechazar(rechazo);
 }
 

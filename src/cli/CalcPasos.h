@@ -1,6 +1,7 @@
 #pragma once
 // Pasos de la calculadora: cada pantalla del asistente, con las mismas funciones del núcleo
 // que usa la pantalla, en el mismo orden.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ class DialogoCalculadora : public Dialogo {
 
 // Texto que tendría el campo: vacío si no se dio.
 std::string Texto(const Campo& c);
+
+// Número del campo, o ninguno si se dejó vacío.
+inline std::optional<double> Numero(const Campo& c) {
+  return c.dado ? std::optional<double>(c.valor) : std::nullopt;
+}
 
 // Secciones exteriores e interiores ("Enviar" de cada una y "Siguiente"). Devuelve true
 // si el asistente pasa por la pantalla de redondeos.

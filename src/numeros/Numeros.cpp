@@ -108,4 +108,6 @@ double RedondearPar(double valor, int decimales) {
   return r / escala;
 }
 
+double ValorMostrado(float valor) { return LeerNumero(FormatoCampo(valor)); }
+
 }  // namespace ejes

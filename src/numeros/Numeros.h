@@ -16,6 +16,9 @@ double LeerNumero(std::string_view texto);
 // decimal es menor que -4 o al menos 7.
 std::string FormatoCampo(float valor);
 
+// Lo que lee un campo que muestra el valor (FormatoCampo y después LeerNumero).
+double ValorMostrado(float valor);
+
 // Valor doble con hasta 15 cifras significativas, con las mismas reglas.
 std::string Formato15(double valor);
 

@@ -78,8 +78,7 @@ frm8Cargas::frm8Cargas(Aplicacion& a)
 
   // Carga de la pantalla.
   datos.planoActual = PLANO_XY;
-  datosCompletos_ = datosValidos_ = posicionValida_ = true;
-  poleaAvisada_ = hayElemento_ = false;
+  estado_ = EstadoElementos{};
   Redimensionar(datos.elementos, 1);
   cboCargas_->setCurrentIndex(0);
   MostrarElemento(0);
@@ -270,7 +269,7 @@ void frm8Cargas::PoleaElegida() {
     o->setEnabled(false);
   }
   for (QWidget* w : {frmSentido_, frmElemento_}) w->setEnabled(false);
-  if (!poleaAvisada_) avisos.Aviso(AVISO_POLEA, QStringLiteral("Recuerde"), Icono::Informacion);
+  if (!estado_.poleaAvisada) avisos.Aviso(AVISO_POLEA, QStringLiteral("Recuerde"), Icono::Informacion);
 }
 
 // --- Elemento mostrado ----------------------------------------------------------------
@@ -353,22 +352,16 @@ void frm8Cargas::Enviar() {
                      S(txtTit_->text()),  S(txtBet_->text())};
   OpcionesElemento o{polea, optConductor_->isChecked(), optConducido_->isChecked(),
                      optDerecha_->isChecked(), optIzquierda_->isChecked()};
-  const ResultadoEnvioElemento r = EnviarElemento(datos, i, c, o);
-  datosCompletos_ = r.completo;
-  if (r.completo) datosValidos_ = r.rechazo.empty();
+  const ResultadoEnvioElemento r = EnviarElemento(datos, estado_, i, LeerCasillasElemento(c, o));
   if (!r.rechazo.empty()) avisos.Cuidado(Q(r.rechazo));
   if (r.guardado) {
-    posicionValida_ = r.posicion.posicionValida;
-    if (r.posicion.anulaDatos) datosCompletos_ = datosValidos_ = false;
     for (const std::string& m : r.posicion.mensajes) avisos.Cuidado(Q(m));
     if (r.posicion.casilla == CasillaDistancia::Vaciar)
       txtDist_->clear();
     else if (r.posicion.casilla == CasillaDistancia::Mostrar)
       txtDist_->PonerValor(r.posicion.distanciaMostrada);
   }
-  if (polea) poleaAvisada_ = true;
-  if (r.guardado) hayElemento_ = true;
-  if (!(datosCompletos_ && datosValidos_ && posicionValida_) || !r.guardado) return;
+  if (!estado_.Listo() || !r.guardado) return;
 
   Redibujar();
   if (PreguntarOtraCarga(datos, i) &&
@@ -394,7 +387,7 @@ void frm8Cargas::Eliminar() {
   const int n = Cantidad(datos.elementos);
   if (n <= 1) {
     Reiniciar(datos.elementos);
-    hayElemento_ = false;
+    estado_.hayElemento = false;
     for (CampoNumerico* c : {txtDist_, txtRad_, txtBet_, txtTit_, txtAlf_}) c->clear();
   } else {
     const int i = Seleccionado();
@@ -470,7 +463,7 @@ void frm8Cargas::Redibujar() {
 
 void frm8Cargas::DibujarPlanoActual() {
   lblPlano_->setText(datos.planoActual == PLANO_XZ ? TEXTO_PLANO_XZ : TEXTO_PLANO_XY);
-  if (hayElemento_)
+  if (estado_.hayElemento)
     Redibujar();
   else
     DibujarEjeCargas(*pctDibujo_, datos, anchos);
@@ -492,7 +485,7 @@ void frm8Cargas::showEvent(QShowEvent* e) {
 // --- Navegación -------------------------------------------------------------------------
 
 void frm8Cargas::Siguiente() {
-  const std::string m = ComprobarSiguienteCargas(hayElemento_, posicionValida_);
+  const std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
   if (!m.empty()) {
     avisos.Cuidado(Q(m));
     return;

@@ -3,6 +3,7 @@
 // vista de sus fuerzas en los planos XY y XZ.
 #include <array>
 
+#include "analysis/Fuerzas.h"
 #include "ui/Pantalla.h"
 
 class QComboBox;
@@ -22,12 +23,13 @@ class frm8Cargas : public Pantalla {
 
   LienzoQt& Dibujo() const { return *pctDibujo_; }
 
-  // Estado de la pantalla (banderas de "Enviar").
-  bool DatosCompletos() const { return datosCompletos_; }
-  bool DatosValidos() const { return datosValidos_; }
-  bool PosicionValida() const { return posicionValida_; }
-  bool PoleaAvisada() const { return poleaAvisada_; }
-  bool HayElemento() const { return hayElemento_; }
+  // Estado del editor de elementos (lo que dejaron los "Enviar").
+  const EstadoElementos& Estado() const { return estado_; }
+  bool DatosCompletos() const { return estado_.datosCompletos; }
+  bool DatosValidos() const { return estado_.datosValidos; }
+  bool PosicionValida() const { return estado_.posicionValida; }
+  bool PoleaAvisada() const { return estado_.poleaAvisada; }
+  bool HayElemento() const { return estado_.hayElemento; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -88,11 +90,7 @@ class frm8Cargas : public Pantalla {
   QLabel* lblBet_ = nullptr;
   std::array<QLabel*, 8> lblUnidad_{};
 
-  bool datosCompletos_ = true;
-  bool datosValidos_ = true;
-  bool posicionValida_ = true;
-  bool poleaAvisada_ = false;
-  bool hayElemento_ = false;
+  EstadoElementos estado_;
   bool mostrada_ = false;  // ya se mostró una vez (volver de resultados)
 };
 
