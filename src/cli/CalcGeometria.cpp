@@ -1,14 +1,8 @@
 // Pasos de secciones, redondeos y chaveteros de la calculadora.
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 #include "cli/CalcPasos.h"
-#include "data/BaseDatos.h"
 #include "data/EnvioChavetero.h"
-#include "data/UbicacionBaseDatos.h"
 #include "model/EdicionSecciones.h"
 #include "model/Redondeos.h"
 #include "numeros/Numeros.h"
@@ -134,56 +128,28 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
   if (!falta.empty()) informe.Rechazar(falta);
 }
 
-namespace {
-
-// Tablas de la norma leídas de una base de datos temporal con los datos incluidos en el
-// programa (las de la norma no las modifica el usuario).
-bool CargarNorma(TablasChaveteros& tablas, std::string& error) {
-  std::error_code ec;
-  const std::filesystem::path carpeta = std::filesystem::temp_directory_path(ec);
-  if (ec) {
-    error = "No hay carpeta temporal.";
-    return false;
-  }
-  const std::filesystem::path ruta =
-      carpeta / ("ejes-calc-" + std::to_string(static_cast<long long>(::getpid())) + ".sqlite");
-  bool bien = CrearBaseDatos(ruta.string(), error);
-  if (bien) {
-    BaseDatos bd;
-    Registros une, longitudes;
-    bien = bd.Abrir(ruta.string()) && une.AbrirTabla(bd, "UNE17102") &&
-           longitudes.AbrirTabla(bd, "LongitudesNormalizadas");
-    if (bien) bien = LeerTablasChaveteros(une, longitudes, tablas, error);
-    else error = bd.UltimoError();
-    une.CerrarTabla();
-    longitudes.CerrarTabla();
-    bd.Cerrar();
-  }
-  std::filesystem::remove(ruta, ec);
-  return bien;
-}
-
-}  // namespace
-
 void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe) {
   Reiniciar(datos.chaveteros);
   if (e.chaveteros.empty()) return;
+  // Las tablas de la norma, de los datos incluidos en el programa (el usuario no las cambia).
   TablasChaveteros tablas;
   std::string error;
-  const bool conNorma = CargarNorma(tablas, error);
+  const bool conNorma = TablasChaveterosIncluidas(tablas, error);
   if (!conNorma)
     informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + error +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
+  EstadoChaveteros estado;
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
-    if (k > 0) datos.chaveteros.push_back(Chavetero{});  // "Sí" a añadir otro chavetero
+    if (k > 0) AnadirChavetero(datos, estado);  // "Sí" a añadir otro chavetero
     const ChaveteroEntrada& c = e.chaveteros[k];
-    const CamposChavetero campos{Texto(c.x), Texto(c.l), Texto(c.b), Texto(c.t), Texto(c.r1)};
+    auto numero = [](const Campo& campo) { return campo.dado ? campo.valor : 0.0; };
+    const OrdenChavetero orden{numero(c.x), numero(c.l), numero(c.b), numero(c.t), numero(c.r1)};
     DialogoCalculadora dialogo(informe);
-    const auto r =
-        EnviarChavetero(datos, static_cast<int>(k), campos, conNorma ? &tablas : nullptr, dialogo);
+    const auto r = EnviarChavetero(datos, estado, static_cast<int>(k), orden,
+                                   conNorma ? &tablas : nullptr, dialogo);
     if (!r.Aceptado()) {
       for (const std::string& a : dialogo.avisos) informe.Rechazar(a);
-      if (!informe.Rechazado()) informe.Rechazar("Corrija los datos de la última chaveta antes de continuar");
+      if (!informe.Rechazado()) informe.Rechazar(ComprobarSiguienteChaveteros(estado));
       return;
     }
   }

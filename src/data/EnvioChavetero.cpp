@@ -1,18 +1,67 @@
 #include "data/EnvioChavetero.h"
 
+#include <algorithm>
+
 #include "numeros/Numeros.h"
 
 namespace ejes {
 
 namespace {
 
-float Leer(const std::string& texto) { return static_cast<float>(LeerNumero(texto)); }
 // Suma en la precisión del modelo.
 float Suma(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
 
+float Leer(double valor) { return static_cast<float>(valor); }
+
 }  // namespace
 
+OrdenChavetero LeerCamposChavetero(const CamposChavetero& c) {
+  return {LeerNumero(c.x), LeerNumero(c.l), LeerNumero(c.b), LeerNumero(c.t), LeerNumero(c.r1)};
+}
+
 ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
+                               const TablasChaveteros* tablas, Dialogo& d) {
+  return EnviarChavetero(datos, k, LeerCamposChavetero(campos), tablas, d);
+}
+
+ResultadoEnvio EnviarChavetero(DatosEje& datos, EstadoChaveteros& estado, int k,
+                               const OrdenChavetero& orden, const TablasChaveteros* tablas,
+                               Dialogo& dialogo) {
+  const ResultadoEnvio r = EnviarChavetero(datos, k, orden, tablas, dialogo);
+  estado.geometriaValida = r.geometriaValida;
+  estado.inicioValido = r.inicioValido;
+  estado.rechazados.resize(datos.chaveteros.size(), false);
+  if (k >= 0 && k < Cantidad(datos.chaveteros))
+    estado.rechazados[static_cast<size_t>(k)] = !r.Aceptado();
+  return r;
+}
+
+void AnadirChavetero(DatosEje& datos, EstadoChaveteros& estado) {
+  datos.chaveteros.push_back(Chavetero{});
+  estado.rechazados.resize(datos.chaveteros.size(), false);
+}
+
+int EliminarChavetero(DatosEje& datos, EstadoChaveteros& estado, int k) {
+  if (Cantidad(datos.chaveteros) <= 1) {
+    EliminarChavetero(datos, k);
+    // Sin chaveteros no queda nada pendiente de corregir.
+    estado = EstadoChaveteros{};
+    return 0;
+  }
+  if (k >= 0 && k < static_cast<int>(estado.rechazados.size()))
+    estado.rechazados.erase(estado.rechazados.begin() + k);
+  return EliminarChavetero(datos, k);
+}
+
+std::string ComprobarSiguienteChaveteros(const EstadoChaveteros& estado) {
+  const bool hayRechazado =
+      std::find(estado.rechazados.begin(), estado.rechazados.end(), true) !=
+      estado.rechazados.end();
+  if (!(estado.geometriaValida && estado.inicioValido) || hayRechazado) return MSG_CORRIJA_CHAVETA;
+  return "";
+}
+
+ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const OrdenChavetero& campos,
                                const TablasChaveteros* tablas, Dialogo& d) {
   using namespace textos_chavetero;
   const std::string cuidado = TITULO_CUIDADO_CHAVETERO;
@@ -144,7 +193,7 @@ ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& ca
   }
 
   if (r.geometriaValida && tablas) {
-    r.norma = ComprobarNorma(*tablas, sec, ch.x, LeerNumero(campos.b), LeerNumero(campos.l), ch.t, d);
+    r.norma = ComprobarNorma(*tablas, sec, ch.x, campos.b, campos.l, ch.t, d);
     if (!r.norma.Aceptado()) r.geometriaValida = false;
     if (!r.norma.anchura) r.vaciarB = true;
     if (!r.norma.profundidad) r.vaciarT = true;

@@ -2,6 +2,7 @@
 // "Enviar" de la pantalla de chaveteros: comprobaciones de posición y tamaño dentro de la
 // sección, y después la de la norma UNE 17102. Las usa también la calculadora de órdenes.
 #include <string>
+#include <vector>
 
 #include "data/NormaChaveteros.h"
 #include "model/DatosEje.h"
@@ -12,6 +13,16 @@ namespace ejes {
 struct CamposChavetero {
   std::string x, l, b, t, r1;
 };
+
+// Orden "Enviar" de un chavetero: los cinco números como los lee el campo (vacío vale 0).
+struct OrdenChavetero {
+  double x = 0, l = 0, b = 0, t = 0, r1 = 0;
+};
+OrdenChavetero LeerCamposChavetero(const CamposChavetero& campos);
+
+// Mensaje de "Siguiente" con un chavetero por corregir.
+inline constexpr const char* MSG_CORRIJA_CHAVETA =
+    "Corrija los datos de la última chaveta antes de continuar";
 
 struct ResultadoEnvio {
   bool inicioValido = true;
@@ -25,8 +36,31 @@ struct ResultadoEnvio {
 // Guarda en el chavetero k los valores de los campos y lo comprueba, con los avisos y
 // preguntas en su orden. tablas puede ser nulo: sin base de datos no hay comprobación de
 // la norma. Los valores guardados quedan en el modelo aunque el chavetero se rechace.
+ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const OrdenChavetero& orden,
+                               const TablasChaveteros* tablas, Dialogo& dialogo);
+// Lo mismo leyendo antes los campos.
 ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
                                const TablasChaveteros* tablas, Dialogo& dialogo);
+
+// Estado del editor de chaveteros.
+struct EstadoChaveteros {
+  bool geometriaValida = true;  // del último envío
+  bool inicioValido = true;     // del último envío
+  // Por chavetero: su último envío se rechazó (sus datos quedan guardados, pero no se puede
+  // seguir hasta corregirlo o eliminarlo).
+  std::vector<bool> rechazados{false};
+};
+
+// "Enviar" del chavetero k con el estado al día.
+ResultadoEnvio EnviarChavetero(DatosEje& datos, EstadoChaveteros& estado, int k,
+                               const OrdenChavetero& orden, const TablasChaveteros* tablas,
+                               Dialogo& dialogo);
+// "Sí" a añadir otro chavetero: una entrada a cero al final.
+void AnadirChavetero(DatosEje& datos, EstadoChaveteros& estado);
+// "Eliminar" del chavetero k con el estado al día; devuelve la entrada seleccionada.
+int EliminarChavetero(DatosEje& datos, EstadoChaveteros& estado, int k);
+// "Siguiente": el mensaje de rechazo, o "" si se puede continuar.
+std::string ComprobarSiguienteChaveteros(const EstadoChaveteros& estado);
 
 // Quita el chavetero k (o deja uno a cero si era el único). Devuelve la entrada que queda
 // seleccionada.

@@ -144,11 +144,8 @@ void frm5Chaveteros::Enviar() {
                          txtB_->text().toStdString(), txtT_->text().toStdString(),
                          txtR1_->text().toStdString()};
   DialogoAvisos dialogo(avisos);
-  ResultadoEnvio r = EnviarChavetero(datos, k, campos, Norma(), dialogo);
-  geometriaValida_ = r.geometriaValida;
-  inicioValido_ = r.inicioValido;
-  rechazados_.resize(datos.chaveteros.size(), false);
-  rechazados_[static_cast<size_t>(k)] = !r.Aceptado();
+  ResultadoEnvio r =
+      EnviarChavetero(datos, estado_, k, LeerCamposChavetero(campos), Norma(), dialogo);
   if (r.vaciarX) txtX_->clear();
   if (r.vaciarL) txtL_->clear();
   if (r.vaciarB) txtB_->clear();
@@ -159,8 +156,7 @@ void frm5Chaveteros::Enviar() {
   cmdEliminarCha_->setEnabled(true);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
   if (avisos.Preguntar(QStringLiteral("¿Desea añadir otro chavetero?"))) {
-    datos.chaveteros.push_back(Chavetero{});
-    rechazados_.resize(datos.chaveteros.size(), false);
+    AnadirChavetero(datos, estado_);
     cboCha_->addItem(QString::number(Cantidad(datos.chaveteros)));
     cboCha_->setCurrentIndex(cboCha_->count() - 1);
     VaciarCampos();
@@ -179,26 +175,22 @@ void frm5Chaveteros::Eliminar() {
   pctDibujo_->SetDrawWidth(3);
   DibujarChaveteros(*pctDibujo_, c.x, c.l, c.b, true);
   pctDibujo_->SetDrawWidth(ancho);
-  if (Cantidad(datos.chaveteros) == 1) {
-    EliminarChavetero(datos, k);
+  const bool ultimo = Cantidad(datos.chaveteros) == 1;
+  const int sel = EliminarChavetero(datos, estado_, k);
+  if (ultimo) {
     VaciarCampos();
-    // Sin chaveteros no queda nada pendiente de corregir.
-    geometriaValida_ = inicioValido_ = true;
-    rechazados_.assign(1, false);
     cmdEliminarCha_->setEnabled(false);
     return;
   }
-  int sel = EliminarChavetero(datos, k);
-  if (k < static_cast<int>(rechazados_.size())) rechazados_.erase(rechazados_.begin() + k);
   cboCha_->removeItem(cboCha_->count() - 1);
   cboCha_->setCurrentIndex(sel);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(sel)], true);
 }
 
 void frm5Chaveteros::Siguiente() {
-  const bool hayRechazado = std::find(rechazados_.begin(), rechazados_.end(), true) != rechazados_.end();
-  if (!(geometriaValida_ && inicioValido_) || hayRechazado) {
-    avisos.Cuidado(QStringLiteral("Corrija los datos de la última chaveta antes de continuar"));
+  const std::string rechazo = ComprobarSiguienteChaveteros(estado_);
+  if (!rechazo.empty()) {
+    avisos.Cuidado(Q(rechazo));
     return;
   }
   CerrarTablas();

@@ -50,11 +50,7 @@ class frm5Chaveteros : public Pantalla {
   TablasChaveteros tablas_;
   bool reabrirTablas_ = false;  // se cerraron al pasar a los apoyos
 
-  bool geometriaValida_ = true;
-  bool inicioValido_ = true;
-  // Chaveteros cuyo último envío fue rechazado (uno por chavetero): sus datos están
-  // guardados, pero no se puede seguir hasta corregirlos o eliminarlos.
-  std::vector<bool> rechazados_{false};
+  EstadoChaveteros estado_;
 
   CampoNumerico* txtX_ = nullptr;
   CampoNumerico* txtL_ = nullptr;
