@@ -121,6 +121,11 @@ void ResolverPlano(const DatosEje& datos, const ResultadosEstaticos& r, const Ma
   QuitarRuido(p.mfDer, escalaM);
   QuitarRuido(p.cortante, MayorAbsoluto(p.cortante));
   QuitarRuido(p.reacciones, MayorAbsoluto(p.reacciones));
+  const double escalaW = MayorAbsoluto(p.flechaNodos), escalaT = MayorAbsoluto(p.giroNodos);
+  QuitarRuido(p.flechaNodos, escalaW);
+  QuitarRuido(p.flecha, escalaW);
+  QuitarRuido(p.giroNodos, escalaT);
+  QuitarRuido(p.giro, escalaT);
 }
 
 bool PlanoFinito(const PlanoExacto& p) {
@@ -143,6 +148,14 @@ std::string ComprobarMaterialExacto(const MaterialExacto& m) {
 
 ResultadoExacto CalcularModeloExacto(const DatosEje& datos, const ResultadosEstaticos& r,
                                      const MaterialExacto& material) {
+  ResultadoExacto res = ResolverPlanosExactos(datos, r, material);
+  if (res.definido)
+    res.criticaDefinida = VelocidadCritica(datos, material, res.velocidadCritica);
+  return res;
+}
+
+ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEstaticos& r,
+                                      const MaterialExacto& material) {
   ResultadoExacto res;
   res.material = material;
   res.motivo = ComprobarMaterialExacto(material);
@@ -185,7 +198,6 @@ ResultadoExacto CalcularModeloExacto(const DatosEje& datos, const ResultadosEsta
     const size_t k = static_cast<size_t>(n);
     res.giroApoyos.push_back(std::hypot(res.xy.giroNodos[k], res.xz.giroNodos[k]));
   }
-  res.criticaDefinida = VelocidadCritica(datos, material, res.velocidadCritica);
   return res;
 }
 
@@ -237,7 +249,7 @@ FlechaMaxima MayorFlecha(const ResultadoExacto& r, uint8_t plano) {
       const double g1 = pendiente(t1);
       if ((g0 < 0) != (g1 < 0)) {
         double lo = t0, hi = t1, glo = g0;
-        for (int it = 0; it < 60; ++it) {
+        while (hi - lo > 1e-13) {
           const double mid = (lo + hi) / 2;
           const double gm = pendiente(mid);
           if ((gm < 0) == (glo < 0)) {

@@ -69,6 +69,9 @@ struct ResultadoExacto {
 // (CargasDelPlano) y los puntos del diagrama (xPuntos, tipoPuntos, indicePuntos) de r.
 ResultadoExacto CalcularModeloExacto(const DatosEje& datos, const ResultadosEstaticos& r,
                                      const MaterialExacto& material);
+// Sólo los dos planos (criticaDefinida queda en false).
+ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEstaticos& r,
+                                      const MaterialExacto& material);
 
 // Flecha y giro de un plano (PLANO_XY, PLANO_XZ) en la abscisa x.
 struct PuntoDeformada {
