@@ -91,7 +91,8 @@ void VistaDeformada(Lienzo& lienzo, const DatosEje& datos, const ResultadoExacto
   const Color antes = lienzo.ForeColor();
   lienzo.SetForeColor(COLOR_ROJO);
   lienzo.Line(m.x, fw.base, m.x, fw.Y(m.valor));
-  const double xr = std::min(m.x + L / 100, 0.75 * L);
+  // El rótulo ocupa unos 0.3 L: a la derecha de la marca si cabe, si no a su izquierda.
+  const double xr = m.x + 0.31 * L <= 1.05 * L ? m.x + L / 100 : m.x - 0.31 * L;
   const double yr = m.valor >= 0 ? fw.Y(m.valor) : fw.Y(m.valor) + renglon;
   lienzo.SetCurrent(xr, yr);
   lienzo.Print("máx. " + TextoCifras(m.valor) + " mm en x = " + TextoCifras(m.x, 5) + " mm");

@@ -5,6 +5,7 @@
 
 #include "draw/DiagramasComun.h"
 #include "draw/VistasExactas.h"
+#include "numeros/Numeros.h"
 
 namespace ejes {
 
@@ -24,8 +25,14 @@ struct Fila {
   double m3 = 0, mx = 0;  // flector
 };
 
+// Con dos decimales, como los rótulos de los diagramas (sin "-0").
+std::string DosDecimales(double v) {
+  return FormatoCampo(static_cast<float>(RedondearPar(v, 2) + 0.0));
+}
+
+// Lo que queda por debajo de 0.01 % es redondeo de los valores guardados.
 std::string Diferencia(double exacto, double tres, double escala) {
-  return TextoCifras(escala > 0 ? (exacto - tres) / escala * 100 : 0, 3);
+  return DosDecimales(escala > 0 ? (exacto - tres) / escala * 100 : 0);
 }
 
 }  // namespace
@@ -94,12 +101,12 @@ void VistaModeloExacto(Lienzo& lienzo, const ResultadosEstaticos& r,
     celda(0, y, f.nombre);
     celda(1, y, f.x);
     if (f.reaccion) {
-      celda(2, y, TextoCifras(f.r3, 6));
-      celda(3, y, TextoCifras(f.rx, 6));
+      celda(2, y, DosDecimales(f.r3));
+      celda(3, y, DosDecimales(f.rx));
       celda(4, y, Diferencia(f.rx, f.r3, mayorR));
     }
-    celda(5, y, TextoCifras(f.m3, 6));
-    celda(6, y, TextoCifras(f.mx, 6));
+    celda(5, y, DosDecimales(f.m3));
+    celda(6, y, DosDecimales(f.mx));
     celda(7, y, Diferencia(f.mx, f.m3, mayorM));
     y += renglon;
   }

@@ -110,7 +110,8 @@ TEST(VistaModeloExacto, EscalonadoConParYFilasQueNoCaben) {
   double mayor = 0;
   for (size_t j = 0; j < 3; ++j)
     mayor = std::max({mayor, std::fabs(double(r.reaccionesXY[j])), std::fabs(x.xy.reacciones[j])});
-  const std::string dif = TextoCifras((x.xy.reacciones[1] - r.reaccionesXY[1]) / mayor * 100, 3);
+  const std::string dif =
+      FormatoCampo(static_cast<float>(RedondearPar((x.xy.reacciones[1] - r.reaccionesXY[1]) / mayor * 100, 2)));
   EXPECT_NE(dif, "0");
   const auto apoyo2 = std::find(t.begin(), t.end(), "Apoyo 2");
   ASSERT_NE(apoyo2, t.end());
