@@ -102,8 +102,8 @@ void PanelExacto::MostrarCritica(const ResultadoExacto& x, double revoluciones) 
     lblAvisoCritica_->clear();
     return;
   }
-  lblCritica_->setText(QStringLiteral("Velocidad crítica: %1 rpm")
-                           .arg(static_cast<long long>(std::llround(x.velocidadCritica))));
+  lblCritica_->setText(
+      QStringLiteral("Velocidad crítica: %1 rpm").arg(QString::number(x.velocidadCritica, 'f', 0)));
   lblAvisoCritica_->setText(Q(AvisoVelocidadCritica(revoluciones, x.velocidadCritica)));
 }
 

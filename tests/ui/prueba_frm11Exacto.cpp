@@ -122,7 +122,7 @@ TEST_F(Exacto, CambiarLosDatosRecalculaYRedibuja) {
   const double flecha = v->Exacto().flechaMaxima.valor;
   const double critica = v->Exacto().velocidadCritica;
   EXPECT_EQ(Rotulo("lblCritica"),
-            QStringLiteral("Velocidad crítica: %1 rpm").arg(std::llround(critica)));
+            QStringLiteral("Velocidad crítica: %1 rpm").arg(QString::number(critica, 'f', 0)));
   EXPECT_EQ(Rotulo("lblAvisoCritica"), "");
   const QImage antes = v->Dibujo().Imagen();
 
