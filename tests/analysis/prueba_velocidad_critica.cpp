@@ -67,6 +67,42 @@ TEST(VelocidadCritica, MasaPesadaEnElCentroDeUnEjeLigero) {
   }
 }
 
+TEST(VelocidadCritica, EscalasDeUnEjeEscalonado) {
+  // Eje escalonado hueco sobre tres apoyos: ω ∝ √E, ∝ 1/√(densidad y masas), y al doblar
+  // todas las medidas (sin masas puntuales) se reduce a la mitad.
+  DatosEje d;
+  PrepararEjeTresApoyos(d);
+  const MaterialExacto base{210, 7850, {1.5, 4, 2}};
+  double w0 = 0;
+  ASSERT_TRUE(VelocidadCritica(d, base, w0));
+  struct Caso {
+    MaterialExacto m;
+    double factor;
+  };
+  const Caso casos[] = {
+      {{840, 7850, {1.5, 4, 2}}, 2},
+      {{210, 4 * 7850, {6, 16, 8}}, 0.5},
+      {{52.5, 7850, {1.5, 4, 2}}, 0.5},
+  };
+  for (const Caso& c : casos) {
+    double w = 0;
+    ASSERT_TRUE(VelocidadCritica(d, c.m, w));
+    EXPECT_NEAR(w, c.factor * w0, 1e-4 * w0 * c.factor);
+  }
+  // Las masas bajan la crítica.
+  double sinMasas = 0;
+  ASSERT_TRUE(VelocidadCritica(d, {210, 7850, {}}, sinMasas));
+  EXPECT_GT(sinMasas, w0);
+  DatosEje doble = d;
+  for (auto* lista : {&doble.seccionesExt, &doble.seccionesInt})
+    for (Seccion& s : *lista) s = {2 * s.diametro, 2 * s.fin};
+  for (Apoyo& a : doble.apoyos) a.distancia *= 2;
+  for (ElementoTransmision& e : doble.elementos) e.distancia *= 2;
+  double w2 = 0;
+  ASSERT_TRUE(VelocidadCritica(doble, {210, 7850, {}}, w2));
+  EXPECT_NEAR(w2, sinMasas / 2, 1e-4 * sinMasas);
+}
+
 TEST(VelocidadCritica, SinDefinir) {
   double rpm = 1;
   DatosEje e = EjeUniforme(40, 0, 800, 0, 800);
