@@ -220,10 +220,26 @@ FlechaMaxima MayorFlecha(const ResultadoExacto& r, uint8_t plano) {
   if (!r.definido || r.nodos.size() < 2) return mejor;
   const bool total = plano == PLANO_TOTAL;
   const bool xz = plano == PLANO_XZ;
+  const PlanoExacto& pa = xz ? r.xz : r.xy;
   double mayor = -1;
+  auto nodal = [&](size_t k) {
+    return total ? std::hypot(pa.flechaNodos[k], r.xz.flechaNodos[k]) : pa.flechaNodos[k];
+  };
+  // Primero los nodos; después sólo los elementos que podrían superarlos.
+  for (size_t k = 0; k < r.nodos.size(); ++k)
+    if (std::fabs(nodal(k)) > mayor) {
+      mayor = std::fabs(nodal(k));
+      mejor = {nodal(k), r.nodos[k]};
+    }
   for (size_t k = 0; k + 1 < r.nodos.size(); ++k) {
-    const Hermite a = TramoDeformada(r, xz ? r.xz : r.xy, k);
+    const Hermite a = TramoDeformada(r, pa, k);
     const Hermite b = TramoDeformada(r, r.xz, k);
+    // Cota de la cúbica: el mayor extremo más 4/27 h de cada giro.
+    auto cota = [](const Hermite& c) {
+      return std::max(std::fabs(c.w0), std::fabs(c.w1)) +
+             4.0 / 27 * c.h * (std::fabs(c.t0) + std::fabs(c.t1));
+    };
+    if ((total ? std::hypot(cota(a), cota(b)) : cota(a)) <= mayor) continue;
     auto valor = [&](double t) {
       const double wa = a.Flecha(t);
       return total ? std::hypot(wa, b.Flecha(t)) : wa;
@@ -240,8 +256,6 @@ FlechaMaxima MayorFlecha(const ResultadoExacto& r, uint8_t plano) {
         mejor = {v, r.nodos[k] + t * a.h};
       }
     };
-    probar(0);
-    probar(1);
     constexpr int TROZOS = 16;  // la derivada es de grado 5 como mucho
     double t0 = 0, g0 = pendiente(0);
     for (int s = 1; s <= TROZOS; ++s) {
