@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/Calculo.h"
+#include "analysis/ModeloExacto.h"
 
 using namespace ejes;
 
@@ -51,5 +52,31 @@ void AnalisisEstatico(benchmark::State& estado) {
   }
 }
 BENCHMARK(AnalisisEstatico);
+
+// Solución exacta de los dos planos (sin la velocidad crítica), con el cálculo estático ya
+// hecho.
+void ModeloExactoPlanos(benchmark::State& estado) {
+  const DatosEje d = EjeDePrueba();
+  ResultadosEstaticos r;
+  CalcularEstatico(d, r);
+  for (auto _ : estado) {
+    ResultadoExacto x = ResolverPlanosExactos(d, r, MaterialExacto{});
+    benchmark::DoNotOptimize(x.xz.giro.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ModeloExactoPlanos)->Unit(benchmark::kMicrosecond);
+
+// Primera velocidad crítica del mismo eje, con la masa propia del acero y 2 kg por elemento.
+void VelocidadCriticaEje(benchmark::State& estado) {
+  const DatosEje d = EjeDePrueba();
+  const MaterialExacto acero{E_DEFECTO_GPA, DENSIDAD_DEFECTO, std::vector<double>(10, 2.0)};
+  for (auto _ : estado) {
+    double rpm = 0;
+    benchmark::DoNotOptimize(VelocidadCritica(d, acero, rpm));
+    benchmark::DoNotOptimize(rpm);
+  }
+}
+BENCHMARK(VelocidadCriticaEje)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -40,6 +40,10 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                                     la pantalla)
                    {"tipo": "polea", "distancia", "radio", "theta", "coeficiente"}
                  theta es el ángulo de la línea de centros con la vertical hacia arriba.
+  exacto         (opcional) datos del modelo exacto, cada clave opcional:
+                   {"E": módulo de elasticidad en GPa (210), "densidad": kg/m³ (7850),
+                    "masas": [masa puntual de cada elemento en kg, en el orden de
+                              "elementos" (0)]}
 
 Salida:
   momentoTorsor  Kg·mm
@@ -52,6 +56,19 @@ Salida:
     puntos         por punto del diagrama, en orden de abscisa: tipo ("apoyo" o
                    "elemento"), indice (desde 0), x, mfIzq y mfDer (flector justo a la
                    izquierda y a la derecha), cortante (justo a la derecha)
+  exacto         (con dos o más apoyos) el eje escalonado real resuelto como viga de
+                 Euler-Bernoulli, con la rigidez de cada tramo y de cada hueco:
+    E, densidad    los usados (GPa, kg/m³)
+    XY, XZ         por plano: reacciones (Kg, con el signo de las de arriba) y puntos,
+                   en el orden de los puntos del plano: tipo, indice, x, mfIzq, mfDer,
+                   cortante, flecha (mm, positiva hacia las componentes positivas de las
+                   cargas) y giro (rad, derivada de la flecha respecto de x)
+    flechaMaxima   {"valor", "x"}: la mayor flecha resultante √(XY² + XZ²) en todo el eje
+                   (no sólo en los puntos), mm, y dónde está
+    giroApoyos     giro resultante en cada apoyo, rad
+    velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
+                   las masas de los elementos (null si no hay masa)
+    motivo         en lugar de lo anterior, si el modelo no se puede resolver
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

@@ -2,6 +2,7 @@
 #include "cli/Calculadora.h"
 
 #include "analysis/Calculo.h"
+#include "cli/CalcExacto.h"
 #include "cli/CalcPasos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
@@ -15,6 +16,13 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   if (!error.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(error);
+    return resultado;
+  }
+  MaterialExacto material;
+  const std::string errorExacto = LeerEntradaExacto(texto, entrada.elementos.size(), material);
+  if (!errorExacto.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorExacto);
     return resultado;
   }
 
@@ -33,7 +41,8 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   }
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
-  const nlohmann::ordered_json salida = SalidaJson(datos, r);
+  nlohmann::ordered_json salida = SalidaJson(datos, r);
+  AnadirSalidaExacto(salida, datos, r, material);
   if (!SalidaFinita(salida)) {
     resultado.estado = 2;
     resultado.errores.push_back(

@@ -180,7 +180,7 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   Lector l;
   l.Claves(raiz, "el fichero",
            {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
-            "potencia", "revoluciones", "elementos"},
+            "potencia", "revoluciones", "elementos", "exacto"},
            "vea ejes-calc --help");
   entrada.seccionesExt = l.Tramos(raiz, "seccionesExt", true);
   entrada.seccionesInt = l.Tramos(raiz, "seccionesInt", false);

@@ -9,10 +9,6 @@
 
 namespace ejes::calc {
 
-namespace {
-
-using nlohmann::ordered_json;
-
 double Corto(float f) {
   if (f == 0) return 0.0;  // sin "-0"
   if (!std::isfinite(f)) return static_cast<double>(f);
@@ -21,6 +17,10 @@ double Corto(float f) {
   *fin.ptr = '\0';
   return std::strtod(texto, nullptr);
 }
+
+namespace {
+
+using nlohmann::ordered_json;
 
 float En(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0.0f; }
 

@@ -10,6 +10,9 @@ namespace ejes::calc {
 // Los resultados de un eje ya calculado (CalcularEstatico).
 nlohmann::ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r);
 
+// Valor guardado en float con las cifras que lo identifican.
+double Corto(float f);
+
 // Todos los números de la salida son finitos.
 bool SalidaFinita(const nlohmann::ordered_json& salida);
 

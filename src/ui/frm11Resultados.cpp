@@ -12,6 +12,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
+#include "ui/PanelExacto.h"
 
 namespace ejes {
 
@@ -25,6 +26,7 @@ frm11Resultados::frm11Resultados(Aplicacion& a)
   optEje_->setChecked(true);
   estado_ = EstadoResultados{};
   CalcularEstatico(datos, resultados_);
+  RecalcularExacto();
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
   DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
   MostrarEstado();
@@ -89,6 +91,7 @@ void frm11Resultados::CrearControles() {
     Colocar(*o.campo, 840, o.arriba, 3615, 300);
     grupo->addButton(*o.campo);
   }
+  CrearExacto(frmVer, grupo);
   auto* cmdVer = Boton(frmVer, "cmdVer", QStringLiteral("Ver"));
   Colocar(cmdVer, 480, 3000, 855, 375);
   auto* cmdGuardar = Boton(frmVer, "cmdGuardar", QStringLiteral("Guardar"));
@@ -124,9 +127,11 @@ OpcionResultados frm11Resultados::OpcionElegida() const {
 }
 
 void frm11Resultados::Pulsar(BotonResultados boton) {
+  if (PulsarExacto(boton)) return;
   const VistaResultados vista =
       PulsarBotonResultados(boton, OpcionElegida(), datos.planoActual, estado_);
   DibujarVistaResultados(vista, *pctDibujo_, datos, resultados_, anchos);
+  if (vista != VistaResultados::Ninguna) fraExacto_->hide();
   MostrarEstado();
 }
 
@@ -141,6 +146,41 @@ void frm11Resultados::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   ReiniciarResultados(resultados_);
   app.Retroceder(IdPantalla::Resultados, IdPantalla::Cargas);
+}
+
+void frm11Resultados::CrearExacto(QWidget* frmVer, QButtonGroup* grupo) {
+  // Dos opciones más, en una fila sobre los botones, y el marco de sus datos (oculto hasta
+  // que se ve una de ellas).
+  optDeformada_ = Opcion(frmVer, "optDeformada", QStringLiteral("Deformada"));
+  Colocar(optDeformada_, 840, 2700, 1500, 285);
+  optExacto_ = Opcion(frmVer, "optExacto", QStringLiteral("Modelo exacto"));
+  Colocar(optExacto_, 2400, 2700, 2000, 285);
+  grupo->addButton(optDeformada_);
+  grupo->addButton(optExacto_);
+  fraExacto_ = new PanelExacto(*this, avisos, Cantidad(datos.elementos));
+  Colocar(fraExacto_, 10080, 3840, 3240, 3360);
+  fraExacto_->hide();
+  connect(fraExacto_, &PanelExacto::materialCambiado, this, [this] {
+    RecalcularExacto();
+    if (!fraExacto_->isHidden())
+      DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
+  });
+}
+
+void frm11Resultados::RecalcularExacto() {
+  if (!fraExacto_) return;
+  exacto_ = CalcularModeloExacto(datos, resultados_, fraExacto_->Material());
+  fraExacto_->MostrarCritica(exacto_, datos.revoluciones);
+}
+
+bool frm11Resultados::PulsarExacto(BotonResultados boton) {
+  if (!optDeformada_->isChecked() && !optExacto_->isChecked()) return false;
+  opcionExacta_ = optDeformada_->isChecked() ? OpcionExacta::Deformada : OpcionExacta::Modelo;
+  planoExacto_ = PulsarBotonExacto(boton, opcionExacta_, datos.planoActual, estado_);
+  DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
+  fraExacto_->show();
+  MostrarEstado();
+  return true;
 }
 
 }  // namespace ejes

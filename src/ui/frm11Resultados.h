@@ -1,9 +1,12 @@
 #pragma once
 // Pantalla de resultados: eje cargado y diagramas del cálculo estático.
+#include "analysis/ModeloExacto.h"
 #include "analysis/ResultadosEstaticos.h"
 #include "draw/DiagramasSeleccion.h"
+#include "draw/SeleccionExacta.h"
 #include "ui/Pantalla.h"
 
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -11,6 +14,7 @@ class QRadioButton;
 namespace ejes {
 
 class LienzoQt;
+class PanelExacto;
 
 class frm11Resultados : public Pantalla {
   Q_OBJECT
@@ -21,6 +25,8 @@ class frm11Resultados : public Pantalla {
   ResultadosEstaticos& Resultados() { return resultados_; }
   const ResultadosEstaticos& Resultados() const { return resultados_; }
   LienzoQt& Dibujo() { return *pctDibujo_; }
+  // Modelo exacto con los datos del marco "fraExacto".
+  const ResultadoExacto& Exacto() const { return exacto_; }
 
  private:
   void CrearControles();
@@ -28,6 +34,10 @@ class frm11Resultados : public Pantalla {
   void Pulsar(BotonResultados boton);
   void MostrarEstado();
   void Atras();
+  // Opciones "Deformada" y "Modelo exacto": false si no está elegida ninguna de ellas.
+  bool PulsarExacto(BotonResultados boton);
+  void CrearExacto(QWidget* frmVer, QButtonGroup* grupo);
+  void RecalcularExacto();
 
   ResultadosEstaticos resultados_;
   EstadoResultados estado_;
@@ -43,6 +53,13 @@ class frm11Resultados : public Pantalla {
   QRadioButton* optFlectores_ = nullptr;
   QRadioButton* optTorsores_ = nullptr;
   QRadioButton* optReac_ = nullptr;
+
+  ResultadoExacto exacto_;
+  OpcionExacta opcionExacta_ = OpcionExacta::Deformada;
+  uint8_t planoExacto_ = PLANO_TOTAL;
+  PanelExacto* fraExacto_ = nullptr;
+  QRadioButton* optDeformada_ = nullptr;
+  QRadioButton* optExacto_ = nullptr;
 };
 
 }  // namespace ejes

@@ -62,4 +62,46 @@ inline void PrepararEjeCalculado(DatosEje& d) {
   FirmarFuerzasAxiales(d);
 }
 
+// Eje escalonado hueco de 500 mm sobre tres apoyos (fijo en 25, móviles en 260 y 475) con
+// una polea en voladizo en 10 y dos engranajes en 150 y 380, a -1450 rpm y 15 C.V.: el de
+// ejemplos/tres_apoyos.json, con las fuerzas ya calculadas.
+inline void PrepararEjeTresApoyos(DatosEje& d) {
+  d.seccionesExt = Tramos({{35, 50}, {45, 200}, {55, 20}, {45, 180}, {35, 50}});
+  d.seccionesInt = {{15, 500}};
+  d.radiosExt = {1.5f, 1.5f, 1.5f, 1.5f, 0};
+  d.radiosInt = {0};
+  d.chaveteros = {{80, 56, 14, 5.5f, 0.3f}};
+  d.apoyos = {{25, 1}, {260, 0}, {475, 0}};
+  d.elementos.assign(3, ElementoTransmision{});
+  ValoresElemento v;
+  v.potencia = 15;
+  v.revoluciones = -1450;
+  v.opciones.polea = true;
+  v.radio = 80;
+  v.theta = 180;
+  v.beta = 2.5;
+  CalcularFuerzas(d, 0, v);
+  d.elementos[0].distancia = 10;
+  v.opciones = {};
+  v.opciones.conducido = true;
+  v.opciones.izquierda = true;
+  v.radio = 3;
+  v.dientes = 30;
+  v.alfa = 20;
+  v.theta = 30;
+  v.beta = 15;
+  CalcularFuerzas(d, 1, v);
+  d.elementos[1].distancia = 150;
+  v.opciones = {};
+  v.opciones.conductor = true;
+  v.opciones.derecha = true;
+  v.radio = 2.5;
+  v.dientes = 40;
+  v.theta = 270;
+  v.beta = 0;
+  CalcularFuerzas(d, 2, v);
+  d.elementos[2].distancia = 380;
+  FirmarFuerzasAxiales(d);
+}
+
 }  // namespace ejes::prueba

@@ -1,0 +1,188 @@
+// Malla de vigas del eje y matriz simétrica en banda.
+#include "analysis/MallaViga.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeros/Numeros.h"
+
+namespace ejes {
+
+namespace {
+
+// Nodos más cerca que esta fracción de la longitud del eje se funden en uno: un elemento
+// más corto sólo empeoraría el condicionamiento.
+constexpr double FUSION = 1e-5;
+
+// Diámetro del trozo de la lista que contiene x (0 si ninguno llega).
+double DiametroEn(const std::vector<Seccion>& s, double x) {
+  for (const Seccion& t : s)
+    if (x < t.fin) return t.diametro;
+  return 0;
+}
+
+}  // namespace
+
+std::string MallarEje(const DatosEje& datos, MallaViga& m) {
+  m = MallaViga{};
+  const double L = LongitudEje(datos);
+  if (!(L > 0) || !std::isfinite(L)) return "El eje no tiene longitud";
+  if (datos.apoyos.size() < 2) return "Con un solo apoyo el modelo exacto no está definido";
+  for (size_t j = 0; j < datos.apoyos.size(); ++j) {
+    const double a = datos.apoyos[j].distancia;
+    if (!(a >= 0 && a <= L) || (j > 0 && !(a > datos.apoyos[j - 1].distancia)))
+      return "Los apoyos no están en posiciones distintas y ordenadas dentro del eje";
+  }
+  std::vector<double> x{0, L};
+  for (const Seccion& s : datos.seccionesExt)
+    if (s.fin > 0 && s.fin < L) x.push_back(s.fin);
+  for (const Seccion& s : datos.seccionesInt)
+    if (s.fin > 0 && s.fin < L) x.push_back(s.fin);
+  for (const Apoyo& a : datos.apoyos) x.push_back(a.distancia);
+  for (const ElementoTransmision& e : datos.elementos) {
+    if (!(e.distancia >= 0 && e.distancia <= L)) return "Hay un elemento fuera del eje";
+    x.push_back(e.distancia);
+  }
+  std::sort(x.begin(), x.end());
+  const double tolerancia = FUSION * L;
+  for (double v : x)
+    if (m.x.empty() || v - m.x.back() > tolerancia) m.x.push_back(v);
+  m.x.back() = L;  // el último de un grupo que llega a L es el extremo
+
+  const size_t elementos = m.x.size() - 1;
+  m.inercia.resize(elementos);
+  m.area.resize(elementos);
+  for (size_t k = 0; k < elementos; ++k) {
+    const double medio = (m.x[k] + m.x[k + 1]) / 2;
+    const double D = DiametroEn(datos.seccionesExt, medio);
+    const double d = DiametroEn(datos.seccionesInt, medio);
+    m.inercia[k] = PI * (std::pow(D, 4) - std::pow(d, 4)) / 64;
+    m.area[k] = PI * (D * D - d * d) / 4;
+    if (!(m.inercia[k] > 0) || !std::isfinite(m.inercia[k]))
+      return "Hay un tramo del eje sin material (el hueco no es menor que el diámetro exterior)";
+  }
+  for (const Apoyo& a : datos.apoyos) m.nodoApoyo.push_back(NodoMasCercano(m, a.distancia));
+  for (const ElementoTransmision& e : datos.elementos)
+    m.nodoElemento.push_back(NodoMasCercano(m, e.distancia));
+  return "";
+}
+
+MallaViga RefinarMalla(const MallaViga& m, int nivel) {
+  MallaViga f;
+  if (m.x.empty()) return f;
+  const double L = m.x.back() - m.x.front();
+  const int base = 1 << nivel;
+  std::vector<int> nuevoNodo(m.x.size());
+  f.x.push_back(m.x[0]);
+  for (size_t k = 0; k + 1 < m.x.size(); ++k) {
+    const double h = m.x[k + 1] - m.x[k];
+    const int trozos = base * std::max(1, static_cast<int>(std::ceil(4 * h / L - 1e-9)));
+    for (int t = 1; t <= trozos; ++t) {
+      f.x.push_back(t == trozos ? m.x[k + 1] : m.x[k] + h * t / trozos);
+      f.inercia.push_back(m.inercia[k]);
+      f.area.push_back(m.area[k]);
+    }
+    nuevoNodo[k + 1] = static_cast<int>(f.x.size()) - 1;
+  }
+  for (int n : m.nodoApoyo) f.nodoApoyo.push_back(nuevoNodo[static_cast<size_t>(n)]);
+  for (int n : m.nodoElemento) f.nodoElemento.push_back(nuevoNodo[static_cast<size_t>(n)]);
+  return f;
+}
+
+int NodoMasCercano(const MallaViga& m, double x) {
+  const auto it = std::lower_bound(m.x.begin(), m.x.end(), x);
+  size_t k = static_cast<size_t>(it - m.x.begin());
+  if (k >= m.x.size()) return static_cast<int>(m.x.size()) - 1;
+  if (k > 0 && x - m.x[k - 1] < m.x[k] - x) --k;
+  return static_cast<int>(k);
+}
+
+std::vector<int> GradosLibres(const MallaViga& m, size_t& libres) {
+  std::vector<int> libre(2 * m.x.size(), 0);
+  for (int n : m.nodoApoyo) libre[2 * static_cast<size_t>(n)] = -1;
+  libres = 0;
+  for (int& g : libre)
+    if (g == 0) g = static_cast<int>(libres++);
+  return libre;
+}
+
+Matriz4 RigidezElemento(double EI, double h) {
+  const double c = EI / (h * h * h);
+  return {{{12 * c, 6 * h * c, -12 * c, 6 * h * c},
+           {6 * h * c, 4 * h * h * c, -6 * h * c, 2 * h * h * c},
+           {-12 * c, -6 * h * c, 12 * c, -6 * h * c},
+           {6 * h * c, 2 * h * h * c, -6 * h * c, 4 * h * h * c}}};
+}
+
+Matriz4 MasaElemento(double masaPorLongitud, double h) {
+  const double c = masaPorLongitud * h / 420;
+  return {{{156 * c, 22 * h * c, 54 * c, -13 * h * c},
+           {22 * h * c, 4 * h * h * c, 13 * h * c, -3 * h * h * c},
+           {54 * c, 13 * h * c, 156 * c, -22 * h * c},
+           {-13 * h * c, -3 * h * h * c, -22 * h * c, 4 * h * h * c}}};
+}
+
+void BandaSimetrica::Sumar(size_t i, size_t j, double v) {
+  if (i < j) std::swap(i, j);
+  L(i, j) += v;
+}
+
+int BandaSimetrica::Factorizar() {
+  int negativos = 0;
+  for (size_t i = 0; i < n_; ++i) {
+    const size_t desde = i >= 3 ? i - 3 : 0;
+    for (size_t j = desde; j < i; ++j) {
+      double s = L(i, j);
+      for (size_t m = desde; m < j; ++m)
+        if (j - m <= 3) s -= L(i, m) * L(m, m) * L(j, m);
+      L(i, j) = s / L(j, j);
+    }
+    double d = L(i, i);
+    for (size_t m = desde; m < i; ++m) d -= L(i, m) * L(i, m) * L(m, m);
+    if (!(d > 0)) ++negativos;
+    if (d == 0) d = 1e-300;  // pivote nulo: se cuenta y se sigue
+    L(i, i) = d;
+  }
+  return negativos;
+}
+
+void BandaSimetrica::Resolver(std::vector<double>& b) const {
+  for (size_t i = 0; i < n_; ++i)
+    for (size_t m = i >= 3 ? i - 3 : 0; m < i; ++m) b[i] -= L(i, m) * b[m];
+  for (size_t i = 0; i < n_; ++i) b[i] /= L(i, i);
+  for (size_t i = n_; i-- > 0;)
+    for (size_t k = i + 1; k < n_ && k <= i + 3; ++k) b[i] -= L(k, i) * b[k];
+}
+
+void BandaSimetrica::SumarMultiplo(const BandaSimetrica& b, double s) {
+  for (size_t i = 0; i < n_ && i < b.n_; ++i)
+    for (size_t k = 0; k < 4; ++k) a_[i][k] += s * b.a_[i][k];
+}
+
+std::vector<double> BandaSimetrica::Producto(const std::vector<double>& x) const {
+  std::vector<double> y(n_, 0.0);
+  for (size_t i = 0; i < n_; ++i) {
+    y[i] += L(i, i) * x[i];
+    for (size_t j = i >= 3 ? i - 3 : 0; j < i; ++j) {
+      y[i] += L(i, j) * x[j];
+      y[j] += L(i, j) * x[i];
+    }
+  }
+  return y;
+}
+
+void Ensamblar(BandaSimetrica& A, const std::vector<int>& libre, size_t elemento,
+               const Matriz4& k) {
+  for (size_t p = 0; p < 4; ++p) {
+    const int gp = libre[2 * elemento + p];
+    if (gp < 0) continue;
+    for (size_t q = 0; q <= p; ++q) {
+      const int gq = libre[2 * elemento + q];
+      if (gq < 0) continue;
+      // Cada par (p, q) con p != q aparece una vez y representa los dos simétricos.
+      A.Sumar(static_cast<size_t>(gp), static_cast<size_t>(gq), k[p][q]);
+    }
+  }
+}
+
+}  // namespace ejes

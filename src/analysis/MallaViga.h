@@ -1,0 +1,70 @@
+#pragma once
+// Utilidades internas del modelo exacto: malla de elementos de viga del eje y matriz
+// simétrica en banda con su factorización LDLᵀ.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/DatosEje.h"
+
+namespace ejes {
+
+// Malla del eje: un nodo en cada extremo, cambio de sección, cambio de hueco, apoyo y
+// elemento. Cada elemento (entre los nodos k y k + 1) tiene sección constante.
+struct MallaViga {
+  std::vector<double> x;        // abscisas de los nodos, mm
+  std::vector<double> inercia;  // momento de inercia de cada elemento, mm⁴
+  std::vector<double> area;     // área de cada elemento, mm²
+  std::vector<int> nodoApoyo;   // nodo de cada apoyo
+  std::vector<int> nodoElemento;  // nodo de cada elemento de transmisión
+};
+
+// Construye la malla. Devuelve "" o el motivo por el que el eje no se puede modelar.
+std::string MallarEje(const DatosEje& datos, MallaViga& malla);
+
+// La misma malla con cada elemento partido en trozos iguales: 2^nivel por cada cuarto de
+// la longitud del eje que ocupe (al menos 2^nivel).
+MallaViga RefinarMalla(const MallaViga& m, int nivel);
+
+// Nodo más cercano a x.
+int NodoMasCercano(const MallaViga& m, double x);
+
+// Grados de libertad: flecha (2k) y giro (2k + 1) de cada nodo; la flecha de los nodos de
+// apoyo queda fija. Devuelve el índice libre de cada grado (-1 si está fijo).
+std::vector<int> GradosLibres(const MallaViga& m, size_t& libres);
+
+// Rigidez y masa consistente de un elemento de viga de longitud h, en el orden
+// (flecha 0, giro 0, flecha 1, giro 1).
+using Matriz4 = std::array<std::array<double, 4>, 4>;
+Matriz4 RigidezElemento(double EI, double h);
+Matriz4 MasaElemento(double masaPorLongitud, double h);
+
+// Matriz simétrica en banda de semiancho 3 (guarda la parte inferior).
+class BandaSimetrica {
+ public:
+  explicit BandaSimetrica(size_t n) : n_(n), a_(n, {0, 0, 0, 0}) {}
+  size_t Tamano() const { return n_; }
+  // Suma v en (i, j) (y en (j, i)); |i - j| <= 3.
+  void Sumar(size_t i, size_t j, double v);
+  // Factoriza en su sitio (LDLᵀ sin pivotar). Devuelve el número de pivotes negativos
+  // (los nulos cuentan como negativos).
+  int Factorizar();
+  // Con la matriz ya factorizada, resuelve A x = b en b.
+  void Resolver(std::vector<double>& b) const;
+  // Suma s · b (las dos sin factorizar).
+  void SumarMultiplo(const BandaSimetrica& b, double s);
+  // Producto y = A x (antes de factorizar).
+  std::vector<double> Producto(const std::vector<double>& x) const;
+
+ private:
+  double& L(size_t i, size_t j) { return a_[i][i - j]; }
+  double L(size_t i, size_t j) const { return a_[i][i - j]; }
+  size_t n_;
+  std::vector<std::array<double, 4>> a_;  // a_[i][k] = A(i, i - k)
+};
+
+// Ensambla la matriz de un conjunto de elementos con los grados libres dados.
+void Ensamblar(BandaSimetrica& A, const std::vector<int>& libre, size_t elemento,
+               const Matriz4& k);
+
+}  // namespace ejes

@@ -1,0 +1,32 @@
+#include "draw/SeleccionExacta.h"
+
+#include <string>
+
+#include "draw/VistasExactas.h"
+
+namespace ejes {
+
+uint8_t PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, uint8_t& planoActual,
+                          EstadoResultados& estado) {
+  uint8_t plano = PLANO_TOTAL;
+  if (boton == BotonResultados::PlanoXY) plano = PLANO_XY;
+  if (boton == BotonResultados::PlanoXZ) plano = PLANO_XZ;
+  planoActual = plano;
+  const std::string nombre = opcion == OpcionExacta::Deformada ? "Deformada" : "Modelo Exacto";
+  const std::string unidades = opcion == OpcionExacta::Deformada ? "(mm, mrad)" : "(Kg, Kg·mm)";
+  const char* sufijo = plano == PLANO_XY ? " Plano XY " : plano == PLANO_XZ ? " Plano XZ " : " ";
+  estado.titulo = nombre + sufijo + unidades;
+  if (boton == BotonResultados::Ver) estado.totalActivo = estado.planosActivos = true;
+  return plano;
+}
+
+void DibujarVistaExacta(OpcionExacta opcion, uint8_t plano, Lienzo& lienzo,
+                        const DatosEje& datos, const ResultadosEstaticos& r,
+                        const ResultadoExacto& x) {
+  if (opcion == OpcionExacta::Deformada)
+    VistaDeformada(lienzo, datos, x, plano);
+  else
+    VistaModeloExacto(lienzo, r, x, plano);
+}
+
+}  // namespace ejes
