@@ -13,6 +13,9 @@
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
@@ -309,6 +312,8 @@ TopoDS_Shape ModelarEje(const DatosEje& d, std::vector<std::string>& notas) {
 }
 
 bool EscribirStep(const TopoDS_Shape& eje, const std::string& ruta) {
+  // El escritor informa por la salida estándar, que en la calculadora es la de resultados.
+  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
   STEPControl_Controller::Init();
   Interface_Static::SetCVal("write.step.schema", "AP214IS");
   Interface_Static::SetCVal("write.step.unit", "MM");
