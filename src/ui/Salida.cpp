@@ -1,5 +1,6 @@
 #include "ui/Salida.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -124,6 +125,22 @@ void GuardarPantalla(QWidget& ventana, Aplicacion& app) {
                    QStringLiteral("Imagen (bmp) (*.bmp)"), QStringLiteral("bmp"));
   if (ruta.isEmpty()) return;
   if (!foto.save(ruta, "BMP")) app.avisos.Cuidado(TextoNoEscrito(ruta));
+}
+
+void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton* imprimir,
+                             QAbstractButton* guardar, const QString& titulo,
+                             const QString& subrayado) {
+  QWidget* w = &ventana;
+  Aplicacion* a = &app;
+  if (imprimir) {
+    imprimir->setEnabled(true);
+    QObject::connect(imprimir, &QAbstractButton::clicked, w,
+                     [w, a, titulo, subrayado] { ImprimirPantalla(*w, *a, titulo, subrayado); });
+  }
+  if (guardar) {
+    guardar->setEnabled(true);
+    QObject::connect(guardar, &QAbstractButton::clicked, w, [w, a] { GuardarPantalla(*w, *a); });
+  }
 }
 
 void ExportarSolidEdge(Aplicacion& app) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace ejes {
 
 class Aplicacion;
@@ -36,6 +38,11 @@ void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
 
 // "Guardar": la instantánea en un fichero BMP elegido en el diálogo de guardar.
 void GuardarPantalla(QWidget& ventana, Aplicacion& app);
+
+// Activa y conecta los botones "Imprimir" y "Guardar" de una pantalla de resultados.
+void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton* imprimir,
+                             QAbstractButton* guardar, const QString& titulo,
+                             const QString& subrayado);
 
 // "Solid Edge": pregunta, libro "Programa base datos/Libro1.xlsx" y apertura de la pieza
 // "Solid Edge/Eje.par" si existe o, si no, de la carpeta del libro.

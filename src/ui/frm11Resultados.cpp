@@ -114,10 +114,8 @@ void frm11Resultados::CrearControles() {
   connect(cmdXZ_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXZ); });
   connect(cmdTotal_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Total); });
   connect(cmdAtras, &QPushButton::clicked, this, [this] { Atras(); });
-  connect(cmdGuardar, &QPushButton::clicked, this, [this] { GuardarPantalla(*this, app); });
-  connect(cmdImp, &QPushButton::clicked, this, [this] {
-    ImprimirPantalla(*this, app, TITULO_IMPRESION_RESULTADOS, SUBRAYADO_RESULTADOS);
-  });
+  ConectarImprimirGuardar(*this, app, cmdImp, cmdGuardar, TITULO_IMPRESION_RESULTADOS,
+                          SUBRAYADO_RESULTADOS);
   connect(cmdSolidEdge, &QPushButton::clicked, this, [this] { ExportarSolidEdge(app); });
   connect(cmdStep, &QPushButton::clicked, this, [this] { ExportarStep(*this, app); });
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -164,19 +164,31 @@ std::string Miembro(const std::string& libro, const std::string& miembro) {
   return s.str();
 }
 
+// Textos entre dos marcas, en orden.
+std::vector<std::string> Entre(const std::string& xml, const std::string& antes,
+                               const std::string& despues) {
+  std::vector<std::string> r;
+  for (size_t i = xml.find(antes); i != std::string::npos; i = xml.find(antes, i)) {
+    i += antes.size();
+    const size_t f = xml.find(despues, i);
+    if (f == std::string::npos) break;
+    r.push_back(xml.substr(i, f - i));
+    i = f;
+  }
+  return r;
+}
+
 // Celdas de la hoja 1: referencia ("C5") -> texto del valor; las de texto, por su cadena.
 std::map<std::string, std::string> CeldasXlsx(const std::string& libro) {
-  const std::string hoja = Miembro(libro, "xl/worksheets/sheet1.xml");
   std::vector<std::string> cadenas;
-  const std::string compartidas = Miembro(libro, "xl/sharedStrings.xml");
-  const std::regex si("<t[^>]*>([^<]*)</t>");
-  for (std::sregex_iterator i(compartidas.begin(), compartidas.end(), si), fin; i != fin; ++i)
-    cadenas.push_back((*i)[1]);
+  for (const std::string& si : Entre(Miembro(libro, "xl/sharedStrings.xml"), "<si>", "</si>"))
+    cadenas.push_back(Entre(si, ">", "</t>").at(0));
   std::map<std::string, std::string> celdas;
-  const std::regex c("<c r=\"([A-Z]+[0-9]+)\"([^>]*)><v>([^<]*)</v></c>");
-  for (std::sregex_iterator i(hoja.begin(), hoja.end(), c), fin; i != fin; ++i) {
-    const bool texto = (*i)[2].str().find("t=\"s\"") != std::string::npos;
-    celdas[(*i)[1]] = texto ? cadenas.at(std::stoul((*i)[3])) : (*i)[3].str();
+  for (const std::string& c : Entre(Miembro(libro, "xl/worksheets/sheet1.xml"), "<c r=\"", "</c>")) {
+    const std::string ref = c.substr(0, c.find('"'));
+    const std::string valor = Entre(c, "<v>", "</v>").at(0);
+    const bool texto = c.find("t=\"s\"") != std::string::npos;
+    celdas[ref] = texto ? cadenas.at(std::stoul(valor)) : valor;
   }
   return celdas;
 }

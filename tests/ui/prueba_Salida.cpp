@@ -190,7 +190,6 @@ TEST_F(Salida, ImprimirPoneLaPantallaEnUnaPaginaApaisadaBajoSuTituloCentrado) {
   Orden("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, png});
   const QImage pagina(png + ".png");
   ASSERT_FALSE(pagina.isNull());
-  pagina.save("/tmp/ejes-salida-pagina.png");
   int x0 = pagina.width(), y0 = pagina.height(), x1 = -1, y1 = -1;
   for (int y = 0; y < pagina.height(); ++y)
     for (int x = 0; x < pagina.width(); ++x) {
