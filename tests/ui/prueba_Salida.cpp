@@ -203,6 +203,23 @@ TEST_F(Salida, ImprimirPoneLaPantallaEnUnaPaginaApaisadaBajoSuTituloCentrado) {
   EXPECT_NEAR(y0, 3.0 * px, 2);
   EXPECT_NEAR(x1 - x0 + 1, v->width() / 96.0 * 100, 3);
   EXPECT_NEAR(y1 - y0 + 1, v->height() / 96.0 * 100, 3);
+  // Lo impreso es la pantalla tal como se ve (con los flectores): se parece píxel a píxel a
+  // la ventana reducida a ese tamaño, y no a la misma ventana mostrando el eje.
+  auto Diferencia = [&](const QImage& ventana) {
+    const QImage reducida = ventana.scaled(x1 - x0 + 1, y1 - y0 + 1, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+    double suma = 0;
+    for (int y = 0; y < reducida.height(); ++y)
+      for (int x = 0; x < reducida.width(); ++x)
+        suma += std::abs(qGray(reducida.pixel(x, y)) - qGray(pagina.pixel(x0 + x, y0 + y)));
+    return suma / (reducida.width() * reducida.height());
+  };
+  const double conFlectores = Diferencia(v->grab().toImage());
+  Pulsar(v, "optEje");
+  Pulsar(v, "cmdVer");
+  const double conEje = Diferencia(v->grab().toImage());
+  EXPECT_LT(conFlectores, 1.5);
+  EXPECT_GT(conEje, conFlectores + 1.5) << conFlectores;
 }
 
 TEST_F(Salida, UnTituloMasLargoEmpiezaMasALaIzquierdaYSigueCentrado) {
