@@ -7,7 +7,9 @@ dir=${1:-"$raiz/build"}; shift || true
 
 paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
           libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core
-          poppler-utils)
+          poppler-utils libxlsxwriter-dev libocct-foundation-dev
+          libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev unzip)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

@@ -1,24 +1,44 @@
-// Calculadora de línea de órdenes (sin interfaz gráfica): ejes-calc FICHERO.json
+// Calculadora de línea de órdenes (sin interfaz gráfica):
+// ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] FICHERO.json
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
-  const std::string uso = "Uso: ejes-calc FICHERO.json   (ejes-calc --help explica el formato)\n";
+  const std::string uso =
+      "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] FICHERO.json   "
+      "(ejes-calc --help explica el formato)\n";
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << TextoAyuda();
     return 0;
   }
-  if (argc != 2 || std::string(argv[1]).empty()) {
+  // Opciones de ficheros de salida, cada una con su nombre detrás; queda el del eje.
+  SalidasCalc salidas;
+  std::vector<std::string> resto;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::string* destino = a == "--libro" ? &salidas.libro : a == "--step" ? &salidas.step : nullptr;
+    if (!destino) {
+      resto.push_back(a);
+      continue;
+    }
+    if (i + 1 >= argc || std::string(argv[i + 1]).empty() || !destino->empty()) {
+      std::cerr << uso;
+      return 2;
+    }
+    *destino = argv[++i];
+  }
+  if (resto.size() != 1 || resto[0].empty()) {
     std::cerr << uso;
     return 2;
   }
-  const std::string nombre = argv[1];
+  const std::string nombre = resto[0];
   // Se lee como mucho un byte más del límite, para saber si lo pasa.
   auto Leer = [](std::istream& f, std::string& texto) {
     texto.assign(MAXIMO_BYTES + 1, '\0');
@@ -42,7 +62,7 @@ int main(int argc, char** argv) {
     std::cerr << "No se puede leer el fichero \"" << nombre << "\"\n";
     return 2;
   }
-  const ResultadoCalculadora r = CalcularTexto(texto);
+  const ResultadoCalculadora r = CalcularTexto(texto, salidas);
   for (const std::string& n : r.notas) std::cerr << n << "\n";
   for (const std::string& e : r.errores) std::cerr << e << "\n";
   if (r.estado != 0) return r.estado;

@@ -9,6 +9,9 @@ std::string TextoAyuda() {
 Uso:
   ejes-calc FICHERO.json     lee el eje del fichero (con "-", de la entrada estándar)
   ejes-calc --help           muestra esta ayuda
+  --libro FICHERO.xlsx       además, escribe el libro de la pieza paramétrica del eje (el
+                             mismo que el botón "Solid Edge", sin pregunta ni programa)
+  --step FICHERO.step        además, escribe el sólido del eje en STEP (AP214, mm)
 
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa

@@ -61,5 +61,8 @@ void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe);
 void PasoApoyos(const EntradaEje& e, DatosEje& datos, Informe& informe);
 // Elementos de transmisión: fuerzas y signo de las axiales.
 void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe);
+// Libro y sólido STEP del eje aceptado, si se pidieron.
+void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::string& step,
+                 Informe& informe);
 
 }  // namespace ejes::calc

@@ -9,7 +9,7 @@
 
 namespace ejes::calc {
 
-ResultadoCalculadora CalcularTexto(std::string_view texto) {
+ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
   const std::string error = LeerEntrada(texto, entrada);
@@ -33,6 +33,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
   if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
   if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
+  if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
   resultado.notas = informe.notas;
   if (informe.Rechazado()) {
     resultado.estado = 2;

@@ -14,8 +14,14 @@ struct ResultadoCalculadora {
   std::vector<std::string> notas;    // preguntas contestadas y avisos que no detienen
 };
 
-// Calcula el eje descrito por el texto JSON.
-ResultadoCalculadora CalcularTexto(std::string_view texto);
+// Ficheros que se escriben además de los resultados (vacío: ninguno).
+struct SalidasCalc {
+  std::string libro;  // libro .xlsx de la pieza paramétrica (--libro)
+  std::string step;   // sólido STEP del eje (--step)
+};
+
+// Calcula el eje descrito por el texto JSON y, si se acepta, escribe las salidas pedidas.
+ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas = {});
 
 // Explicación de la orden y del formato, con un ejemplo.
 std::string TextoAyuda();

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -28,9 +31,19 @@ void Centrar(QWidget& w) {
 Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
   carpetaPrograma = QCoreApplication::applicationDirPath();
   abrirDocumento = [](const QString& ruta) {
-    // Sin fichero no se hace nada; el resultado de la apertura se ignora.
-    if (!QFileInfo(ruta).isFile()) return;
+    // Sin fichero (o carpeta) no se hace nada; el resultado de la apertura se ignora.
+    if (!QFileInfo::exists(ruta)) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+  };
+  pedirFicheroGuardar = [](QWidget* padre, const QString& titulo, const QString& inicial,
+                           const QString& filtro) {
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
+  impresora = []() -> std::unique_ptr<QPrinter> {
+    const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
+    if (predeterminada.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(predeterminada, QPrinter::HighResolution);
   };
 }
 

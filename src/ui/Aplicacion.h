@@ -14,6 +14,9 @@
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
 
+class QPrinter;
+class QWidget;
+
 namespace ejes {
 
 class Aplicacion {
@@ -33,6 +36,13 @@ class Aplicacion {
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe y no avisa de nada.
   std::function<void(const QString& ruta)> abrirDocumento;
+  // Diálogo de guardar (sustituible en las pruebas): ruta elegida, vacía si se cancela. No
+  // pregunta por los ficheros que ya existen: eso lo hace quien lo llama.
+  std::function<QString(QWidget* padre, const QString& titulo, const QString& inicial,
+                        const QString& filtro)>
+      pedirFicheroGuardar;
+  // Impresora predeterminada (sustituible en las pruebas); nullptr si no hay ninguna.
+  std::function<std::unique_ptr<QPrinter>()> impresora;
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.

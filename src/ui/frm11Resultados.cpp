@@ -13,6 +13,7 @@
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/PanelExacto.h"
+#include "ui/Salida.h"
 
 namespace ejes {
 
@@ -101,19 +102,26 @@ void frm11Resultados::CrearControles() {
 
   auto* cmdSolidEdge = Boton(this, "cmdSolidEdge", QStringLiteral("Solid Edge"));
   Colocar(cmdSolidEdge, 8520, 4320, 1455, 495);
+  // El sólido del eje para cualquier programa de CAD, debajo de "Solid Edge".
+  auto* cmdStep = Boton(this, "cmdStep", QStringLiteral("Exportar STEP"));
+  Colocar(cmdStep, 8520, 5160, 1455, 495);
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
   Colocar(cmdFatiga, 12480, 7320, 855, 375);
 
-  // Pendientes de la salida impresa, la exportación y la pantalla de fatiga.
-  for (QPushButton* b : {cmdGuardar, cmdImp, cmdSolidEdge, cmdFatiga}) b->setEnabled(false);
+  // Pendiente de la pantalla de fatiga.
+  cmdFatiga->setEnabled(false);
 
   connect(cmdVer, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Ver); });
   connect(cmdXY_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXY); });
   connect(cmdXZ_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXZ); });
   connect(cmdTotal_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Total); });
   connect(cmdAtras, &QPushButton::clicked, this, [this] { Atras(); });
+  ConectarImprimirGuardar(*this, app, cmdImp, cmdGuardar, TITULO_IMPRESION_RESULTADOS,
+                          SUBRAYADO_RESULTADOS);
+  connect(cmdSolidEdge, &QPushButton::clicked, this, [this] { ExportarSolidEdge(app); });
+  connect(cmdStep, &QPushButton::clicked, this, [this] { ExportarStep(*this, app); });
 }
 
 OpcionResultados frm11Resultados::OpcionElegida() const {

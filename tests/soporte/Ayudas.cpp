@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPrinter>
 #include <algorithm>
 #include <QTest>
 
@@ -59,6 +60,12 @@ void Procesar() {
 
 Entorno::Entorno() {
   app.abrirDocumento = [this](const QString& ruta) { documentosAbiertos << ruta; };
+  // Ni diálogos modales ni impresoras de verdad: el diálogo de guardar se cancela y no hay
+  // impresora predeterminada. Las pruebas de la salida los sustituyen.
+  app.pedirFicheroGuardar = [](QWidget*, const QString&, const QString&, const QString&) {
+    return QString();
+  };
+  app.impresora = [] { return std::unique_ptr<QPrinter>(); };
 }
 
 Entorno::~Entorno() { Procesar(); }

@@ -60,6 +60,7 @@ TEST_F(Resultados, ControlesEnSuSitio) {
       {"cmdImp", "Imprimir", 3360, 3000, 855, 375},
       {"img1", "", 8160, 3840, 6060, 4305},
       {"cmdSolidEdge", "Solid Edge", 8520, 4320, 1455, 495},
+      {"cmdStep", "Exportar STEP", 8520, 5160, 1455, 495},
       {"cmdAtras", "Atrás", 120, 7320, 855, 375},
       {"cmdFatiga", "Fatiga", 12480, 7320, 855, 375},
   };
@@ -102,9 +103,9 @@ TEST_F(Resultados, ControlesEnSuSitio) {
   EXPECT_FALSE(picture1->isVisible());
   EXPECT_EQ(picture1->parentWidget()->objectName(), "pctDibujo");
   EXPECT_FALSE(Hallar<QWidget>(v, "pctDibujo")->isEnabled());
-  // Aún sin construir: imprimir, guardar, exportar y fatiga.
-  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdFatiga"})
-    EXPECT_FALSE(Activo(b)) << b;
+  // Salida y exportación activas; fatiga, aún sin construir.
+  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdStep"}) EXPECT_TRUE(Activo(b)) << b;
+  EXPECT_FALSE(Activo("cmdFatiga"));
 }
 
 TEST_F(Resultados, AperturaCalculaTodoYMuestraElEjeEnXY) {

@@ -1,0 +1,24 @@
+// Salidas de la calculadora en ficheros: el mismo libro que escribe "Solid Edge" (sin
+// pregunta ni programa abierto) y el sólido STEP de "Exportar STEP".
+#include "cli/CalcPasos.h"
+#include "output/LibroCad.h"
+#include "output/step/SolidoEje.h"
+
+namespace ejes::calc {
+
+void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::string& step,
+                 Informe& informe) {
+  if (!libro.empty()) {
+    const LibroCad l = DisponerLibroCad(datos);
+    if (!l.dentroDeLimites) informe.Aviso(AVISO_LIMITES_LIBRO);
+    std::string error;
+    if (!EscribirLibroCad(l, libro, error)) informe.Rechazar(error);
+  }
+  if (!step.empty()) {
+    const ResultadoStep r = EscribirStepEje(datos, step);
+    if (!r.escrito) informe.Rechazar(r.error);
+    for (const std::string& n : r.notas) informe.Aviso(n);
+  }
+}
+
+}  // namespace ejes::calc

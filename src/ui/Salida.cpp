@@ -1,0 +1,181 @@
+#include "ui/Salida.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include "data/UbicacionBaseDatos.h"
+#include "output/LibroCad.h"
+#include "output/step/SolidoEje.h"
+#include "ui/Aplicacion.h"
+#include "ui/Controles.h"
+
+namespace ejes {
+
+namespace {
+
+constexpr double ANCHO_PAGINA_CM = 29.7;
+
+// Se puede escribir en la carpeta (creada si falta): se prueba con un fichero.
+bool Escribible(const QString& carpeta) {
+  if (!QDir().mkpath(carpeta)) return false;
+  QTemporaryFile prueba(carpeta + QStringLiteral("/.prueba-XXXXXX"));
+  return prueba.open();
+}
+
+// Pide el fichero, añade la extensión si no se escribió ninguna y pregunta antes de
+// reemplazar uno que ya existe. Vacío si se cancela.
+QString PedirFichero(QWidget& ventana, Aplicacion& app, const QString& titulo,
+                     const QString& inicial, const QString& filtro, const QString& extension) {
+  if (!app.pedirFicheroGuardar) return {};
+  QString ruta = app.pedirFicheroGuardar(&ventana, titulo, inicial, filtro);
+  if (ruta.isEmpty()) return {};
+  if (QFileInfo(ruta).suffix().isEmpty()) ruta += QLatin1Char('.') + extension;
+  if (QFileInfo::exists(ruta) &&
+      !app.avisos.Preguntar(QStringLiteral("El fichero \"%1\" ya existe. ¿Desea reemplazarlo?")
+                                .arg(QDir::toNativeSeparators(ruta))))
+    return {};
+  return ruta;
+}
+
+QString TextoNoEscrito(const QString& ruta) {
+  return QStringLiteral("No se ha podido escribir el fichero \"%1\": compruebe que la carpeta "
+                        "existe y que se puede escribir en ella.")
+      .arg(QDir::toNativeSeparators(ruta));
+}
+
+}  // namespace
+
+QString CarpetaSalida(const QString& carpetaPrograma, const QString& nombre) {
+  const QString propia = carpetaPrograma + QLatin1Char('/') + nombre;
+  if (Escribible(propia)) return propia;
+  const QString usuario = Q(CarpetaDatosUsuario());
+  if (!usuario.isEmpty()) {
+    const QString otra = usuario + QLatin1Char('/') + nombre;
+    if (Escribible(otra)) return otra;
+  }
+  return propia;
+}
+
+QImage CapturarAreaCliente(QWidget& ventana) {
+  const QImage captura = ventana.grab(QRect(QPoint(0, 0), ventana.size())).toImage();
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  QImage leida;
+  if (portapapeles) {
+    portapapeles->clear();
+    portapapeles->setImage(captura);
+    leida = portapapeles->image();
+  }
+  if (leida.isNull()) leida = captura;
+  if (auto* picture1 = ventana.findChild<QLabel*>(QStringLiteral("Picture1")))
+    picture1->setPixmap(QPixmap::fromImage(leida));
+  return leida;
+}
+
+void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
+                      const QString& subrayado) {
+  const QImage foto = CapturarAreaCliente(ventana);
+  std::unique_ptr<QPrinter> impresora = app.impresora ? app.impresora() : nullptr;
+  if (!impresora) {
+    app.avisos.Cuidado(TEXTO_SIN_IMPRESORA);
+    return;
+  }
+  // Página A4 apaisada; las posiciones, en cm desde la esquina del papel.
+  impresora->setPageOrientation(QPageLayout::Landscape);
+  impresora->setPageSize(QPageSize(QPageSize::A4));
+  impresora->setFullPage(true);
+  impresora->setDocName(titulo);
+  QPainter p;
+  if (!p.begin(impresora.get())) {
+    app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
+    return;
+  }
+  const double cm = impresora->resolution() / 2.54;
+  // "Tahoma" o, si no está instalada, la letra de palo seco más parecida del sistema.
+  QFont letra(QStringLiteral("Tahoma"), 22, QFont::Bold);
+  letra.setStyleHint(QFont::SansSerif);
+  p.setFont(letra);
+  const QFontMetricsF medidas(letra, impresora.get());
+  auto Centrado = [&](const QString& texto, double arribaCm) {
+    const double x = (ANCHO_PAGINA_CM * cm - medidas.horizontalAdvance(texto)) / 2;
+    p.drawText(QPointF(x, arribaCm * cm + medidas.ascent()), texto);
+  };
+  Centrado(titulo, 1.5);
+  Centrado(subrayado, 1.6);
+  // La instantánea a su tamaño natural: los píxeles de la pantalla a su resolución lógica.
+  const double ppp = ventana.logicalDpiX() > 0 ? ventana.logicalDpiX() : 96;
+  const QSizeF tamano = foto.deviceIndependentSize() / ppp * 2.54 * cm;
+  p.drawImage(QRectF(QPointF(3.5 * cm, 3.0 * cm), tamano), foto);
+  const bool bien = p.end() && impresora->printerState() != QPrinter::Error;
+  if (!bien) app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
+}
+
+void GuardarPantalla(QWidget& ventana, Aplicacion& app) {
+  const QImage foto = CapturarAreaCliente(ventana);
+  const QString ruta =
+      PedirFichero(ventana, app, QStringLiteral("Guardar"),
+                   CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")),
+                   QStringLiteral("Imagen (bmp) (*.bmp)"), QStringLiteral("bmp"));
+  if (ruta.isEmpty()) return;
+  if (!foto.save(ruta, "BMP")) app.avisos.Cuidado(TextoNoEscrito(ruta));
+}
+
+void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton* imprimir,
+                             QAbstractButton* guardar, const QString& titulo,
+                             const QString& subrayado) {
+  QWidget* w = &ventana;
+  Aplicacion* a = &app;
+  if (imprimir) {
+    imprimir->setEnabled(true);
+    QObject::connect(imprimir, &QAbstractButton::clicked, w,
+                     [w, a, titulo, subrayado] { ImprimirPantalla(*w, *a, titulo, subrayado); });
+  }
+  if (guardar) {
+    guardar->setEnabled(true);
+    QObject::connect(guardar, &QAbstractButton::clicked, w, [w, a] { GuardarPantalla(*w, *a); });
+  }
+}
+
+void ExportarSolidEdge(Aplicacion& app) {
+  if (!app.avisos.Preguntar(TEXTO_SOLID_EDGE)) return;
+  const QString carpeta = CarpetaSalida(app.carpetaPrograma, QStringLiteral("Programa base datos"));
+  const LibroCad libro = DisponerLibroCad(app.datos);
+  if (!libro.dentroDeLimites) app.avisos.Nota(Q(AVISO_LIMITES_LIBRO));
+  std::string error;
+  if (!EscribirLibroCad(libro, (carpeta + QStringLiteral("/Libro1.xlsx")).toStdString(), error)) {
+    app.avisos.Cuidado(Q(error));
+    return;
+  }
+  // La pieza que el usuario haya dejado junto al programa o en su carpeta de datos.
+  const QString pieza = QStringLiteral("/Solid Edge/Eje.par");
+  for (const QString& base : {app.carpetaPrograma, Q(CarpetaDatosUsuario())}) {
+    if (!base.isEmpty() && QFileInfo(base + pieza).isFile()) {
+      app.abrirDocumento(base + pieza);
+      return;
+    }
+  }
+  app.abrirDocumento(carpeta);
+}
+
+void ExportarStep(QWidget& ventana, Aplicacion& app) {
+  const QString ruta = PedirFichero(
+      ventana, app, QStringLiteral("Exportar STEP"),
+      CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")) + QStringLiteral("/Eje.step"),
+      QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
+  if (ruta.isEmpty()) return;
+  const ResultadoStep r = EscribirStepEje(app.datos, ruta.toStdString());
+  if (!r.escrito) {
+    app.avisos.Cuidado(Q(r.error));
+    return;
+  }
+  for (const std::string& nota : r.notas) app.avisos.Nota(Q(nota));
+}
+
+}  // namespace ejes
