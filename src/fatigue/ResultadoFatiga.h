@@ -14,6 +14,8 @@
 //                                 log N. VidaDeformacion{ciclos, infinita, valida}.
 //   fatigue/CalculoFatiga.h     double KfMilCiclos(double Su, double Kf);
 //                               bool VidaRepresentable(double ciclos)  (finita y < FLT_MAX)
+// En el programa vive en Aplicacion::resultadoFatiga; "Calcular" abre IdPantalla::ResultadosSN
+// y ResultadosEN con Aplicacion::Mostrar (fatigue/CurvaSN.h: CalcularSN llena los campos S-N).
 #include <cstdint>
 
 namespace ejes {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/Escala.h"
+#include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
@@ -21,6 +22,8 @@ class Aplicacion {
 
   DatosEje datos;
   AnchosDibujo anchos;
+  // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
+  ResultadoFatiga resultadoFatiga;
   Avisos& avisos;
 
   // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados.
