@@ -1,0 +1,59 @@
+#include "ui/PiezasCurvas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "numeros/Numeros.h"
+#include "ui/Aplicacion.h"
+#include "ui/Controles.h"
+
+namespace ejes {
+
+QLabel* TituloCurva(Pantalla& p) {
+  auto* l = new QLabel(&p);
+  l->setObjectName("lblTitulo");
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignCenter);
+  QFont letra(QStringLiteral("Bookman Old Style"), 12, QFont::Bold);
+  letra.setStyleHint(QFont::Serif);
+  l->setFont(letra);
+  FondoDeBoton(l);
+  p.Colocar(l, 2520, 120, 5535, 375);
+  return l;
+}
+
+void BotonesCurva(Pantalla& p, Aplicacion& app) {
+  struct {
+    const char* nombre;
+    const char* texto;
+    int izquierda;
+  } botones[] = {{"cmdImprimir", "Imprimir", 10440},
+                 {"cmdGuardar", "Guardar", 11400},
+                 {"cmdCerrar", "Cerrar", 12360}};
+  for (const auto& b : botones) {
+    QPushButton* boton = Boton(&p, b.nombre, Q(b.texto));
+    p.Colocar(boton, b.izquierda, 5880, 900, 420);
+    // La impresión y el guardado de la imagen llegan con la salida impresa.
+    if (b.izquierda != 12360) boton->setEnabled(false);
+  }
+  const IdPantalla id = p.Id();
+  QObject::connect(p.Control<QPushButton>("cmdCerrar"), &QPushButton::clicked, &p,
+                   [&app, id] { app.Descartar(id); });
+}
+
+void ColorTituloMarco(QGroupBox* marco, Color color) {
+  QPalette pal = marco->palette();
+  const QColor c = color == COLOR_TEXTO
+                       ? QColor(Qt::black)
+                       : QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                                static_cast<int>((color >> 16) & 0xFF));
+  pal.setColor(QPalette::WindowText, c);
+  marco->setPalette(pal);
+}
+
+QString Redondeado(double valor, int decimales) {
+  return Q(FormatoCampo(static_cast<float>(RedondearPar(valor, decimales))));
+}
+
+}  // namespace ejes
