@@ -102,14 +102,16 @@ void frm11Resultados::CrearControles() {
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
   Colocar(cmdFatiga, 12480, 7320, 855, 375);
 
-  // Pendientes de la salida impresa, la exportación y la pantalla de fatiga.
-  for (QPushButton* b : {cmdGuardar, cmdImp, cmdSolidEdge, cmdFatiga}) b->setEnabled(false);
+  // Pendientes de la salida impresa y la exportación.
+  for (QPushButton* b : {cmdGuardar, cmdImp, cmdSolidEdge}) b->setEnabled(false);
 
   connect(cmdVer, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Ver); });
   connect(cmdXY_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXY); });
   connect(cmdXZ_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXZ); });
   connect(cmdTotal_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Total); });
   connect(cmdAtras, &QPushButton::clicked, this, [this] { Atras(); });
+  connect(cmdFatiga, &QPushButton::clicked, this,
+          [this] { app.Avanzar(IdPantalla::Resultados, IdPantalla::Fatiga); });
 }
 
 OpcionResultados frm11Resultados::OpcionElegida() const {

@@ -102,9 +102,9 @@ TEST_F(Resultados, ControlesEnSuSitio) {
   EXPECT_FALSE(picture1->isVisible());
   EXPECT_EQ(picture1->parentWidget()->objectName(), "pctDibujo");
   EXPECT_FALSE(Hallar<QWidget>(v, "pctDibujo")->isEnabled());
-  // Aún sin construir: imprimir, guardar, exportar y fatiga.
-  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdFatiga"})
-    EXPECT_FALSE(Activo(b)) << b;
+  // Aún sin construir: imprimir, guardar y exportar.
+  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge"}) EXPECT_FALSE(Activo(b)) << b;
+  EXPECT_TRUE(Activo("cmdFatiga"));
 }
 
 TEST_F(Resultados, AperturaCalculaTodoYMuestraElEjeEnXY) {
