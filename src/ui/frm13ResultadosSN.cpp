@@ -62,6 +62,10 @@ void frm13ResultadosSN::CrearControles() {
   pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5040));
   Colocar(pctDibujo_, 120, 600, 10080, 5040);
   pctDibujo_->setEnabled(false);
+  // Letra pequeña, para que los rótulos de las décadas no se toquen.
+  QFont rotulos = pctDibujo_->font();
+  rotulos.setPointSizeF(8);
+  pctDibujo_->setFont(rotulos);
   auto* picture1 = new QLabel(pctDibujo_);
   picture1->setObjectName("Picture1");
   Colocar(picture1, 0, 0, 10080, 5040);
@@ -69,7 +73,7 @@ void frm13ResultadosSN::CrearControles() {
 
   // Resultados en la sección.
   QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
-  Colocar(fraResultados, 10320, 60, 3015, 1215);
+  Colocar(fraResultados, 10260, 60, 3135, 1215);
   Colocar(EtiquetaNegra(fraResultados, "lblS", QStringLiteral(" S")), 120, 390, 360, 285);
   txtResultadosCarga_ =
       new CampoNumerico(fraResultados, "txtResultadosCarga", ClaseCampo::SoloLectura, false);
@@ -82,7 +86,7 @@ void frm13ResultadosSN::CrearControles() {
 
   // Las dos calculadoras y la línea de Goodman.
   fraSN_ = CrearMarco(this, "fraSN", QStringLiteral("Otros Resultados "));
-  Colocar(fraSN_, 10320, 1335, 3015, 4455);
+  Colocar(fraSN_, 10260, 1335, 3135, 4455);
 
   struct Calculadora {
     QGroupBox** marco;
@@ -106,23 +110,23 @@ void frm13ResultadosSN::CrearControles() {
   for (const Calculadora& c : calculadoras) {
     QGroupBox* m = CrearMarco(fraSN_, c.nombreMarco, Q(c.tituloMarco));
     *c.marco = m;
-    Colocar(m, 120, c.arriba, 2775, 1455);
-    Colocar(EtiquetaNegra(m, Q(c.letra)), 120, 420, 255, 285);
+    Colocar(m, 120, c.arriba, 2895, 1455);
+    Colocar(EtiquetaNegra(m, Q(c.letra)), 105, 420, 225, 285);
     *c.entrada = new CampoNumerico(m, c.nombreEntrada, ClaseCampo::Decimal, true);
-    Colocar(*c.entrada, 390, 360, 855, 345);
-    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1275, 420, 615, 285);
+    Colocar(*c.entrada, 330, 360, 885, 345);
+    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1230, 420, 615, 285);
     *c.salida = new CampoNumerico(m, c.nombreSalida, ClaseCampo::SoloLectura, false);
-    Colocar(*c.salida, 1890, 360, 765, 345);
-    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 240, 870, 1095, 420);
-    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1440, 870, 1095, 420);
+    Colocar(*c.salida, 1845, 360, 945, 345);
+    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 300, 870, 1095, 420);
+    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1500, 870, 1095, 420);
   }
 
   QGroupBox* frame3 = CrearMarco(fraSN_, "Frame3", QStringLiteral("Línea de Goodman "));
-  Colocar(frame3, 120, 3270, 2775, 1035);
+  Colocar(frame3, 120, 3270, 2895, 1035);
   Colocar(EtiquetaNegra(frame3, "lblSeguridad", QStringLiteral("Coef. Seguridad")), 120, 480,
-          1335, 285);
+          1560, 285);
   txtSeguridad_ = new CampoNumerico(frame3, "txtSeguridad", ClaseCampo::SoloLectura, false);
-  Colocar(txtSeguridad_, 1500, 420, 1095, 345);
+  Colocar(txtSeguridad_, 1695, 420, 960, 345);
 
   BotonesCurva(*this, app);
 

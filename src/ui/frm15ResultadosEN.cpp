@@ -45,6 +45,10 @@ void frm15ResultadosEN::CrearControles() {
   pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5025));
   Colocar(pctDibujo_, 120, 600, 10080, 5025);
   pctDibujo_->setEnabled(false);
+  // Letra pequeña, para que los rótulos de las décadas no se toquen.
+  QFont rotulos = pctDibujo_->font();
+  rotulos.setPointSizeF(8);
+  pctDibujo_->setFont(rotulos);
   auto* picture1 = new QLabel(pctDibujo_);
   picture1->setObjectName("Picture1");
   Colocar(picture1, 0, 0, 10080, 5025);
@@ -52,7 +56,7 @@ void frm15ResultadosEN::CrearControles() {
 
   // Resultados en la sección.
   QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
-  Colocar(fraResultados, 10320, 60, 3015, 1215);
+  Colocar(fraResultados, 10260, 60, 3135, 1215);
   Colocar(EtiquetaNegra(fraResultados, "lblEpsilon", QStringLiteral("ε")), 240, 390, 240, 285);
   txtResultadosDeformacion_ =
       new CampoNumerico(fraResultados, "txtResultadosDeformacion", ClaseCampo::SoloLectura, false);
@@ -67,7 +71,7 @@ void frm15ResultadosEN::CrearControles() {
 
   // Las dos calculadoras.
   fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
-  Colocar(fraEN_, 10320, 1335, 3015, 3375);
+  Colocar(fraEN_, 10260, 1335, 3135, 3375);
 
   struct Calculadora {
     QGroupBox** marco;
@@ -93,15 +97,15 @@ void frm15ResultadosEN::CrearControles() {
   for (const Calculadora& c : calculadoras) {
     QGroupBox* m = CrearMarco(fraEN_, c.nombreMarco, Q(c.tituloMarco));
     *c.marco = m;
-    Colocar(m, 120, c.arriba, 2775, 1455);
-    Colocar(EtiquetaNegra(m, Q(c.letra)), 120, 420, 255, 285);
+    Colocar(m, 120, c.arriba, 2895, 1455);
+    Colocar(EtiquetaNegra(m, Q(c.letra)), 105, 420, 225, 285);
     *c.entrada = new CampoNumerico(m, c.nombreEntrada, ClaseCampo::Decimal, true);
-    Colocar(*c.entrada, 390, 360, 855, 345);
-    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1275, 420, 615, 285);
+    Colocar(*c.entrada, 330, 360, 885, 345);
+    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1230, 420, 615, 285);
     *c.salida = new CampoNumerico(m, c.nombreSalida, ClaseCampo::SoloLectura, false);
-    Colocar(*c.salida, 1890, 360, 765, 345);
-    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 240, 870, 1095, 420);
-    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1440, 870, 1095, 420);
+    Colocar(*c.salida, 1845, 360, 945, 345);
+    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 300, 870, 1095, 420);
+    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1500, 870, 1095, 420);
   }
 
   BotonesCurva(*this, app);
