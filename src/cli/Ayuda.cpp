@@ -40,6 +40,16 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                                     la pantalla)
                    {"tipo": "polea", "distancia", "radio", "theta", "coeficiente"}
                  theta es el ángulo de la línea de centros con la vertical hacia arriba.
+  fatiga         (opcional) cálculo a fatiga en una sección, como "Calcular" de la pantalla
+                 de fatiga: {"distancia" (mm), "acabado" (nombre de la tabla Acabado; sin él,
+                 el primero), "temperatura" (ºC; sin ella, 20), "probabilidad" (%; sin ella,
+                 90), "efectosDiversos" (sin él, 1), "material": el nombre de un material de
+                 la biblioteca o un objeto con los trece valores bajo los nombres de las
+                 columnas de Materiales ("Tension de rotura", "Limite elastico", "Ratio de
+                 fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
+                 "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
+                 biblioteca es la de la base de datos del usuario si existe; si no, la del
+                 programa.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -52,6 +62,11 @@ Salida:
     puntos         por punto del diagrama, en orden de abscisa: tipo ("apoyo" o
                    "elemento"), indice (desde 0), x, mfIzq y mfDer (flector justo a la
                    izquierda y a la derecha), cortante (justo a la derecha)
+  fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
+                 (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
+                 deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
+                 ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
+                 "E-N")
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

@@ -2,6 +2,7 @@
 #include "cli/Calculadora.h"
 
 #include "analysis/ResultadosEstaticos.h"
+#include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
@@ -37,7 +38,16 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   AbrirResultados(datos, r);
   CalcularCortantes(datos, r, PLANO_XY);
   CalcularCortantes(datos, r, PLANO_XZ);
-  const nlohmann::ordered_json salida = SalidaJson(datos, r);
+  nlohmann::ordered_json salida = SalidaJson(datos, r);
+  if (entrada.conFatiga) {
+    PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    resultado.notas = informe.notas;
+    if (informe.Rechazado()) {
+      resultado.estado = 2;
+      resultado.errores = informe.rechazo;
+      return resultado;
+    }
+  }
   if (!SalidaFinita(salida)) {
     resultado.estado = 2;
     resultado.errores.push_back(
