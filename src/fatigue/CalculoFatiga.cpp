@@ -61,6 +61,12 @@ bool Cumple(const Regla& r, double v) {
   return false;
 }
 
+// Valor guardado en 32 bits; lo que no cabe queda infinito (y el cálculo se rechaza).
+float F(double v) {
+  if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return v > 0 ? INFINITY : -INFINITY;
+  return static_cast<float>(v);
+}
+
 std::string Numero(double v) { return FormatoCampo(static_cast<float>(v)); }
 
 // Intervalo de claves de una tabla, para el mensaje.
@@ -106,19 +112,19 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
 
   ResultadoFatiga r;
   // Valores principales.
-  r.ratioFatiga = static_cast<float>(e.Valor(C::Ratio));
+  r.ratioFatiga = F(e.Valor(C::Ratio));
   r.logCiclos = static_cast<uint8_t>(ciclos);
-  r.distanciaSeccion = static_cast<float>(e.Valor(C::Distancia));
-  r.tensionRotura = static_cast<float>(e.Valor(C::Rotura));
-  r.limiteElastico = static_cast<float>(e.Valor(C::Elastico));
-  r.limiteFatigaProbeta = static_cast<float>(static_cast<double>(r.tensionRotura) * r.ratioFatiga);
+  r.distanciaSeccion = F(e.Valor(C::Distancia));
+  r.tensionRotura = F(e.Valor(C::Rotura));
+  r.limiteElastico = F(e.Valor(C::Elastico));
+  r.limiteFatigaProbeta = F(static_cast<double>(r.tensionRotura) * r.ratioFatiga);
   const float x = r.distanciaSeccion;
   const double Su = r.tensionRotura;
 
   // Ka.
   const std::optional<double> ka = FactorAcabado(tablas, e.acabado, Su);
   if (!ka) return Rechazo("El acabado superficial «" + e.acabado + "» no está en la tabla de acabados");
-  r.factorAcabado = static_cast<float>(*ka);
+  r.factorAcabado = F(*ka);
 
   // Kb, con el diámetro exterior en x.
   const float L = LongitudEje(datos);
@@ -126,14 +132,14 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
   if (iS < 0 || x < 0)
     return Rechazo("La sección a estudiar debe estar dentro del eje: la distancia ha de estar "
                    "entre 0 y " + Numero(L) + " mm", C::Distancia);
-  r.factorTamano = static_cast<float>(FactorTamano(datos.seccionesExt[static_cast<size_t>(iS)].diametro));
+  r.factorTamano = F(FactorTamano(datos.seccionesExt[static_cast<size_t>(iS)].diametro));
 
   // Kd.
   const std::optional<double> kd = InterpolarTabla(tablas.temperatura, e.Valor(C::Temperatura));
   if (!kd)
     return Rechazo("La temperatura de trabajo está fuera de la tabla de temperaturas: debe "
                    "estar " + Intervalo(tablas.temperatura) + " ºC", C::Temperatura);
-  r.factorTemperatura = static_cast<float>(*kd);
+  r.factorTemperatura = F(*kd);
 
   // Entalla: Kt, q, Kf.
   const EntallaSeccion ent = EntallaEnX(datos, x, e.Valor(C::A));
@@ -142,37 +148,37 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
                    "del eje: su factor de concentración de tensiones queda fuera del ajuste");
   r.hayEntalla = ent.hayEntalla;
   r.hayRedondeo = ent.hayRedondeo;
-  r.factorKf = static_cast<float>(ent.kf);
-  r.factorKt = static_cast<float>(ent.kt);
-  r.sensibilidadEntalla = static_cast<float>(ent.q);
-  r.kfMilCiclos = static_cast<float>(KfMilCiclos(Su, r.factorKf));
-  r.factorConcentracion = static_cast<float>(1 / static_cast<double>(r.factorKf));
-  r.factorEfectosDiversos = static_cast<float>(e.Valor(C::EfectosDiversos));
+  r.factorKf = F(ent.kf);
+  r.factorKt = F(ent.kt);
+  r.sensibilidadEntalla = F(ent.q);
+  r.kfMilCiclos = F(KfMilCiclos(Su, r.factorKf));
+  r.factorConcentracion = F(1 / static_cast<double>(r.factorKf));
+  r.factorEfectosDiversos = F(e.Valor(C::EfectosDiversos));
 
   // Kc.
   const std::optional<double> z = InterpolarTabla(tablas.confiabilidad, e.Valor(C::Probabilidad));
   if (!z)
     return Rechazo("La probabilidad de vida está fuera de la tabla de confiabilidad: debe "
                    "estar " + Intervalo(tablas.confiabilidad) + " %", C::Probabilidad);
-  r.factorConfiabilidad = static_cast<float>(1 - e.Valor(C::Desviacion) * *z);
+  r.factorConfiabilidad = F(1 - e.Valor(C::Desviacion) * *z);
 
   // Tensiones nominales.
   const TensionesSeccion t = TensionesNominales(datos, estaticos, x);
   if (!t.valida)
     return Rechazo("La sección estudiada no tiene un diámetro exterior mayor que el interior",
                    C::Distancia);
-  r.momentoFlectorSeccion = static_cast<float>(t.momento);
-  r.tensionFlexion = static_cast<float>(t.sigma);
-  r.tensionTorsion = static_cast<float>(t.tau);
+  r.momentoFlectorSeccion = F(t.momento);
+  r.tensionFlexion = F(t.sigma);
+  r.tensionTorsion = F(t.tau);
 
   // Constantes de deformación-vida.
-  r.nPrima = static_cast<float>(e.Valor(C::Nprima));
-  r.kPrima = static_cast<float>(e.Valor(C::Kprima));
-  r.sigmaPrimaF = static_cast<float>(e.Valor(C::Sigmaprimaf));
-  r.epsilonPrimaF = static_cast<float>(e.Valor(C::Epsilonprimaf));
-  r.exponenteB = static_cast<float>(e.Valor(C::Exponenteb));
-  r.exponenteC = static_cast<float>(e.Valor(C::Exponentec));
-  r.moduloYoung = static_cast<float>(1000 * e.Valor(C::Young));
+  r.nPrima = F(e.Valor(C::Nprima));
+  r.kPrima = F(e.Valor(C::Kprima));
+  r.sigmaPrimaF = F(e.Valor(C::Sigmaprimaf));
+  r.epsilonPrimaF = F(e.Valor(C::Epsilonprimaf));
+  r.exponenteB = F(e.Valor(C::Exponenteb));
+  r.exponenteC = F(e.Valor(C::Exponentec));
+  r.moduloYoung = F(1000 * e.Valor(C::Young));
 
   // Entalla por Neuber y vida por deformación. Sin flexión no hay ciclo: vida infinita.
   r.sinFlexion = !(r.tensionFlexion > 0);
@@ -180,12 +186,12 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
     r.vidaInfinitaEN = true;
   } else {
     const double s = r.tensionFlexion, kf = r.factorKf, E = r.moduloYoung;
-    r.tensionMaxEntalla = static_cast<float>(TensionMaxEntalla(s, kf, E, r.nPrima, r.kPrima));
+    r.tensionMaxEntalla = F(TensionMaxEntalla(s, kf, E, r.nPrima, r.kPrima));
     const double rango = RangoTensionEntalla(s, kf, E, r.nPrima, r.kPrima);
-    r.deformacionAmplitud = static_cast<float>(DeformacionAmplitudEntalla(s, kf, E, rango));
+    r.deformacionAmplitud = F(DeformacionAmplitudEntalla(s, kf, E, rango));
     const VidaDeformacion v = CiclosDeformacion(r, r.deformacionAmplitud);
     if (!v.valida || v.infinita || !VidaRepresentable(v.ciclos)) r.vidaInfinitaEN = true;
-    else r.ciclosEN = static_cast<float>(v.ciclos);
+    else r.ciclosEN = F(v.ciclos);
     if (!v.valida) r.ciclosEN = 0;
   }
   if (!Finito(r))

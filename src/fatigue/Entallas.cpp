@@ -7,7 +7,8 @@ namespace ejes {
 
 CoeficientesKt CoeficientesRedondeo(double s) {
   const double rs = std::sqrt(s);
-  if (static_cast<float>(s) < 2.0f)
+  // El corte se decide con s en 32 bits (sólo cuenta cerca de 2).
+  if (s < 2.5 && static_cast<float>(s) < 2.0f)
     return {0.947 + 1.206 * rs - 0.131 * s, 0.022 - 3.405 * rs + 0.915 * s,
             0.869 + 1.777 * rs - 0.555 * s, -0.810 + 0.422 * rs - 0.260 * s};
   return {1.232 + 0.832 * rs - 0.008 * s, -3.813 + 0.968 * rs - 0.260 * s,

@@ -14,7 +14,9 @@ ResultadoNewton Newton(const std::function<void(double x, double& f, double& df)
     funcion(x, f, df);
     const double nuevo = x - f / df;
     r.valor = nuevo;
-    if (std::fabs(static_cast<float>(nuevo - x)) < TOLERANCIA_NEWTON) {
+    // El cambio se compara en 32 bits (sólo cuenta cerca de la tolerancia).
+    const double cambio = std::fabs(nuevo - x);
+    if (cambio < 2 * TOLERANCIA_NEWTON && static_cast<float>(cambio) < TOLERANCIA_NEWTON) {
       r.convergio = true;
       return r;
     }
