@@ -138,6 +138,9 @@ TEST(PantallaSNApertura, VidaInfinitaYAvisoSinMomentos) {
 }
 
 TEST_F(PantallaSN, CargaACiclosEnVerdeYSuBorrado) {
+  Calcular("txtCiclos", "100000", "cmdCalcularCarga");  // una lectura roja que se queda
+  const int rojos = Pixeles(Dibujo(), ROJO);
+  ASSERT_GT(rojos, 50);
   EXPECT_EQ(Calcular("txtCarga", "280", "cmdCalcularCiclos"), QStringList{});
   EXPECT_EQ(Texto(v, "txtCalculaCiclos"), "1000000");
   EXPECT_EQ(ColorTitulo(v, "fraCarga"), QColor(0, 255, 0));
@@ -154,6 +157,10 @@ TEST_F(PantallaSN, CargaACiclosEnVerdeYSuBorrado) {
   EXPECT_EQ(Texto(v, "txtCalculaCiclos"), "");
   EXPECT_EQ(ColorTitulo(v, "fraCarga"), QColor(Qt::black));
   EXPECT_EQ(Pixeles(Dibujo(), VERDE), 0);
+  // "Borrar" quita sólo su lectura.
+  EXPECT_EQ(Pixeles(Dibujo(), ROJO), rojos);
+  EXPECT_EQ(ColorTitulo(v, "fraCiclos"), QColor(255, 0, 0));
+  EXPECT_FALSE(Texto(v, "txtCalculaCarga").isEmpty());
 }
 
 TEST_F(PantallaSN, CiclosACargaEnRojo) {
