@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/ResultadosEstaticos.h"
+#include "data/LecturaFatiga.h"
+#include "fatigue/Recorrido.h"
 
 using namespace ejes;
 
@@ -53,5 +55,31 @@ void AnalisisEstatico(benchmark::State& estado) {
   }
 }
 BENCHMARK(AnalisisEstatico);
+
+// Recorrido a fatiga del mismo eje (radio 1 en cada cambio), con SAE 1045 pulido: debe
+// quedar por debajo de 5 ms.
+void RecorridoFatiga(benchmark::State& estado) {
+  DatosEje d = EjeDePrueba();
+  d.radiosExt.assign(d.seccionesExt.size(), 1.0f);
+  d.radiosInt.assign(d.seccionesInt.size(), 1.0f);
+  ResultadosEstaticos r;
+  AbrirResultados(d, r);
+  TablasFatiga t;
+  std::vector<Material> m;
+  std::string error;
+  TablasFatigaIncluidas(t, error);
+  MaterialesIncluidos(m, error);
+  EntradaFatiga e;
+  e[CampoFatiga::Temperatura] = 20;
+  e[CampoFatiga::Probabilidad] = 90;
+  e[CampoFatiga::EfectosDiversos] = 1;
+  e.acabado = "Pulido";
+  if (m.size() > 2) PonerMaterial(e, m[2]);
+  for (auto _ : estado) {
+    const Recorrido rec = RecorrerEje(e, d, r, t);
+    benchmark::DoNotOptimize(rec.puntos.data());
+  }
+}
+BENCHMARK(RecorridoFatiga)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ EntallaSeccion EntallaEnX(const DatosEje& datos, float x, double a) {
     const size_t k = static_cast<size_t>(i);
     const double r = Radio(datos.radiosExt, k);
     if (r > 0 && ext[k].diametro != ext[k + 1].diametro) {
-      e.hayEntalla = e.hayRedondeo = true;
+      e.hayEntalla = e.hayRedondeo = e.hayHombro = true;
       e.kt = KtRedondeo(ext[k].diametro, ext[k + 1].diametro, r);
       e.q = Sensibilidad(a, r);
       e.kf = 1 + e.q * (e.kt - 1);

@@ -23,6 +23,7 @@ double Sensibilidad(double a, double r);
 struct EntallaSeccion {
   bool hayEntalla = false;   // redondeo o chavetero en x
   bool hayRedondeo = false;  // cambio de sección exterior o interior con radio
+  bool hayHombro = false;    // el cambio exterior es entalla
   bool hayChavetero = false;
   double kt = 0;  // Kt de la última entalla evaluada (0 si ninguna)
   double q = 0;   // q de la última entalla evaluada
