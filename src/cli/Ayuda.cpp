@@ -49,7 +49,7 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
                  "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
-                 programa.
+                 programa. Con "recorrido": true se calcula además cada abscisa del eje.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -66,7 +66,9 @@ Salida:
                  (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
                  deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
                  ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
-                 "E-N")
+                 "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
+                 "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
+                 coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

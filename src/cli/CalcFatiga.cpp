@@ -11,6 +11,7 @@
 #include "data/UbicacionBaseDatos.h"
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/CurvaSN.h"
+#include "fatigue/Recorrido.h"
 
 namespace ejes::calc {
 
@@ -82,8 +83,9 @@ bool CargarDatos(TablasFatiga& tablas, std::vector<Material>& materiales, std::s
   return TablasFatigaIncluidas(tablas, error) && MaterialesIncluidos(materiales, error);
 }
 
-bool LeerBloque(const std::string& texto, EntradaFatiga& e, const std::vector<Material>& materiales,
-                const TablasFatiga& tablas, std::string& error) {
+bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
+                const std::vector<Material>& materiales, const TablasFatiga& tablas,
+                std::string& error) {
   const json o = json::parse(texto, nullptr, false);
   if (!o.is_object()) {
     error = "\"fatiga\" debe ser un objeto JSON ({...})";
@@ -92,7 +94,7 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, const std::vector<Ma
   for (auto it = o.begin(); it != o.end(); ++it) {
     const std::string& k = it.key();
     if (k != "distancia" && k != "acabado" && k != "temperatura" && k != "probabilidad" &&
-        k != "efectosDiversos" && k != "material") {
+        k != "efectosDiversos" && k != "material" && k != "recorrido") {
       error = "Clave desconocida \"" + k + "\" en fatiga (vea ejes-calc --help)";
       return false;
     }
@@ -102,6 +104,15 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, const std::vector<Ma
       !Numero(o, "probabilidad", "fatiga", 90.0, e[C::Probabilidad], error) ||
       !Numero(o, "efectosDiversos", "fatiga", 1.0, e[C::EfectosDiversos], error))
     return false;
+
+  recorrido = false;
+  if (auto it = o.find("recorrido"); it != o.end() && !it->is_null()) {
+    if (!it->is_boolean()) {
+      error = "\"fatiga.recorrido\" debe ser true o false";
+      return false;
+    }
+    recorrido = it->get<bool>();
+  }
 
   e.acabado = tablas.acabados.empty() ? std::string() : tablas.acabados.front().nombre;
   if (auto it = o.find("acabado"); it != o.end() && !it->is_null()) {
@@ -178,6 +189,27 @@ ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
   return s;
 }
 
+ordered_json SalidaRecorrido(const Recorrido& rec) {
+  ordered_json puntos = ordered_json::array();
+  for (const PuntoRecorrido& p : rec.puntos)
+    puntos.push_back({{"x", Corto(p.x)},
+                      {"causa", TextoCausa(p.causa)},
+                      {"factorKf", Corto(p.factorKf)},
+                      {"tensionFlexion", Corto(p.tensionFlexion)},
+                      {"tensionTorsion", Corto(p.tensionTorsion)},
+                      {"coefSeguridad", p.hayCoefSeguridad ? ordered_json(Corto(p.coefSeguridad))
+                                                           : ordered_json(nullptr)},
+                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN)},
+                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN)},
+                      {"teoriaRecomendada", p.recomendadaEN ? "E-N" : "S-N"}});
+  ordered_json minimo = nullptr;
+  if (rec.minimo >= 0) {
+    const PuntoRecorrido& m = rec.puntos[static_cast<size_t>(rec.minimo)];
+    minimo = {{"x", Corto(m.x)}, {"coefSeguridad", Corto(m.coefSeguridad)}, {"causa", TextoCausa(m.causa)}};
+  }
+  return {{"minimo", minimo}, {"puntos", puntos}};
+}
+
 }  // namespace
 
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
@@ -190,7 +222,8 @@ void PasoFatiga(const std::string& bloque, const DatosEje& datos, const Resultad
     return;
   }
   EntradaFatiga e;
-  if (!LeerBloque(bloque, e, materiales, tablas, error)) {
+  bool recorrido = false;
+  if (!LeerBloque(bloque, e, recorrido, materiales, tablas, error)) {
     informe.Rechazar(error);
     return;
   }
@@ -204,6 +237,7 @@ void PasoFatiga(const std::string& bloque, const DatosEje& datos, const Resultad
   informe.Aviso(c.Recomendacion());
   if (!resultado.hayCoefSeguridad) informe.Aviso(AVISO_SN_SIN_MOMENTOS);
   salida["fatiga"] = Salida(resultado, c.recomendadaEN);
+  if (recorrido) salida["fatiga"]["recorrido"] = SalidaRecorrido(RecorrerEje(e, datos, r, tablas));
 }
 
 }  // namespace ejes::calc

@@ -147,3 +147,41 @@ TEST_F(CalcFatiga, RechazosConLosMensajesDeLaPantalla) {
     EXPECT_EQ(r.errores[0], c.mensaje);
   }
 }
+
+TEST_F(CalcFatiga, RecorridoConSuMinimoYCadaPuntoComoUnaSeccion) {
+  json e = Eje();
+  e["seccionesExt"] = json::parse(R"([{"diametro": 50, "longitud": 150}, {"diametro": 40, "longitud": 150}])");
+  e["radiosExt"] = {1};
+  e["fatiga"] = {{"distancia", 150}, {"material", SAE1045}, {"recorrido", true}};
+  const auto r = calc::CalcularTexto(e.dump());
+  ASSERT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
+  const json s = json::parse(r.salida);
+  const json& rec = s["fatiga"]["recorrido"];
+  const json& p = rec["puntos"];
+  ASSERT_GE(p.size(), 401u);
+  double menor = 1e30, xMenor = -1;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LT(p[i - 1]["x"].get<double>(), p[i]["x"].get<double>());
+    }
+    if (p[i]["coefSeguridad"].is_number() && p[i]["coefSeguridad"].get<double>() < menor) {
+      menor = p[i]["coefSeguridad"];
+      xMenor = p[i]["x"];
+    }
+  }
+  EXPECT_EQ(rec["minimo"]["coefSeguridad"].get<double>(), menor);
+  // El hombro en 150 manda; el punto del recorrido es la sección calculada sola.
+  EXPECT_EQ(rec["minimo"]["x"], 150);
+  EXPECT_EQ(xMenor, 150);
+  EXPECT_EQ(rec["minimo"]["causa"], "hombro");
+  for (const json& q : p) {
+    if (q["x"] != 150) continue;
+    EXPECT_EQ(q["coefSeguridad"], s["fatiga"]["coefSeguridad"]);
+    EXPECT_EQ(q["tensionFlexion"], s["fatiga"]["tensionFlexion"]);
+    EXPECT_EQ(q["factorKf"], s["fatiga"]["factorKf"]);
+    EXPECT_EQ(q["ciclosEN"], s["fatiga"]["ciclosEN"]);
+  }
+  EXPECT_FALSE(json::parse(Calcular({{"distancia", 150}, {"material", SAE1045}}).salida)["fatiga"].contains("recorrido"));
+  EXPECT_EQ(Calcular({{"distancia", 150}, {"material", SAE1045}, {"recorrido", 1}}).errores.at(0),
+            "\"fatiga.recorrido\" debe ser true o false");
+}
