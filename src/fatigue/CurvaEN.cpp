@@ -30,11 +30,11 @@ CurvaEN AbrirEN(const ResultadoFatiga& r) {
   c.hayPuntoTrabajo = !r.vidaInfinitaEN && r.ciclosEN > 0 && VidaRepresentable(r.ciclosEN) &&
                       r.deformacionAmplitud > 0;
   const int L = c.hayPuntoTrabajo ? DecadasVida(r.ciclosEN) : DECADAS_VIDA_SIN_PUNTO;
-  c.decadasVida = static_cast<float>(L);
+  c.decadasVida = Float32(L);
   const double epsMin = DeformacionDeVida(r, std::pow(10.0, L));
-  c.decadasDeformacion = static_cast<float>(DecadasDeformacion(Log10(epsMin)));
-  c.deformacionMin = static_cast<float>(epsMin);
-  c.deformacionMax = static_cast<float>(DeformacionDeVida(r, 5));
+  c.decadasDeformacion = Float32(DecadasDeformacion(Log10(epsMin)));
+  c.deformacionMin = Float32(epsMin);
+  c.deformacionMax = Float32(DeformacionDeVida(r, 5));
   return c;
 }
 
@@ -45,7 +45,7 @@ LecturaCurva DeformacionACiclos(const ResultadoFatiga& r, const CurvaEN& c, bool
     l.rechazo = AVISO_EN_SIN_DEFORMACION;
     return l;
   }
-  l.entrada = static_cast<float>(epsilon);
+  l.entrada = Float32(epsilon);
   if (l.entrada > c.deformacionMax) {
     l.rechazo = AVISO_EN_DEFORMACION_ALTA;
     return l;
@@ -58,7 +58,7 @@ LecturaCurva DeformacionACiclos(const ResultadoFatiga& r, const CurvaEN& c, bool
   const VidaDeformacion v = CiclosDeformacion(r, l.entrada);
   if (!v.valida) l.salida = std::numeric_limits<double>::quiet_NaN();
   else if (v.infinita) l.salida = std::numeric_limits<double>::infinity();
-  else l.salida = static_cast<float>(v.ciclos);
+  else l.salida = Float32(v.ciclos);
   return l;
 }
 
@@ -78,8 +78,8 @@ LecturaCurva CiclosADeformacion(const ResultadoFatiga& r, const CurvaEN& c, bool
     l.rechazo = AVISO_EN_CICLOS_ALTOS;
     return l;
   }
-  l.entrada = static_cast<float>(N);
-  l.salida = static_cast<float>(DeformacionDeVida(r, l.entrada));
+  l.entrada = Float32(N);
+  l.salida = Float32(DeformacionDeVida(r, l.entrada));
   return l;
 }
 

@@ -19,13 +19,13 @@ CurvaSN ConstantesSN(const ResultadoFatiga& r) {
   c.Se = r.limiteFatiga;
   c.logCiclos = r.logCiclos;
   const double s1000 = 0.9 * c.Su / r.kfMilCiclos;
-  c.tensionMilCiclos = static_cast<float>(s1000);
-  c.expTramoBajo = static_cast<float>(Log10(c.Su / static_cast<double>(c.tensionMilCiclos)) /
+  c.tensionMilCiclos = Float32(s1000);
+  c.expTramoBajo = Float32(Log10(c.Su / static_cast<double>(c.tensionMilCiclos)) /
                                       Log10(0.001));
   c.expTramoAlto =
-      static_cast<float>(Log10(static_cast<double>(c.tensionMilCiclos) / c.Se) /
+      Float32(Log10(static_cast<double>(c.tensionMilCiclos) / c.Se) /
                          Log10(1000.0 / c.CiclosLimite()));
-  c.coefTramoAlto = static_cast<float>(c.tensionMilCiclos / std::pow(1000.0, c.expTramoAlto));
+  c.coefTramoAlto = Float32(c.tensionMilCiclos / std::pow(1000.0, c.expTramoAlto));
   return c;
 }
 
@@ -41,11 +41,11 @@ double CoeficienteSeguridad(double sigma, double tau, double Se, double Su) {
 }  // namespace
 
 CurvaSN CalcularSN(ResultadoFatiga& r) {
-  r.kfMilCiclos = static_cast<float>(KfMilCiclos(r.tensionRotura, r.factorKf));
+  r.kfMilCiclos = Float32(KfMilCiclos(r.tensionRotura, r.factorKf));
   const double se = static_cast<double>(r.limiteFatigaProbeta) * r.factorAcabado *
                     r.factorTamano * r.factorConfiabilidad * r.factorTemperatura *
                     r.factorConcentracion * r.factorEfectosDiversos;
-  r.limiteFatiga = static_cast<float>(RedondearPar(se, 2));
+  r.limiteFatiga = Float32(RedondearPar(se, 2));
 
   const double sigma = r.tensionFlexion, tau = r.tensionTorsion;
   r.hayCoefSeguridad = false;
@@ -54,7 +54,7 @@ CurvaSN CalcularSN(ResultadoFatiga& r) {
     const double n = CoeficienteSeguridad(sigma, tau, r.limiteFatiga, r.tensionRotura);
     if (std::isfinite(n)) {
       r.hayCoefSeguridad = true;
-      r.coefSeguridad = static_cast<float>(RedondearPar(n, 2));
+      r.coefSeguridad = Float32(RedondearPar(n, 2));
     }
   }
 
@@ -67,7 +67,7 @@ CurvaSN CalcularSN(ResultadoFatiga& r) {
     const double n = CiclosDeTension(c, sigma);
     if (!std::isnan(n)) {
       const double entero = std::isfinite(n) ? RedondearPar(n, 0) : n;
-      if (VidaRepresentable(entero)) r.ciclosSN = static_cast<float>(entero);
+      if (VidaRepresentable(entero)) r.ciclosSN = Float32(entero);
       else r.vidaInfinitaSN = true;
     }
   }
@@ -114,7 +114,7 @@ LecturaCurva CargaACiclos(const CurvaSN& c, bool vacio, double valor) {
     l.rechazo = AVISO_SN_SIN_CARGA;
     return l;
   }
-  const float S = static_cast<float>(valor);
+  const float S = Float32(valor);
   if (S > c.Su) {
     l.rechazo = AVISO_SN_CARGA_SOBRE_ROTURA;
     return l;
@@ -148,7 +148,7 @@ LecturaCurva CiclosACarga(const CurvaSN& c, bool vacio, double N) {
   }
   l.entrada = N;
   const double S = TensionDeCiclos(c, N);
-  l.salida = std::isfinite(S) ? static_cast<float>(S) : S;
+  l.salida = std::isfinite(S) ? Float32(S) : S;
   if (l.salida > c.Sy) l.aviso = AVISO_SN_CICLOS_PLASTICA;
   return l;
 }

@@ -53,7 +53,7 @@ void ColorTituloMarco(QGroupBox* marco, Color color) {
 }
 
 QString Redondeado(double valor, int decimales) {
-  return Q(FormatoCampo(static_cast<float>(RedondearPar(valor, decimales))));
+  return Q(FormatoCampo(Float32(RedondearPar(valor, decimales))));
 }
 
 }  // namespace ejes

@@ -8,6 +8,7 @@
 #include "draw/DibujoCurvaSN.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
+#include "numeros/Numeros.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/PiezasCurvas.h"
@@ -19,7 +20,7 @@ namespace {
 // Ciclos hallados tal como se muestran: enteros, "Vida Infinita" o nada si no hay lectura.
 QString TextoCiclos(double ciclos) {
   if (std::isnan(ciclos)) return QString();
-  if (!std::isfinite(static_cast<float>(ciclos))) return Q(TEXTO_VIDA_INFINITA);
+  if (!std::isfinite(Float32(ciclos))) return Q(TEXTO_VIDA_INFINITA);
   return Redondeado(ciclos, 0);
 }
 
@@ -153,9 +154,9 @@ void frm13ResultadosSN::CalcularCiclos() {
   }
   txtCalculaCiclos_->setText(TextoCiclos(l.salida));
   // Sin una vida que situar en el dibujo no hay lectura que marcar.
-  if (std::isfinite(static_cast<float>(l.salida))) {
-    lecturas_.cargaCalculo = static_cast<float>(l.entrada);
-    lecturas_.ciclosCalculados = static_cast<float>(l.salida);
+  if (std::isfinite(Float32(l.salida))) {
+    lecturas_.cargaCalculo = Float32(l.entrada);
+    lecturas_.ciclosCalculados = Float32(l.salida);
     ColorTituloMarco(fraCarga_, COLOR_VERDE);
     lecturas_.mostrarCargaCiclos = true;
     Redibujar();
@@ -172,10 +173,10 @@ void frm13ResultadosSN::CalcularCarga() {
     txtCiclos_->setFocus();
     return;
   }
-  if (std::isfinite(static_cast<float>(l.salida))) {
+  if (std::isfinite(Float32(l.salida))) {
     txtCalculaCarga_->setText(Redondeado(l.salida, 2));
-    lecturas_.ciclosCalculo = static_cast<float>(l.entrada);
-    lecturas_.cargaCalculada = static_cast<float>(l.salida);
+    lecturas_.ciclosCalculo = Float32(l.entrada);
+    lecturas_.cargaCalculada = Float32(l.salida);
     ColorTituloMarco(fraCiclos_, COLOR_ROJO);
     lecturas_.mostrarCiclosCarga = true;
     Redibujar();

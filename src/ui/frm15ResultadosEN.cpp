@@ -9,6 +9,7 @@
 #include "fatigue/CurvaSN.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
+#include "numeros/Numeros.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/PiezasCurvas.h"
@@ -131,7 +132,7 @@ void frm15ResultadosEN::CalcularCiclos() {
     txtCalculaCiclos_->clear();
     return;
   }
-  const float ciclos = static_cast<float>(l.salida);
+  const float ciclos = Float32(l.salida);
   if (std::isnan(ciclos)) {
     txtCalculaCiclos_->clear();
     return;
@@ -141,7 +142,7 @@ void frm15ResultadosEN::CalcularCiclos() {
     return;
   }
   txtCalculaCiclos_->setText(Redondeado(ciclos, 0));
-  lecturas_.deformacionCalculo = static_cast<float>(l.entrada);
+  lecturas_.deformacionCalculo = Float32(l.entrada);
   lecturas_.ciclosCalculadosEN = ciclos;
   ColorTituloMarco(fraDeformacion_, COLOR_VERDE);
   lecturas_.mostrarDeformacionCiclos = true;
@@ -162,8 +163,8 @@ void frm15ResultadosEN::CalcularDeformacion() {
     txtCalculaDeformacion_->clear();
     return;
   }
-  lecturas_.ciclosCalculoEN = static_cast<float>(l.entrada);
-  lecturas_.deformacionCalculada = static_cast<float>(l.salida);
+  lecturas_.ciclosCalculoEN = Float32(l.entrada);
+  lecturas_.deformacionCalculada = Float32(l.salida);
   txtCalculaDeformacion_->setText(Redondeado(l.salida, 5));
   ColorTituloMarco(fraCiclos_, COLOR_ROJO);
   lecturas_.mostrarCiclosDeformacion = true;
