@@ -161,6 +161,11 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
     return Rechazo("La probabilidad de vida está fuera de la tabla de confiabilidad: debe "
                    "estar " + Intervalo(tablas.confiabilidad) + " %", C::Probabilidad);
   r.factorConfiabilidad = F(1 - e.Valor(C::Desviacion) * *z);
+  // Un Kc nulo o negativo daría un límite de fatiga sin sentido.
+  if (!(r.factorConfiabilidad > 0))
+    return Rechazo("Con esa desviación típica y esa probabilidad de vida el factor de "
+                   "confiabilidad (Kc = 1 - σ·z) sale nulo o negativo; revise la desviación típica",
+                   C::Desviacion);
 
   // Tensiones nominales.
   const TensionesSeccion t = TensionesNominales(datos, estaticos, x);

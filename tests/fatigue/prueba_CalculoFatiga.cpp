@@ -160,6 +160,8 @@ TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
       {C::Exponenteb, 0.1, "El exponente de resistencia a fatiga (b) debe ser negativo"},
       {C::Exponentec, 0, "El exponente de ductilidad a fatiga (c) debe ser negativo"},
       {C::Ciclos, 300, "El logaritmo de los ciclos del límite de fatiga debe estar entre 0 y 255"},
+      {C::Desviacion, 0.8, "Con esa desviación típica y esa probabilidad de vida el factor de "
+                           "confiabilidad (Kc = 1 - σ·z) sale nulo o negativo; revise la desviación típica"},
   };
   for (const auto& k : casos) {
     EntradaFatiga e = Entrada();
