@@ -134,6 +134,28 @@ TEST(PantallaENApertura, VidaInfinitaONoPositivaSinNumero) {
   }
 }
 
+TEST(PantallaENApertura, ConstantesSinCurvaNoRompenNiMuestranNoNumeros) {
+  for (float E : {0.0f, -200000.0f, 1e-30f}) {
+    Entorno e;
+    e.app.resultadoFatiga = ResultadoAcero(300, 0, 1000);
+    e.app.resultadoFatiga.moduloYoung = E;
+    e.app.resultadoFatiga.vidaInfinitaEN = true;
+    auto* v = static_cast<frm15ResultadosEN*>(e.app.Mostrar(IdPantalla::ResultadosEN));
+    ASSERT_NE(v, nullptr);
+    for (const char* n : {"0.001", "1", "0.5"}) {
+      Escribir(v, "txtDeformacion", n);
+      Pulsar(v, "cmdCalculaCiclos");
+      Escribir(v, "txtCiclos", QString(n) + "00");
+      Pulsar(v, "cmdCalculaDeformacion");
+    }
+    for (QLineEdit* c : v->findChildren<QLineEdit*>()) {
+      EXPECT_FALSE(c->text().contains("nan", Qt::CaseInsensitive)) << E;
+      EXPECT_FALSE(c->text().contains("inf")) << E;
+    }
+    EXPECT_GE(v->Curva().decadasDeformacion, 1);
+  }
+}
+
 TEST_F(PantallaEN, DeformacionACiclosDevuelveLaVidaDeLaSeccion) {
   const ResultadoFatiga& r = e.app.resultadoFatiga;
   EXPECT_EQ(Calcular("txtDeformacion", Redondeo(r.deformacionAmplitud, 7), "cmdCalculaCiclos"),
