@@ -43,8 +43,8 @@ void PrepararCurvas(Aplicacion& app, IdPantalla id) {
     for (int vez = 0; vez < 2 && i >= 0; ++vez) {
       lista->setCurrentIndex(i);
       emit lista->activated(i);
-      if (auto* rotura = fatiga->Control<QLineEdit>("txtRotura"); rotura && !rotura->text().isEmpty())
-        break;
+      auto* rotura = fatiga->Control<QLineEdit>("txtRotura");
+      if (rotura && !rotura->text().isEmpty()) break;
     }
   }
   Poner(fatiga, "txtDistancia", QStringLiteral("180"));

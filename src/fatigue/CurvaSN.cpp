@@ -20,11 +20,9 @@ CurvaSN ConstantesSN(const ResultadoFatiga& r) {
   c.logCiclos = r.logCiclos;
   const double s1000 = 0.9 * c.Su / r.kfMilCiclos;
   c.tensionMilCiclos = Float32(s1000);
-  c.expTramoBajo = Float32(Log10(c.Su / static_cast<double>(c.tensionMilCiclos)) /
-                                      Log10(0.001));
-  c.expTramoAlto =
-      Float32(Log10(static_cast<double>(c.tensionMilCiclos) / c.Se) /
-                         Log10(1000.0 / c.CiclosLimite()));
+  c.expTramoBajo = Float32(Log10(c.Su / static_cast<double>(c.tensionMilCiclos)) / Log10(0.001));
+  c.expTramoAlto = Float32(Log10(static_cast<double>(c.tensionMilCiclos) / c.Se) /
+                           Log10(1000.0 / c.CiclosLimite()));
   c.coefTramoAlto = Float32(c.tensionMilCiclos / std::pow(1000.0, c.expTramoAlto));
   return c;
 }

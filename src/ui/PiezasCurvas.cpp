@@ -6,6 +6,7 @@
 
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
+#include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
 
 namespace ejes {
@@ -42,12 +43,31 @@ void BotonesCurva(Pantalla& p, Aplicacion& app) {
                    [&app, id] { app.Descartar(id); });
 }
 
+CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const DefinicionCalculadora& d,
+                                  int arriba) {
+  CalculadoraCurva c;
+  c.marco = CrearMarco(padre, d.marco, Q(d.titulo));
+  p.Colocar(c.marco, 120, arriba, 2895, 1455);
+  // Etiquetas con su propio negro: el título del marco cambia de color.
+  p.Colocar(EtiquetaNegra(c.marco, Q(d.letra)), 105, 420, 225, 285);
+  c.entrada = new CampoNumerico(c.marco, d.entrada, ClaseCampo::Decimal, true);
+  p.Colocar(c.entrada, 330, 360, 885, 345);
+  p.Colocar(EtiquetaNegra(c.marco, Q(d.flecha)), 1230, 420, 615, 285);
+  c.salida = new CampoNumerico(c.marco, d.salida, ClaseCampo::SoloLectura, false);
+  p.Colocar(c.salida, 1845, 360, 945, 345);
+  c.calcular = Boton(c.marco, d.calcular, QStringLiteral("Calcular"));
+  p.Colocar(c.calcular, 300, 870, 1095, 420);
+  c.borrar = Boton(c.marco, d.borrar, QStringLiteral("Borrar"));
+  p.Colocar(c.borrar, 1500, 870, 1095, 420);
+  return c;
+}
+
 void ColorTituloMarco(QGroupBox* marco, Color color) {
   QPalette pal = marco->palette();
-  const QColor c = color == COLOR_TEXTO
-                       ? QColor(Qt::black)
-                       : QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                                static_cast<int>((color >> 16) & 0xFF));
+  const QColor c = color == COLOR_TEXTO ? QColor(Qt::black)
+                                        : QColor(static_cast<int>(color & 0xFF),
+                                                 static_cast<int>((color >> 8) & 0xFF),
+                                                 static_cast<int>((color >> 16) & 0xFF));
   pal.setColor(QPalette::WindowText, c);
   marco->setPalette(pal);
 }

@@ -11,6 +11,7 @@ class QPushButton;
 namespace ejes {
 
 class Aplicacion;
+class CampoNumerico;
 class Pantalla;
 
 inline constexpr int ALTO_PANTALLA_CURVA_TW = 6495;
@@ -20,6 +21,31 @@ QLabel* TituloCurva(Pantalla& p);
 // "Imprimir", "Guardar" (desactivados hasta tener la salida impresa) y "Cerrar", que
 // descarta la pantalla.
 void BotonesCurva(Pantalla& p, Aplicacion& app);
+// Nombres y rótulos de una calculadora: marco, letra de la entrada, campo de entrada, flecha,
+// campo del resultado y los botones "Calcular" y "Borrar".
+struct DefinicionCalculadora {
+  const char* marco;
+  const char* titulo;
+  const char* letra;
+  const char* entrada;
+  const char* flecha;
+  const char* salida;
+  const char* calcular;
+  const char* borrar;
+};
+
+struct CalculadoraCurva {
+  QGroupBox* marco = nullptr;
+  CampoNumerico* entrada = nullptr;  // decimal, selecciona todo al entrar
+  CampoNumerico* salida = nullptr;   // sólo lectura
+  QPushButton* calcular = nullptr;
+  QPushButton* borrar = nullptr;
+};
+
+// Marco de calculadora dentro de 'padre', a 'arriba' twips de su borde.
+CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const DefinicionCalculadora& d,
+                                  int arriba);
+
 // Color del título de un marco (COLOR_TEXTO es el negro) sin cambiar el de sus controles,
 // que llevan su propio color.
 void ColorTituloMarco(QGroupBox* marco, Color color);

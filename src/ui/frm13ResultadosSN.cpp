@@ -28,7 +28,8 @@ QString TextoCiclos(double ciclos) {
 
 frm13ResultadosSN::frm13ResultadosSN(Aplicacion& a)
     : Pantalla(a, IdPantalla::ResultadosSN, "frm13ResultadosSN",
-               QStringLiteral("Fatiga: Resultados S-N"), ANCHO_PANTALLA_TW, ALTO_PANTALLA_CURVA_TW) {
+               QStringLiteral("Fatiga: Resultados S-N"), ANCHO_PANTALLA_TW,
+               ALTO_PANTALLA_CURVA_TW) {
   CrearControles();
 
   // Apertura: sin lecturas, límite de fatiga, coeficiente de seguridad, constantes y vida.
@@ -89,38 +90,22 @@ void frm13ResultadosSN::CrearControles() {
   fraSN_ = CrearMarco(this, "fraSN", QStringLiteral("Otros Resultados "));
   Colocar(fraSN_, 10260, 1335, 3135, 4455);
 
-  struct Calculadora {
-    QGroupBox** marco;
-    const char* nombreMarco;
-    const char* tituloMarco;
-    const char* letra;
-    CampoNumerico** entrada;
-    const char* nombreEntrada;
-    const char* flecha;
-    CampoNumerico** salida;
-    const char* nombreSalida;
-    const char* calcular;
-    const char* borrar;
-    int arriba;
-  } calculadoras[] = {
-      {&fraCarga_, "fraCarga", "Carga/Ciclos ", "S", &txtCarga_, "txtCarga", " ---> N",
-       &txtCalculaCiclos_, "txtCalculaCiclos", "cmdCalcularCiclos", "cmdBorrarCarga", 240},
-      {&fraCiclos_, "fraCiclos", "Ciclos/Carga ", "N", &txtCiclos_, "txtCiclos", " ---> S",
-       &txtCalculaCarga_, "txtCalculaCarga", "cmdCalcularCarga", "cmdBorrarCiclos", 1755},
-  };
-  for (const Calculadora& c : calculadoras) {
-    QGroupBox* m = CrearMarco(fraSN_, c.nombreMarco, Q(c.tituloMarco));
-    *c.marco = m;
-    Colocar(m, 120, c.arriba, 2895, 1455);
-    Colocar(EtiquetaNegra(m, Q(c.letra)), 105, 420, 225, 285);
-    *c.entrada = new CampoNumerico(m, c.nombreEntrada, ClaseCampo::Decimal, true);
-    Colocar(*c.entrada, 330, 360, 885, 345);
-    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1230, 420, 615, 285);
-    *c.salida = new CampoNumerico(m, c.nombreSalida, ClaseCampo::SoloLectura, false);
-    Colocar(*c.salida, 1845, 360, 945, 345);
-    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 300, 870, 1095, 420);
-    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1500, 870, 1095, 420);
-  }
+  const CalculadoraCurva carga = CrearCalculadora(
+      *this, fraSN_,
+      {"fraCarga", "Carga/Ciclos ", "S", "txtCarga", " ---> N", "txtCalculaCiclos",
+       "cmdCalcularCiclos", "cmdBorrarCarga"},
+      240);
+  const CalculadoraCurva ciclos = CrearCalculadora(
+      *this, fraSN_,
+      {"fraCiclos", "Ciclos/Carga ", "N", "txtCiclos", " ---> S", "txtCalculaCarga",
+       "cmdCalcularCarga", "cmdBorrarCiclos"},
+      1755);
+  fraCarga_ = carga.marco;
+  txtCarga_ = carga.entrada;
+  txtCalculaCiclos_ = carga.salida;
+  fraCiclos_ = ciclos.marco;
+  txtCiclos_ = ciclos.entrada;
+  txtCalculaCarga_ = ciclos.salida;
 
   QGroupBox* frame3 = CrearMarco(fraSN_, "Frame3", QStringLiteral("Línea de Goodman "));
   Colocar(frame3, 120, 3270, 2895, 1035);
@@ -131,14 +116,10 @@ void frm13ResultadosSN::CrearControles() {
 
   BotonesCurva(*this, app);
 
-  connect(Control<QPushButton>("cmdCalcularCiclos"), &QPushButton::clicked, this,
-          &frm13ResultadosSN::CalcularCiclos);
-  connect(Control<QPushButton>("cmdCalcularCarga"), &QPushButton::clicked, this,
-          &frm13ResultadosSN::CalcularCarga);
-  connect(Control<QPushButton>("cmdBorrarCarga"), &QPushButton::clicked, this,
-          &frm13ResultadosSN::BorrarCarga);
-  connect(Control<QPushButton>("cmdBorrarCiclos"), &QPushButton::clicked, this,
-          &frm13ResultadosSN::BorrarCiclos);
+  connect(carga.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCiclos);
+  connect(carga.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCarga);
+  connect(ciclos.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCarga);
+  connect(ciclos.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCiclos);
 }
 
 void frm13ResultadosSN::Redibujar() { DibujarCurvaSN(*pctDibujo_, resultado_, curva_, lecturas_); }

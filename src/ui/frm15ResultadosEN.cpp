@@ -18,7 +18,8 @@ namespace ejes {
 
 frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
     : Pantalla(a, IdPantalla::ResultadosEN, "frm15ResultadosEN",
-               QStringLiteral("Fatiga: Resultados E-N"), ANCHO_PANTALLA_TW, ALTO_PANTALLA_CURVA_TW) {
+               QStringLiteral("Fatiga: Resultados E-N"), ANCHO_PANTALLA_TW,
+               ALTO_PANTALLA_CURVA_TW) {
   CrearControles();
 
   // Apertura: sin lecturas, extensión de los ejes, dibujo y resultados de la sección.
@@ -74,51 +75,30 @@ void frm15ResultadosEN::CrearControles() {
   fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
   Colocar(fraEN_, 10260, 1335, 3135, 3375);
 
-  struct Calculadora {
-    QGroupBox** marco;
-    const char* nombreMarco;
-    const char* tituloMarco;
-    const char* letra;
-    CampoNumerico** entrada;
-    const char* nombreEntrada;
-    const char* flecha;
-    CampoNumerico** salida;
-    const char* nombreSalida;
-    const char* calcular;
-    const char* borrar;
-    int arriba;
-  } calculadoras[] = {
-      {&fraDeformacion_, "fraDeformacion", "Deformación/Ciclos ", "ε", &txtDeformacion_,
-       "txtDeformacion", " ---> N", &txtCalculaCiclos_, "txtCalculaCiclos", "cmdCalculaCiclos",
-       "cmdBorrarDeformacion", 240},
-      {&fraCiclos_, "fraCiclos", "Ciclos/Deformacion ", "N", &txtCiclos_, "txtCiclos",
-       " ---> ε", &txtCalculaDeformacion_, "txtCalculaDeformacion", "cmdCalculaDeformacion",
-       "cmdBorrarCiclos", 1755},
-  };
-  for (const Calculadora& c : calculadoras) {
-    QGroupBox* m = CrearMarco(fraEN_, c.nombreMarco, Q(c.tituloMarco));
-    *c.marco = m;
-    Colocar(m, 120, c.arriba, 2895, 1455);
-    Colocar(EtiquetaNegra(m, Q(c.letra)), 105, 420, 225, 285);
-    *c.entrada = new CampoNumerico(m, c.nombreEntrada, ClaseCampo::Decimal, true);
-    Colocar(*c.entrada, 330, 360, 885, 345);
-    Colocar(EtiquetaNegra(m, Q(c.flecha)), 1230, 420, 615, 285);
-    *c.salida = new CampoNumerico(m, c.nombreSalida, ClaseCampo::SoloLectura, false);
-    Colocar(*c.salida, 1845, 360, 945, 345);
-    Colocar(Boton(m, c.calcular, QStringLiteral("Calcular")), 300, 870, 1095, 420);
-    Colocar(Boton(m, c.borrar, QStringLiteral("Borrar")), 1500, 870, 1095, 420);
-  }
+  const CalculadoraCurva deformacion = CrearCalculadora(
+      *this, fraEN_,
+      {"fraDeformacion", "Deformación/Ciclos ", "ε", "txtDeformacion", " ---> N",
+       "txtCalculaCiclos", "cmdCalculaCiclos", "cmdBorrarDeformacion"},
+      240);
+  const CalculadoraCurva ciclos = CrearCalculadora(
+      *this, fraEN_,
+      {"fraCiclos", "Ciclos/Deformacion ", "N", "txtCiclos", " ---> ε", "txtCalculaDeformacion",
+       "cmdCalculaDeformacion", "cmdBorrarCiclos"},
+      1755);
+  fraDeformacion_ = deformacion.marco;
+  txtDeformacion_ = deformacion.entrada;
+  txtCalculaCiclos_ = deformacion.salida;
+  fraCiclos_ = ciclos.marco;
+  txtCiclos_ = ciclos.entrada;
+  txtCalculaDeformacion_ = ciclos.salida;
 
   BotonesCurva(*this, app);
 
-  connect(Control<QPushButton>("cmdCalculaCiclos"), &QPushButton::clicked, this,
-          &frm15ResultadosEN::CalcularCiclos);
-  connect(Control<QPushButton>("cmdCalculaDeformacion"), &QPushButton::clicked, this,
-          &frm15ResultadosEN::CalcularDeformacion);
-  connect(Control<QPushButton>("cmdBorrarDeformacion"), &QPushButton::clicked, this,
+  connect(deformacion.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularCiclos);
+  connect(deformacion.borrar, &QPushButton::clicked, this,
           &frm15ResultadosEN::BorrarDeformacion);
-  connect(Control<QPushButton>("cmdBorrarCiclos"), &QPushButton::clicked, this,
-          &frm15ResultadosEN::BorrarCiclos);
+  connect(ciclos.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularDeformacion);
+  connect(ciclos.borrar, &QPushButton::clicked, this, &frm15ResultadosEN::BorrarCiclos);
 }
 
 void frm15ResultadosEN::Redibujar() { DibujarCurvaEN(*pctDibujo_, resultado_, curva_, lecturas_); }

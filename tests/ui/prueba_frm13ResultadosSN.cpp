@@ -194,8 +194,10 @@ TEST_F(PantallaSN, RechazosVacianSuCalculadoraYDejanElDibujo) {
   };
   for (const Caso& k : casos) {
     // La calculadora con una lectura válida antes del rechazo.
-    if (QString(k.campo) == "txtCarga") Calcular("txtCarga", "400", "cmdCalcularCiclos");
-    else Calcular("txtCiclos", "500000", "cmdCalcularCarga");
+    if (QString(k.campo) == "txtCarga")
+      Calcular("txtCarga", "400", "cmdCalcularCiclos");
+    else
+      Calcular("txtCiclos", "500000", "cmdCalcularCarga");
     const QString otra = Texto(v, QString(k.campo) == "txtCarga" ? "txtCalculaCarga"
                                                                  : "txtCalculaCiclos");
     const QImage antes = Dibujo();

@@ -206,8 +206,10 @@ TEST_F(PantallaEN, RechazosConSusMensajesYCamposVaciados) {
        AVISO_EN_CICLOS_ALTOS, false},
   };
   for (const Caso& k : casos) {
-    if (QString(k.campo) == "txtDeformacion") Calcular("txtDeformacion", "0.003", "cmdCalculaCiclos");
-    else Calcular("txtCiclos", "100000", "cmdCalculaDeformacion");
+    if (QString(k.campo) == "txtDeformacion")
+      Calcular("txtDeformacion", "0.003", "cmdCalculaCiclos");
+    else
+      Calcular("txtCiclos", "100000", "cmdCalculaDeformacion");
     const QImage antes = Dibujo();
     EXPECT_EQ(Calcular(k.campo, k.texto, k.boton), QStringList{Q(k.mensaje)}) << k.texto;
     EXPECT_EQ(Texto(v, k.campo), k.seQuedaElTexto ? QString(k.texto) : QString()) << k.texto;
