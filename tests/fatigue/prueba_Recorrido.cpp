@@ -53,7 +53,7 @@ void EjeDebil(DatosEje& d, ResultadosEstaticos& r) {
 
 }  // namespace
 
-TEST(Recorrido, CadaPuntoEsElCalculoDeUnaSeccion) {
+TEST(RecorridoFatiga, CadaPuntoEsElCalculoDeUnaSeccion) {
   DatosEje calculado;
   prueba::PrepararEjeCalculado(calculado);
   ResultadosEstaticos rc;
@@ -88,7 +88,7 @@ TEST(Recorrido, CadaPuntoEsElCalculoDeUnaSeccion) {
   }
 }
 
-TEST(Recorrido, AbscisasDeCambiosChaveterosPuntosYMalla) {
+TEST(RecorridoFatiga, AbscisasDeCambiosChaveterosPuntosYMalla) {
   DatosEje d;
   ResultadosEstaticos r;
   EjeDebil(d, r);
@@ -103,7 +103,7 @@ TEST(Recorrido, AbscisasDeCambiosChaveterosPuntosYMalla) {
     EXPECT_TRUE(std::binary_search(x.begin(), x.end(), v)) << v;
 }
 
-TEST(Recorrido, ElHombroVivoEsLaSeccionMasDebil) {
+TEST(RecorridoFatiga, ElHombroVivoEsLaSeccionMasDebil) {
   DatosEje d;
   ResultadosEstaticos r;
   EjeDebil(d, r);
@@ -136,7 +136,7 @@ TEST(Recorrido, ElHombroVivoEsLaSeccionMasDebil) {
   EXPECT_STREQ(TextoCausa(m.causa), "hombro");
 }
 
-TEST(Recorrido, DatosComunesRechazados) {
+TEST(RecorridoFatiga, DatosComunesRechazados) {
   DatosEje d;
   ResultadosEstaticos r;
   EjeDebil(d, r);
