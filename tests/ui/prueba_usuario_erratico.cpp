@@ -256,7 +256,8 @@ class Usuario {
     const bool atras = Entero(0, 15) == 0;
     std::vector<QAbstractButton*> botones;
     for (QAbstractButton* b : Activos<QAbstractButton>(p))
-      if ((b->objectName() == "cmdAtras") == atras) botones.push_back(b);
+      if ((b->objectName() == "cmdAtras") == atras && b->objectName() != "cmdSalir")
+        botones.push_back(b);  // "Salir" terminaría el programa
     if (botones.empty()) return "nada";
     QAbstractButton* b = botones[static_cast<size_t>(Entero(0, static_cast<int>(botones.size()) - 1))];
     const std::string nombre = b->objectName().toStdString();
@@ -357,6 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Apoyos", IdPantalla::Apoyos, EjeSencillo, 1200},
                       Caso{"Cargas", IdPantalla::Cargas, EjeConApoyos, 1500},
                       Caso{"Resultados", IdPantalla::Resultados, PrepararEjeCalculado, 600},
+                      Caso{"Fatiga", IdPantalla::Fatiga, PrepararEjeCalculado, 900},
                       Caso{"ResultadosSN", IdPantalla::ResultadosSN, nullptr, 600, FatigaAcero},
                       Caso{"ResultadosEN", IdPantalla::ResultadosEN, nullptr, 600, FatigaAcero},
                       Caso{"ResultadosSNDegenerado", IdPantalla::ResultadosSN, nullptr, 300,
