@@ -12,8 +12,11 @@
 //                                 vida (ciclos) de una amplitud de deformación: Newton desde la
 //                                 vida de transición y, si no converge, búsqueda acotada en
 //                                 log N. VidaDeformacion{ciclos, infinita, valida}.
-//   fatigue/CalculoFatiga.h     double KfMilCiclos(double Su, double Kf);
+//   fatigue/CalculoFatiga.h     CalculoFatiga CalcularFatiga(entrada, datos, estaticos, tablas)
+//                                 (el "Calcular" entero; rechazo con mensaje y campo);
+//                               double KfMilCiclos(double Su, double Kf);
 //                               bool VidaRepresentable(double ciclos)  (finita y < FLT_MAX)
+// limiteFatiga puede salir 0 (ratio o Kg nulos); Kc ≤ 0 se rechaza antes.
 // En el programa vive en Aplicacion::resultadoFatiga; "Calcular" abre IdPantalla::ResultadosSN
 // y ResultadosEN con Aplicacion::Mostrar (fatigue/CurvaSN.h: CalcularSN llena los campos S-N).
 #include <cstdint>
