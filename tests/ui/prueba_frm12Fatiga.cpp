@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 
 #include "data/BibliotecaMateriales.h"
 #include "data/CarpetaTemporal.h"
@@ -299,8 +300,10 @@ TEST_F(Fatiga, CalcularRechazaYAbreLasDosPantallasConLaRecomendadaDelante) {
                          "estar entre 20 y 600 ºC"}));
   EXPECT_TRUE(Hallar<QLineEdit>(f, "txtTemperatura")->hasFocus());
 
-  // Carga ligera: se recomienda S-N y su pantalla queda delante.
+  // Carga ligera: se recomienda S-N y su pantalla queda delante. La probabilidad se lee con
+  // sus decimales.
   Escribir(f, "txtTemperatura", "20");
+  Escribir(f, "txtProbabilidad", "99.9");
   Accion("cmdCalcular");
   ASSERT_FALSE(e.avisos.mensajes.empty());
   EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MENSAJE_RECOMIENDA_SN));
@@ -310,6 +313,8 @@ TEST_F(Fatiga, CalcularRechazaYAbreLasDosPantallasConLaRecomendadaDelante) {
   EXPECT_FLOAT_EQ(r.distanciaSeccion, 180);
   EXPECT_FLOAT_EQ(r.tensionRotura, 621);
   EXPECT_GT(r.tensionFlexion, 0);
+  EXPECT_NEAR(r.factorConfiabilidad, 1 - 0.08 * 3.09, 1e-6);
+  EXPECT_NEAR(r.factorAcabado, 4.51 * std::pow(621.0, -0.265), 1e-6);
   Pantalla* sn = e.app.Buscar(IdPantalla::ResultadosSN);
   Pantalla* en = e.app.Buscar(IdPantalla::ResultadosEN);
   ASSERT_NE(sn, nullptr);
@@ -352,5 +357,10 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
   Pulsar(f, "cmdSalir");
+  EXPECT_TRUE(e.app.Terminando());
+}
+
+TEST_F(Fatiga, CerrarLaVentanaTerminaComoSalir) {
+  f->close();
   EXPECT_TRUE(e.app.Terminando());
 }
