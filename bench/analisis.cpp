@@ -4,6 +4,8 @@
 
 #include "analysis/Calculo.h"
 #include "analysis/ModeloExacto.h"
+#include "data/LecturaFatiga.h"
+#include "fatigue/Recorrido.h"
 
 using namespace ejes;
 
@@ -78,5 +80,30 @@ void VelocidadCriticaEje(benchmark::State& estado) {
   }
 }
 BENCHMARK(VelocidadCriticaEje)->Unit(benchmark::kMicrosecond);
+// Recorrido a fatiga del mismo eje (radio 1 en cada cambio), con SAE 1045 pulido: debe
+// quedar por debajo de 5 ms.
+void RecorridoFatiga(benchmark::State& estado) {
+  DatosEje d = EjeDePrueba();
+  d.radiosExt.assign(d.seccionesExt.size(), 1.0f);
+  d.radiosInt.assign(d.seccionesInt.size(), 1.0f);
+  ResultadosEstaticos r;
+  CalcularEstatico(d, r);
+  TablasFatiga t;
+  std::vector<Material> m;
+  std::string error;
+  TablasFatigaIncluidas(t, error);
+  MaterialesIncluidos(m, error);
+  EntradaFatiga e;
+  e[CampoFatiga::Temperatura] = 20;
+  e[CampoFatiga::Probabilidad] = 90;
+  e[CampoFatiga::EfectosDiversos] = 1;
+  e.acabado = "Pulido";
+  if (m.size() > 2) PonerMaterial(e, m[2]);
+  for (auto _ : estado) {
+    const Recorrido rec = RecorrerEje(e, d, r, t);
+    benchmark::DoNotOptimize(rec.puntos.data());
+  }
+}
+BENCHMARK(RecorridoFatiga)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "CapturaCurvas.h"
 #include "EjeMuestra.h"
 #include "Generador.h"
 #include "draw/Escala.h"
@@ -87,6 +88,7 @@ int CapturarPantalla(const QString& nombre, const QString& png, const QString& c
   LienzoGrabado lienzo;
   app.anchos.anchoDibujo = EscalarLienzo(lienzo, app.datos, DiametroMaximo(app.datos));
   for (IdPantalla previa : Previas(id)) app.Mostrar(previa);
+  PrepararCurvas(app, id);
   Pantalla* p = app.Mostrar(id);
   if (!p) return 4;
   QApplication::processEvents();

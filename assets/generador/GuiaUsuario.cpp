@@ -337,7 +337,9 @@ bool GenerarGuia(const EntornoGenerador& e) {
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     if (b.blockFormat().headingLevel() != 2 || b.text().trimmed().isEmpty()) continue;
     const QRectF r = doc.documentLayout()->blockBoundingRect(b);
-    capitulos.push_back({b.text().trimmed(), PRIMERA + int(r.top() / cuerpo.height())});
+    // Tras una tabla, el salto de página deja el bloque una fracción de píxel antes del
+    // borde de la página en la que empieza.
+    capitulos.push_back({b.text().trimmed(), PRIMERA + int(r.top() / cuerpo.height() + 1e-3)});
   }
 
   Portada(p, hoja, e);

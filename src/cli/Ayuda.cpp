@@ -47,6 +47,16 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                    {"E": módulo de elasticidad en GPa (210), "densidad": kg/m³ (7850),
                     "masas": [masa puntual de cada elemento en kg, en el orden de
                               "elementos" (0)]}
+  fatiga         (opcional) cálculo a fatiga en una sección, como "Calcular" de la pantalla
+                 de fatiga: {"distancia" (mm), "acabado" (nombre de la tabla Acabado; sin él,
+                 el primero), "temperatura" (ºC; sin ella, 20), "probabilidad" (%; sin ella,
+                 90), "efectosDiversos" (sin él, 1), "material": el nombre de un material de
+                 la biblioteca o un objeto con los trece valores bajo los nombres de las
+                 columnas de Materiales ("Tension de rotura", "Limite elastico", "Ratio de
+                 fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
+                 "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
+                 biblioteca es la de la base de datos del usuario si existe; si no, la del
+                 programa. Con "recorrido": true se calcula además cada abscisa del eje.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -72,6 +82,13 @@ Salida:
     velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
                    las masas de los elementos (null si no hay masa)
     motivo         en lugar de lo anterior, si el modelo no se puede resolver
+  fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
+                 (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
+                 deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
+                 ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
+                 "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
+                 "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
+                 coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

@@ -3,6 +3,7 @@
 
 #include "analysis/Calculo.h"
 #include "cli/CalcExacto.h"
+#include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
@@ -44,6 +45,15 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
+  if (entrada.conFatiga) {
+    PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    resultado.notas = informe.notas;
+    if (informe.Rechazado()) {
+      resultado.estado = 2;
+      resultado.errores = informe.rechazo;
+      return resultado;
+    }
+  }
   if (!SalidaFinita(salida)) {
     resultado.estado = 2;
     resultado.errores.push_back(

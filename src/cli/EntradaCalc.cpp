@@ -180,7 +180,7 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   Lector l;
   l.Claves(raiz, "el fichero",
            {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
-            "potencia", "revoluciones", "elementos", "exacto"},
+            "potencia", "revoluciones", "elementos", "exacto", "fatiga"},
            "vea ejes-calc --help");
   entrada.seccionesExt = l.Tramos(raiz, "seccionesExt", true);
   entrada.seccionesInt = l.Tramos(raiz, "seccionesInt", false);
@@ -265,6 +265,10 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
       }
       entrada.elementos.push_back(e);
     }
+  }
+  if (auto it = raiz.find("fatiga"); l.Ok() && it != raiz.end() && !it->is_null()) {
+    entrada.conFatiga = true;
+    entrada.fatiga = it->dump();
   }
   if (!l.Ok()) entrada = EntradaEje{};
   return l.error;

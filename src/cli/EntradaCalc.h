@@ -49,6 +49,9 @@ struct EntradaEje {
   std::vector<ApoyoEntrada> apoyos;
   Campo potencia, revoluciones;
   std::vector<ElementoEntrada> elementos;
+  // Bloque "fatiga" tal como viene (texto JSON); lo lee el paso de fatiga.
+  bool conFatiga = false;
+  std::string fatiga;
 };
 
 // Mayor número de entradas de cualquier lista y mayor tamaño del fichero.

@@ -1,6 +1,7 @@
 #include "numeros/Numeros.h"
 
 #include <cctype>
+#include <cfloat>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -89,8 +90,13 @@ std::string FormatoCampo(float valor) { return FormatoGeneral(static_cast<double
 
 std::string Formato15(double valor) { return FormatoGeneral(valor, 15); }
 
+float Float32(double valor) {
+  if (std::isfinite(valor) && std::fabs(valor) > FLT_MAX) return valor > 0 ? INFINITY : -INFINITY;
+  return static_cast<float>(valor);
+}
+
 std::string TextoImpresion(double valor) {
-  float f = static_cast<float>(valor);
+  float f = Float32(valor);
   std::string s = FormatoCampo(f);
   if (s[0] != '-') s = " " + s;
   return s + " ";

@@ -25,6 +25,10 @@ std::string Formato15(double valor);
 // Texto que escribe Print para un número: espacio (o signo menos) delante y espacio detrás.
 std::string TextoImpresion(double valor);
 
+// Valor doble guardado en 32 bits: lo que no cabe en un float queda infinito con su signo
+// (la conversión directa de un valor fuera de rango no está definida).
+float Float32(double valor);
+
 // Redondeo a n decimales con la mitad hacia el par.
 double RedondearPar(double valor, int decimales);
 

@@ -10,6 +10,7 @@
 
 #include "data/BaseDatos.h"
 #include "draw/Escala.h"
+#include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
@@ -26,6 +27,8 @@ class Aplicacion {
 
   DatosEje datos;
   AnchosDibujo anchos;
+  // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
+  ResultadoFatiga resultadoFatiga;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. La abren
   // y cierran las pantallas que la usan; dura más que todas ellas.

@@ -2,7 +2,10 @@
 // "case" aquí (y su #include); su nombre ya está en la tabla de Pantalla.cpp.
 #include "ui/Aplicacion.h"
 #include "ui/frm11Resultados.h"
+#include "ui/frm12Fatiga.h"
+#include "ui/frm13ResultadosSN.h"
 #include "ui/frm14Ratios.h"
+#include "ui/frm15ResultadosEN.h"
 #include "ui/frm1Inicio.h"
 #include "ui/frm3Medidas.h"
 #include "ui/frm4Redondeos.h"
@@ -23,7 +26,10 @@ std::unique_ptr<Pantalla> CrearPantalla(Aplicacion& app, IdPantalla id) {
     case IdPantalla::Apoyos: return std::make_unique<frm7Apoyos>(app);
     case IdPantalla::Cargas: return std::make_unique<frm8Cargas>(app);
     case IdPantalla::Resultados: return std::make_unique<frm11Resultados>(app);
+    case IdPantalla::Fatiga: return std::make_unique<frm12Fatiga>(app);
+    case IdPantalla::ResultadosSN: return std::make_unique<frm13ResultadosSN>(app);
     case IdPantalla::Ratios: return std::make_unique<frm14Ratios>(app);
+    case IdPantalla::ResultadosEN: return std::make_unique<frm15ResultadosEN>(app);
     default: return nullptr;
   }
 }

@@ -110,8 +110,6 @@ void frm11Resultados::CrearControles() {
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
   Colocar(cmdFatiga, 12480, 7320, 855, 375);
 
-  // Pendiente de la pantalla de fatiga.
-  cmdFatiga->setEnabled(false);
 
   connect(cmdVer, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::Ver); });
   connect(cmdXY_, &QPushButton::clicked, this, [this] { Pulsar(BotonResultados::PlanoXY); });
@@ -122,6 +120,8 @@ void frm11Resultados::CrearControles() {
                           SUBRAYADO_RESULTADOS);
   connect(cmdSolidEdge, &QPushButton::clicked, this, [this] { ExportarSolidEdge(app); });
   connect(cmdStep, &QPushButton::clicked, this, [this] { ExportarStep(*this, app); });
+  connect(cmdFatiga, &QPushButton::clicked, this,
+          [this] { app.Avanzar(IdPantalla::Resultados, IdPantalla::Fatiga); });
 }
 
 OpcionResultados frm11Resultados::OpcionElegida() const {

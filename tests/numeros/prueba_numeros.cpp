@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "numeros/FiltroTeclas.h"
@@ -79,6 +80,15 @@ TEST(FiltroTeclas, Clases) {
   EXPECT_EQ(FiltrarTecla(ClaseCampo::Decimal, largo, 21, '2'), 0);
   EXPECT_EQ(FiltrarTecla(ClaseCampo::Decimal, largo, 21, TECLA_RETROCESO), TECLA_RETROCESO);
   EXPECT_EQ(Teclear(ClaseCampo::Decimal, std::string(20, '1'), "23"), std::string(20, '1') + "2");
+}
+
+TEST(Numeros, Float32FueraDeRangoQuedaInfinito) {
+  EXPECT_EQ(Float32(1e39), INFINITY);
+  EXPECT_EQ(Float32(-1e300), -INFINITY);
+  EXPECT_EQ(Float32(FLT_MAX), FLT_MAX);
+  EXPECT_EQ(Float32(1.5), 1.5f);
+  EXPECT_EQ(Float32(INFINITY), INFINITY);
+  EXPECT_TRUE(std::isnan(Float32(NAN)));
 }
 
 TEST(FiltroTeclas, TextoPegado) {

@@ -103,9 +103,9 @@ TEST_F(Resultados, ControlesEnSuSitio) {
   EXPECT_FALSE(picture1->isVisible());
   EXPECT_EQ(picture1->parentWidget()->objectName(), "pctDibujo");
   EXPECT_FALSE(Hallar<QWidget>(v, "pctDibujo")->isEnabled());
-  // Salida y exportación activas; fatiga, aún sin construir.
-  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdStep"}) EXPECT_TRUE(Activo(b)) << b;
-  EXPECT_FALSE(Activo("cmdFatiga"));
+  // Salida, exportación y fatiga activas.
+  for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdStep", "cmdFatiga"})
+    EXPECT_TRUE(Activo(b)) << b;
 }
 
 TEST_F(Resultados, AperturaCalculaTodoYMuestraElEjeEnXY) {

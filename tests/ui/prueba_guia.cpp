@@ -79,7 +79,8 @@ TEST(GuiaGenerada, EsUnPdfConPortadaIndiceYCapitulos) {
     const char* titulo;
     bool conCaptura;
   };
-  for (Capitulo c : {Capitulo{"Introducción", false}, Capitulo{"Pantalla de inicio", true}}) {
+  for (Capitulo c : {Capitulo{"Introducción", false}, Capitulo{"Pantalla de inicio", true},
+                     Capitulo{"Resultados S-N", true}, Capitulo{"Resultados E-N", true}}) {
     const QString titulo = QString::fromUtf8(c.titulo);
     auto m = QRegularExpression(QStringLiteral("\\d+\\.\\s+%1[ .]*\\s(\\d+)\\s*$")
                                     .arg(QRegularExpression::escape(titulo)),

@@ -18,6 +18,7 @@
 #include "data/CarpetaTemporal.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
+#include "soporte/ResultadoFatigaPrueba.h"
 
 namespace ejes::prueba {
 namespace {
@@ -255,7 +256,8 @@ class Usuario {
     const bool atras = Entero(0, 15) == 0;
     std::vector<QAbstractButton*> botones;
     for (QAbstractButton* b : Activos<QAbstractButton>(p))
-      if ((b->objectName() == "cmdAtras") == atras) botones.push_back(b);
+      if ((b->objectName() == "cmdAtras") == atras && b->objectName() != "cmdSalir")
+        botones.push_back(b);  // "Salir" terminaría el programa
     if (botones.empty()) return "nada";
     QAbstractButton* b = botones[static_cast<size_t>(Entero(0, static_cast<int>(botones.size()) - 1))];
     const std::string nombre = b->objectName().toStdString();
@@ -313,11 +315,22 @@ void EjeConApoyos(DatosEje& d) {
 }
 
 
+// Resultados de fatiga de partida de las pantallas S-N y E-N: un acero corriente, y uno sin
+// límite de fatiga cuya vida E-N no cabe en un float.
+void FatigaAcero(ResultadoFatiga& r) { r = ResultadoAcero(450, 40, 250000); }
+void FatigaDegenerada(ResultadoFatiga& r) {
+  r = ResultadoAcero(300, 0, 1000);
+  r.limiteFatigaProbeta = 0;
+  r.ciclosEN = 0;
+  r.vidaInfinitaEN = true;
+}
+
 struct Caso {
   const char* nombre;
   IdPantalla pantalla;
   void (*preparar)(DatosEje&);
   int acciones;
+  void (*fatiga)(ResultadoFatiga&) = nullptr;
 };
 
 class UsuarioErratico : public ::testing::TestWithParam<Caso> {
@@ -329,6 +342,7 @@ class UsuarioErratico : public ::testing::TestWithParam<Caso> {
 TEST_P(UsuarioErratico, NadaSeRompeNiMuestraNoNumeros) {
   const Caso& c = GetParam();
   if (c.preparar) c.preparar(e.app.datos);
+  if (c.fatiga) c.fatiga(e.app.resultadoFatiga);
   for (unsigned semilla : {1u, 2u, 3u}) {
     Usuario u(e, c.pantalla, c.preparar, semilla);
     u.Jugar(c.acciones / 3);
@@ -343,7 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Chaveteros", IdPantalla::Chaveteros, EjeSencillo, 1200},
                       Caso{"Apoyos", IdPantalla::Apoyos, EjeSencillo, 1200},
                       Caso{"Cargas", IdPantalla::Cargas, EjeConApoyos, 1500},
-                      Caso{"Resultados", IdPantalla::Resultados, PrepararEjeCalculado, 600}),
+                      Caso{"Resultados", IdPantalla::Resultados, PrepararEjeCalculado, 600},
+                      Caso{"Fatiga", IdPantalla::Fatiga, PrepararEjeCalculado, 900},
+                      Caso{"ResultadosSN", IdPantalla::ResultadosSN, nullptr, 600, FatigaAcero},
+                      Caso{"ResultadosEN", IdPantalla::ResultadosEN, nullptr, 600, FatigaAcero},
+                      Caso{"ResultadosSNDegenerado", IdPantalla::ResultadosSN, nullptr, 300,
+                           FatigaDegenerada},
+                      Caso{"ResultadosENDegenerado", IdPantalla::ResultadosEN, nullptr, 300,
+                           FatigaDegenerada}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

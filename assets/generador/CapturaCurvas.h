@@ -1,0 +1,12 @@
+#pragma once
+// Las pantallas de resultados S-N y E-N de la guía, tal como las deja un usuario.
+#include "ui/Aplicacion.h"
+
+namespace ejes::generador {
+
+// Con la pantalla de fatiga a la vista: elige un acero de la biblioteca, estudia la sección
+// del cambio de diámetro en x = 180 y pulsa "Calcular"; después hace una lectura con cada
+// calculadora de la pantalla pedida. Nada si la pantalla pedida no es una de las dos.
+void PrepararCurvas(Aplicacion& app, IdPantalla id);
+
+}  // namespace ejes::generador

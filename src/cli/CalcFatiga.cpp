@@ -1,0 +1,243 @@
+#include "cli/CalcFatiga.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "data/BibliotecaMateriales.h"
+#include "data/LecturaFatiga.h"
+#include "data/UbicacionBaseDatos.h"
+#include "fatigue/CalculoFatiga.h"
+#include "fatigue/CurvaSN.h"
+#include "fatigue/Recorrido.h"
+
+namespace ejes::calc {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using C = CampoFatiga;
+
+// Valor de 32 bits con las cifras que lo identifican.
+double Corto(float f) {
+  if (f == 0) return 0.0;
+  char texto[64];
+  const auto fin = std::to_chars(texto, texto + sizeof texto - 1, f);
+  *fin.ptr = '\0';
+  return std::strtod(texto, nullptr);
+}
+
+// Columnas de Materiales que admite el objeto "material", con su campo.
+struct ColumnaEntrada {
+  const char* columna;
+  CampoFatiga campo;
+};
+constexpr ColumnaEntrada COLUMNAS[] = {
+    {"Tension de rotura", C::Rotura}, {"Limite elastico", C::Elastico},
+    {"Ratio de fatiga", C::Ratio},    {"Log Ciclos", C::Ciclos},
+    {"a", C::A},                      {"sigma", C::Desviacion},
+    {"nprima", C::Nprima},            {"kprima", C::Kprima},
+    {"b", C::Exponenteb},             {"c", C::Exponentec},
+    {"sigmaprimaf", C::Sigmaprimaf},  {"epsilonprimaf", C::Epsilonprimaf},
+    {"E", C::Young},
+};
+
+// Número de un campo: ausente, el texto inicial de la pantalla; null, el campo vacío.
+bool Numero(const json& o, const char* clave, const std::string& ruta, std::optional<double> inicial,
+            std::optional<double>& valor, std::string& error) {
+  auto it = o.find(clave);
+  if (it == o.end()) {
+    valor = inicial;
+    return true;
+  }
+  if (it->is_null()) {
+    valor.reset();
+    return true;
+  }
+  if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    error = "\"" + ruta + "." + clave + "\" debe ser un número";
+    return false;
+  }
+  valor = it->get<double>();
+  return true;
+}
+
+// Tablas de factores y materiales: los de la base de datos del usuario si existe (con su
+// biblioteca), si no los incluidos en el programa.
+bool CargarDatos(TablasFatiga& tablas, std::vector<Material>& materiales, std::string& error) {
+  const std::string ruta = RutaBaseDatos();
+  std::error_code ec;
+  if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) {
+    BaseDatos bd;
+    Registros aux, mat;
+    if (bd.Abrir(ruta) && LeerTablasFatiga(bd, aux, tablas, error) && mat.AbrirTabla(bd, "Materiales")) {
+      materiales.clear();
+      for (mat.MoveFirst(); !mat.Eof(); mat.MoveNext()) materiales.push_back(MaterialFila(mat));
+      return true;
+    }
+  }
+  error.clear();
+  return TablasFatigaIncluidas(tablas, error) && MaterialesIncluidos(materiales, error);
+}
+
+bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
+                const std::vector<Material>& materiales, const TablasFatiga& tablas,
+                std::string& error) {
+  const json o = json::parse(texto, nullptr, false);
+  if (!o.is_object()) {
+    error = "\"fatiga\" debe ser un objeto JSON ({...})";
+    return false;
+  }
+  for (auto it = o.begin(); it != o.end(); ++it) {
+    const std::string& k = it.key();
+    if (k != "distancia" && k != "acabado" && k != "temperatura" && k != "probabilidad" &&
+        k != "efectosDiversos" && k != "material" && k != "recorrido") {
+      error = "Clave desconocida \"" + k + "\" en fatiga (vea ejes-calc --help)";
+      return false;
+    }
+  }
+  if (!Numero(o, "distancia", "fatiga", std::nullopt, e[C::Distancia], error) ||
+      !Numero(o, "temperatura", "fatiga", 20.0, e[C::Temperatura], error) ||
+      !Numero(o, "probabilidad", "fatiga", 90.0, e[C::Probabilidad], error) ||
+      !Numero(o, "efectosDiversos", "fatiga", 1.0, e[C::EfectosDiversos], error))
+    return false;
+
+  recorrido = false;
+  if (auto it = o.find("recorrido"); it != o.end() && !it->is_null()) {
+    if (!it->is_boolean()) {
+      error = "\"fatiga.recorrido\" debe ser true o false";
+      return false;
+    }
+    recorrido = it->get<bool>();
+  }
+
+  e.acabado = tablas.acabados.empty() ? std::string() : tablas.acabados.front().nombre;
+  if (auto it = o.find("acabado"); it != o.end() && !it->is_null()) {
+    if (!it->is_string()) {
+      error = "\"fatiga.acabado\" debe ser el nombre de un acabado de la tabla";
+      return false;
+    }
+    e.acabado = it->get<std::string>();
+  }
+
+  auto m = o.find("material");
+  if (m == o.end() || m->is_null()) return true;  // campos del material vacíos
+  if (m->is_string()) {
+    const std::string nombre = m->get<std::string>();
+    for (const Material& x : materiales)
+      if (x.nombre == nombre) {
+        // Como en la pantalla: una fila sin tensión de rotura deja los campos vacíos.
+        if (x.tensionRotura != 0) PonerMaterial(e, x);
+        return true;
+      }
+    error = "No hay ningún material «" + nombre + "» en la biblioteca de materiales";
+    return false;
+  }
+  if (!m->is_object()) {
+    error = "\"fatiga.material\" debe ser el nombre de un material de la biblioteca o un objeto "
+            "con sus trece valores";
+    return false;
+  }
+  for (auto it = m->begin(); it != m->end(); ++it) {
+    bool conocida = false;
+    for (const ColumnaEntrada& c : COLUMNAS) conocida = conocida || it.key() == c.columna;
+    if (!conocida) {
+      error = "Clave desconocida \"" + it.key() + "\" en fatiga.material (las de la tabla Materiales)";
+      return false;
+    }
+  }
+  for (const ColumnaEntrada& c : COLUMNAS)
+    if (!Numero(*m, c.columna, "fatiga.material", std::nullopt, e[c.campo], error)) return false;
+  return true;
+}
+
+ordered_json Vida(bool infinita, float ciclos) {
+  return infinita ? ordered_json("infinita") : ordered_json(Corto(ciclos));
+}
+
+ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
+  ordered_json s = ordered_json::object();
+  const std::pair<const char*, float> campos[] = {
+      {"distanciaSeccion", r.distanciaSeccion}, {"tensionRotura", r.tensionRotura},
+      {"limiteElastico", r.limiteElastico}, {"ratioFatiga", r.ratioFatiga},
+      {"logCiclos", static_cast<float>(r.logCiclos)}, {"limiteFatigaProbeta", r.limiteFatigaProbeta},
+      {"factorAcabado", r.factorAcabado}, {"factorTamano", r.factorTamano},
+      {"factorConfiabilidad", r.factorConfiabilidad}, {"factorTemperatura", r.factorTemperatura},
+      {"factorConcentracion", r.factorConcentracion}, {"factorEfectosDiversos", r.factorEfectosDiversos},
+      {"factorKt", r.factorKt}, {"sensibilidadEntalla", r.sensibilidadEntalla},
+      {"factorKf", r.factorKf}, {"kfMilCiclos", r.kfMilCiclos},
+      {"momentoFlectorSeccion", r.momentoFlectorSeccion}, {"tensionFlexion", r.tensionFlexion},
+      {"tensionTorsion", r.tensionTorsion}, {"nPrima", r.nPrima}, {"kPrima", r.kPrima},
+      {"sigmaPrimaF", r.sigmaPrimaF}, {"exponenteB", r.exponenteB},
+      {"epsilonPrimaF", r.epsilonPrimaF}, {"exponenteC", r.exponenteC},
+      {"moduloYoung", r.moduloYoung}, {"tensionMaxEntalla", r.tensionMaxEntalla},
+      {"deformacionAmplitud", r.deformacionAmplitud},
+  };
+  for (const auto& [nombre, valor] : campos) s[nombre] = Corto(valor);
+  s["logCiclos"] = static_cast<int>(r.logCiclos);
+  s["hayEntalla"] = r.hayEntalla;
+  s["hayRedondeo"] = r.hayRedondeo;
+  s["sinFlexion"] = r.sinFlexion;
+  s["ciclosEN"] = Vida(r.vidaInfinitaEN, r.ciclosEN);
+  s["limiteFatiga"] = Corto(r.limiteFatiga);
+  s["coefSeguridad"] = r.hayCoefSeguridad ? ordered_json(Corto(r.coefSeguridad)) : ordered_json(nullptr);
+  s["ciclosSN"] = Vida(r.vidaInfinitaSN, r.ciclosSN);
+  s["teoriaRecomendada"] = recomendadaEN ? "E-N" : "S-N";
+  return s;
+}
+
+ordered_json SalidaRecorrido(const Recorrido& rec) {
+  ordered_json puntos = ordered_json::array();
+  for (const PuntoRecorrido& p : rec.puntos)
+    puntos.push_back({{"x", Corto(p.x)},
+                      {"causa", TextoCausa(p.causa)},
+                      {"factorKf", Corto(p.factorKf)},
+                      {"tensionFlexion", Corto(p.tensionFlexion)},
+                      {"tensionTorsion", Corto(p.tensionTorsion)},
+                      {"coefSeguridad", p.hayCoefSeguridad ? ordered_json(Corto(p.coefSeguridad))
+                                                           : ordered_json(nullptr)},
+                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN)},
+                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN)},
+                      {"teoriaRecomendada", p.recomendadaEN ? "E-N" : "S-N"}});
+  ordered_json minimo = nullptr;
+  if (rec.minimo >= 0) {
+    const PuntoRecorrido& m = rec.puntos[static_cast<size_t>(rec.minimo)];
+    minimo = {{"x", Corto(m.x)}, {"coefSeguridad", Corto(m.coefSeguridad)}, {"causa", TextoCausa(m.causa)}};
+  }
+  return {{"minimo", minimo}, {"puntos", puntos}};
+}
+
+}  // namespace
+
+void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
+                Informe& informe, ordered_json& salida) {
+  TablasFatiga tablas;
+  std::vector<Material> materiales;
+  std::string error;
+  if (!CargarDatos(tablas, materiales, error)) {
+    informe.Rechazar("No se pueden leer las tablas de fatiga. " + error);
+    return;
+  }
+  EntradaFatiga e;
+  bool recorrido = false;
+  if (!LeerBloque(bloque, e, recorrido, materiales, tablas, error)) {
+    informe.Rechazar(error);
+    return;
+  }
+  const CalculoFatiga c = CalcularFatiga(e, datos, r, tablas);
+  if (!c.aceptado) {
+    informe.Rechazar(c.mensaje);
+    return;
+  }
+  ResultadoFatiga resultado = c.resultado;
+  CalcularSN(resultado);
+  informe.Aviso(c.Recomendacion());
+  if (!resultado.hayCoefSeguridad) informe.Aviso(AVISO_SN_SIN_MOMENTOS);
+  salida["fatiga"] = Salida(resultado, c.recomendadaEN);
+  if (recorrido) salida["fatiga"]["recorrido"] = SalidaRecorrido(RecorrerEje(e, datos, r, tablas));
+}
+
+}  // namespace ejes::calc

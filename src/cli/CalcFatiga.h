@@ -1,0 +1,18 @@
+#pragma once
+// Paso de fatiga de la calculadora: el bloque "fatiga" de la entrada, calculado como lo
+// haría "Calcular" de la pantalla de fatiga y la apertura de la pantalla S-N.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "analysis/ResultadosEstaticos.h"
+#include "cli/CalcPasos.h"
+#include "model/DatosEje.h"
+
+namespace ejes::calc {
+
+// Calcula la sección del bloque (texto JSON) y añade "fatiga" a la salida; un bloque mal
+// formado o rechazado deja sus mensajes en el informe.
+void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
+                Informe& informe, nlohmann::ordered_json& salida);
+
+}  // namespace ejes::calc

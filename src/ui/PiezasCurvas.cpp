@@ -1,0 +1,80 @@
+#include "ui/PiezasCurvas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "numeros/Numeros.h"
+#include "ui/Aplicacion.h"
+#include "ui/CampoNumerico.h"
+#include "ui/Controles.h"
+#include "ui/Salida.h"
+
+namespace ejes {
+
+QLabel* TituloCurva(Pantalla& p) {
+  auto* l = new QLabel(&p);
+  l->setObjectName("lblTitulo");
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignCenter);
+  QFont letra(QStringLiteral("Bookman Old Style"), 12, QFont::Bold);
+  letra.setStyleHint(QFont::Serif);
+  l->setFont(letra);
+  FondoDeBoton(l);
+  p.Colocar(l, 2520, 120, 5535, 375);
+  return l;
+}
+
+void BotonesCurva(Pantalla& p, Aplicacion& app, const QString& tituloImpresion) {
+  struct {
+    const char* nombre;
+    const char* texto;
+    int izquierda;
+  } botones[] = {{"cmdImprimir", "Imprimir", 10440},
+                 {"cmdGuardar", "Guardar", 11400},
+                 {"cmdCerrar", "Cerrar", 12360}};
+  for (const auto& b : botones) {
+    QPushButton* boton = Boton(&p, b.nombre, Q(b.texto));
+    p.Colocar(boton, b.izquierda, 5880, 900, 420);
+  }
+  ConectarImprimirGuardar(p, app, p.Control<QPushButton>("cmdImprimir"),
+                          p.Control<QPushButton>("cmdGuardar"), tituloImpresion, SUBRAYADO_FATIGA);
+  const IdPantalla id = p.Id();
+  QObject::connect(p.Control<QPushButton>("cmdCerrar"), &QPushButton::clicked, &p,
+                   [&app, id] { app.Descartar(id); });
+}
+
+CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const DefinicionCalculadora& d,
+                                  int arriba) {
+  CalculadoraCurva c;
+  c.marco = CrearMarco(padre, d.marco, Q(d.titulo));
+  p.Colocar(c.marco, 120, arriba, 2895, 1455);
+  // Etiquetas con su propio negro: el título del marco cambia de color.
+  p.Colocar(EtiquetaNegra(c.marco, Q(d.letra)), 105, 420, 225, 285);
+  c.entrada = new CampoNumerico(c.marco, d.entrada, ClaseCampo::Decimal, true);
+  p.Colocar(c.entrada, 330, 360, 885, 345);
+  p.Colocar(EtiquetaNegra(c.marco, Q(d.flecha)), 1230, 420, 615, 285);
+  c.salida = new CampoNumerico(c.marco, d.salida, ClaseCampo::SoloLectura, false);
+  p.Colocar(c.salida, 1845, 360, 945, 345);
+  c.calcular = Boton(c.marco, d.calcular, QStringLiteral("Calcular"));
+  p.Colocar(c.calcular, 300, 870, 1095, 420);
+  c.borrar = Boton(c.marco, d.borrar, QStringLiteral("Borrar"));
+  p.Colocar(c.borrar, 1500, 870, 1095, 420);
+  return c;
+}
+
+void ColorTituloMarco(QGroupBox* marco, Color color) {
+  QPalette pal = marco->palette();
+  const QColor c = color == COLOR_TEXTO ? QColor(Qt::black)
+                                        : QColor(static_cast<int>(color & 0xFF),
+                                                 static_cast<int>((color >> 8) & 0xFF),
+                                                 static_cast<int>((color >> 16) & 0xFF));
+  pal.setColor(QPalette::WindowText, c);
+  marco->setPalette(pal);
+}
+
+QString Redondeado(double valor, int decimales) {
+  return Q(FormatoCampo(Float32(RedondearPar(valor, decimales))));
+}
+
+}  // namespace ejes

@@ -1,0 +1,55 @@
+#pragma once
+// Piezas comunes de las pantallas de resultados S-N y E-N.
+#include <QString>
+
+#include "draw/Lienzo.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ejes {
+
+class Aplicacion;
+class CampoNumerico;
+class Pantalla;
+
+inline constexpr int ALTO_PANTALLA_CURVA_TW = 6495;
+
+// Título con borde, centrado, en "Bookman Old Style" 12 negrita, encima del dibujo.
+QLabel* TituloCurva(Pantalla& p);
+// "Imprimir" y "Guardar" (la imagen de la pantalla con su título) y "Cerrar", que
+// descarta la pantalla.
+void BotonesCurva(Pantalla& p, Aplicacion& app, const QString& tituloImpresion);
+// Nombres y rótulos de una calculadora: marco, letra de la entrada, campo de entrada, flecha,
+// campo del resultado y los botones "Calcular" y "Borrar".
+struct DefinicionCalculadora {
+  const char* marco;
+  const char* titulo;
+  const char* letra;
+  const char* entrada;
+  const char* flecha;
+  const char* salida;
+  const char* calcular;
+  const char* borrar;
+};
+
+struct CalculadoraCurva {
+  QGroupBox* marco = nullptr;
+  CampoNumerico* entrada = nullptr;  // decimal, selecciona todo al entrar
+  CampoNumerico* salida = nullptr;   // sólo lectura
+  QPushButton* calcular = nullptr;
+  QPushButton* borrar = nullptr;
+};
+
+// Marco de calculadora dentro de 'padre', a 'arriba' twips de su borde.
+CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const DefinicionCalculadora& d,
+                                  int arriba);
+
+// Color del título de un marco (COLOR_TEXTO es el negro) sin cambiar el de sus controles,
+// que llevan su propio color.
+void ColorTituloMarco(QGroupBox* marco, Color color);
+// Valor redondeado a n decimales (mitad al par) en el formato de los campos.
+QString Redondeado(double valor, int decimales);
+
+}  // namespace ejes

@@ -1,0 +1,474 @@
+#include "ui/frm12Fatiga.h"
+
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "analysis/Calculo.h"
+#include "analysis/ResultadosEstaticos.h"
+#include "data/LecturaFatiga.h"
+#include "fatigue/CalculoFatiga.h"
+#include "numeros/Numeros.h"
+#include "ui/Aplicacion.h"
+#include "ui/Controles.h"
+
+namespace ejes {
+
+namespace {
+
+using M = CampoMaterial;
+
+// Un campo de material: sufijo del nombre, etiqueta (texto enriquecido), unidad, ayuda.
+struct CampoTexto {
+  CampoMaterial campo;
+  const char* sufijo;
+  const char* etiqueta;
+  const char* unidad;
+  const char* ayuda;
+  ClaseCampo clase;
+};
+
+constexpr ClaseCampo D = ClaseCampo::Decimal;
+constexpr ClaseCampo DM = ClaseCampo::DecimalConMenos;
+
+// Dos columnas en cada marco: los valores de tensión y la curva S-N a la izquierda, la
+// curva cíclica y la de deformación-vida a la derecha.
+const CampoTexto CAMPOS[] = {
+    {M::Rotura, "Rotura", "Tensión de Rotura", "MPa", "", D},
+    {M::Elastico, "Elastico", "Límite Elástico", "MPa", "", D},
+    {M::A, "a", "a", "mm", "Constante de Neuber", D},
+    {M::Desviacion, "Desviacion", "σ", "", "Desviación Típica", D},
+    {M::Ratio, "Ratio", "Ratio Fatiga", "", "Relación entre el límite de fatiga y la tensión de rotura", D},
+    {M::Ciclos, "Ciclos", "Log (ciclos)", "", "Ciclos correspondientes al límite de fatiga", D},
+    {M::Young, "Young", "E", "GPa", "Módulo de Young o Módulo de Elasticidad", D},
+    {M::Nprima, "Nprima", "n′", "", "Exponente de endurecimiento por deformación plástica", D},
+    {M::Kprima, "Kprima", "k′", "MPa", "Coeficiente de resistencia cíclica", D},
+    {M::Exponenteb, "Exponenteb", "b", "", "Exponente de resistencia a fatiga", DM},
+    {M::Sigmaprimaf, "Sigmaprimaf", "σ′<sub>f</sub>", "MPa", "Coeficiente de resistencia a fatiga", D},
+    {M::Exponentec, "Exponentec", "c", "", "Exponente de ductilidad a fatiga", DM},
+    {M::Epsilonprimaf, "Epsilonprimaf", "ε′<sub>f</sub>", "", "Coeficiente de ductilidad a fatiga", D},
+};
+constexpr int FILAS_COLUMNA = 7;
+
+size_t I(CampoMaterial c) { return static_cast<size_t>(c); }
+
+QString Texto(const QLineEdit* c) { return c->text(); }
+
+}  // namespace
+
+frm12Fatiga::frm12Fatiga(Aplicacion& a)
+    : Pantalla(a, IdPantalla::Fatiga, "frm12Fatiga", QStringLiteral("Fatiga")) {
+  CrearControles();
+  Abrir();
+}
+
+frm12Fatiga::~frm12Fatiga() { CerrarTablas(); }
+
+void frm12Fatiga::CrearCamposMaterial(QWidget* marco,
+                                      std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
+                                      const QString& prefijo) {
+  int fila = 0;
+  for (const CampoTexto& c : CAMPOS) {
+    const int columna = fila < FILAS_COLUMNA ? 0 : 1;
+    const int arriba = 780 + 420 * (fila % FILAS_COLUMNA);
+    // Etiquetas largas a la izquierda, símbolos a la derecha.
+    const int izquierda = columna == 0 ? 120 : 3480;
+    const int ancho = columna == 0 ? 1620 : 600;
+    const QString sufijo = QString::fromUtf8(c.sufijo);
+    QLabel* etiqueta = EtiquetaNegra(marco, "lbl" + prefijo + sufijo, QString::fromUtf8(c.etiqueta));
+    etiqueta->setTextFormat(Qt::RichText);
+    if (*c.ayuda) etiqueta->setToolTip(QString::fromUtf8(c.ayuda));
+    Colocar(etiqueta, izquierda, arriba + 30, ancho, 315);
+    auto* campo = new CampoNumerico(marco, "txt" + prefijo + sufijo, c.clase);
+    campo->setAlignment(Qt::AlignRight);
+    Colocar(campo, izquierda + ancho + 60, arriba, 960, 375);
+    if (*c.unidad)
+      Colocar(EtiquetaNegra(marco, QString::fromUtf8(c.unidad)), izquierda + ancho + 1080, arriba + 30, 480, 315);
+    campos[I(c.campo)] = campo;
+    ++fila;
+  }
+}
+
+void frm12Fatiga::CrearControles() {
+  // Datos del cálculo.
+  QGroupBox* fraFatiga = CrearMarco(this, "fraFatiga", QStringLiteral("Datos necesarios"));
+  Colocar(fraFatiga, 120, 120, 6600, 7080);
+
+  QGroupBox* fraSeccion = CrearMarco(fraFatiga, "fraSeccion", QStringLiteral(" Sección a estudiar "));
+  Colocar(fraSeccion, 120, 300, 3600, 780);
+  Colocar(EtiquetaNegra(fraSeccion, QStringLiteral("Distancia")), 120, 360, 1080, 315);
+  txtDistancia_ = new CampoNumerico(fraSeccion, "txtDistancia");
+  txtDistancia_->setAlignment(Qt::AlignRight);
+  Colocar(txtDistancia_, 1260, 330, 1440, 375);
+  Colocar(EtiquetaNegra(fraSeccion, QStringLiteral("mm")), 2760, 360, 480, 315);
+
+  auto* cmdCalcular = Boton(fraFatiga, "cmdCalcular", QStringLiteral("Calcular"));
+  Colocar(cmdCalcular, 4440, 450, 1560, 495);
+
+  QGroupBox* fraCondiciones =
+      CrearMarco(fraFatiga, "fraCondiciones", QStringLiteral(" Condiciones de trabajo "));
+  Colocar(fraCondiciones, 120, 1200, 6360, 1620);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("Acabado superficial")), 120, 360, 1800, 315);
+  cboAcabado_ = ListaFija(fraCondiciones, "cboAcabado");
+  Colocar(cboAcabado_, 1980, 330, 4200, 375);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("Temperatura")), 120, 780, 1200, 315);
+  txtTemperatura_ = new CampoNumerico(fraCondiciones, "txtTemperatura", ClaseCampo::DecimalConMenos);
+  Colocar(txtTemperatura_, 1380, 750, 900, 375);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("ºC")), 2340, 780, 360, 315);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("Probabilidad")), 3240, 780, 1320, 315);
+  txtProbabilidad_ = new CampoNumerico(fraCondiciones, "txtProbabilidad");
+  Colocar(txtProbabilidad_, 4620, 750, 900, 375);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("%")), 5580, 780, 360, 315);
+  Colocar(EtiquetaNegra(fraCondiciones, QStringLiteral("Factor de efectos diversos")), 120, 1200, 2640, 315);
+  txtEfectosDiversos_ = new CampoNumerico(fraCondiciones, "txtEfectosDiversos");
+  Colocar(txtEfectosDiversos_, 2820, 1170, 900, 375);
+  for (CampoNumerico* c : {txtTemperatura_, txtProbabilidad_, txtEfectosDiversos_})
+    c->setAlignment(Qt::AlignRight);
+
+  QGroupBox* fraMaterial = CrearMarco(fraFatiga, "fraMaterial", QStringLiteral(" Material "));
+  Colocar(fraMaterial, 120, 2940, 6360, 3960);
+  cboNombre_ = ListaFija(fraMaterial, "cboNombre");
+  Colocar(cboNombre_, 120, 330, 6120, 375);
+  CrearCamposMaterial(fraMaterial, material_, QString());
+
+  // Biblioteca.
+  QGroupBox* fraAnadir =
+      CrearMarco(this, QStringLiteral("fraAñadir"), QStringLiteral(" Añadir nuevo material a la biblioteca "));
+  Colocar(fraAnadir, 6840, 120, 6480, 5280);
+  Colocar(EtiquetaNegra(fraAnadir, QStringLiteral("Nombre")), 120, 360, 840, 315);
+  biblioteca_[I(M::Nombre)] = new CampoNumerico(fraAnadir, QStringLiteral("txtAñadirNombre"),
+                                                ClaseCampo::Libre, false);
+  Colocar(biblioteca_[I(M::Nombre)], 1020, 330, 5220, 375);
+  CrearCamposMaterial(fraAnadir, biblioteca_, QStringLiteral("Añadir"));
+  auto* cmdAnadir = Boton(fraAnadir, QStringLiteral("cmdAñadir"), QStringLiteral("Añadir"));
+  Colocar(cmdAnadir, 4800, 3780, 1440, 420);
+
+  QGroupBox* fraModificar = CrearMarco(fraAnadir, "fraModificar",
+                                       QStringLiteral(" Modificar/Eliminar  material de la biblioteca "));
+  Colocar(fraModificar, 120, 4260, 6240, 900);
+  cboModificarMaterial_ = ListaFija(fraModificar, "cboModificarMaterial");
+  Colocar(cboModificarMaterial_, 120, 360, 3600, 375);
+  auto* cmdModificar = Boton(fraModificar, "cmdModificar", QStringLiteral("Modificar"));
+  Colocar(cmdModificar, 3840, 330, 1140, 420);
+  auto* cmdEliminar = Boton(fraModificar, "cmdEliminar", QStringLiteral("Eliminar"));
+  Colocar(cmdEliminar, 5040, 330, 1080, 420);
+
+  auto* picture1 = new QLabel(this);
+  picture1->setObjectName("Picture1");
+  picture1->setFrameShape(QFrame::Box);
+  picture1->setAlignment(Qt::AlignCenter);
+  Colocar(picture1, 6840, 5520, 3480, 2160);
+  QPixmap foto(app.carpetaPrograma + "/Imagenes/FracturasFatiga.jpg");
+  if (!foto.isNull()) picture1->setPixmap(foto.scaled(picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+  auto* cmdRatios = Boton(this, "cmdRatios", QStringLiteral("Ratios/Ciclos"));
+  Colocar(cmdRatios, 10560, 5640, 2760, 495);
+  auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
+  Colocar(cmdAtras, 10560, 7080, 1320, 495);
+  auto* cmdSalir = Boton(this, "cmdSalir", QStringLiteral("Salir"));
+  Colocar(cmdSalir, 12000, 7080, 1320, 495);
+
+  connect(cboNombre_, &QComboBox::activated, this, [this] { SeleccionNombre(); });
+  connect(cboModificarMaterial_, &QComboBox::activated, this, [this] { SeleccionModificar(); });
+  CampoNumerico* rotura = material_[I(M::Rotura)];
+  CampoNumerico* roturaBib = biblioteca_[I(M::Rotura)];
+  connect(rotura, &CampoNumerico::focoPerdido, this,
+          [this, rotura] { ProponerA(rotura, cboNombre_, material_[I(M::A)]); });
+  connect(roturaBib, &CampoNumerico::focoPerdido, this,
+          [this, roturaBib] { ProponerA(roturaBib, cboModificarMaterial_, biblioteca_[I(M::A)]); });
+  connect(cmdAnadir, &QPushButton::clicked, this, &frm12Fatiga::Anadir);
+  connect(cmdModificar, &QPushButton::clicked, this, &frm12Fatiga::Modificar);
+  connect(cmdEliminar, &QPushButton::clicked, this, &frm12Fatiga::Eliminar);
+  connect(cmdCalcular, &QPushButton::clicked, this, &frm12Fatiga::Calcular);
+  connect(cmdRatios, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Ratios); });
+  connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
+  connect(cmdSalir, &QPushButton::clicked, this, [this] { app.Terminar(); });
+}
+
+void frm12Fatiga::Abrir() {
+  ignorarNombre_ = ignorarModificar_ = true;
+  modificacionPermitida_ = false;
+  txtTemperatura_->setText(QStringLiteral("20"));
+  txtProbabilidad_->setText(QStringLiteral("90"));
+  txtEfectosDiversos_->setText(QStringLiteral("1"));
+
+  TablasFatiga tablas;
+  std::string error;
+  bool bien = bd_.Abrir() && LeerTablasFatiga(bd_, auxiliar_, tablas, error) &&
+              materiales_.AbrirTabla(bd_, "Materiales");
+  if (!bien) {
+    errorBase_ = error.empty() ? (materiales_.UltimoError().empty() ? bd_.UltimoError()
+                                                                    : materiales_.UltimoError())
+                               : error;
+    CerrarTablas();
+    // Sin base de datos: los acabados del programa y los valores del material a mano.
+    std::string otro;
+    TablasFatigaIncluidas(tablas, otro);
+    avisos.Cuidado(QStringLiteral("No se puede abrir la biblioteca de materiales. ") + Q(errorBase_) +
+                   QStringLiteral(" Escriba los valores del material a mano."));
+  }
+  {
+    QSignalBlocker b(cboAcabado_);
+    for (const FilaAcabado& f : tablas.acabados) cboAcabado_->addItem(Q(f.nombre));
+    cboAcabado_->setCurrentIndex(0);
+  }
+  LlenarListas();
+  // Las dos primeras selecciones se las tragan los indicadores: los campos siguen vacíos.
+  ElegirNombre(0);
+  ElegirModificar(0);
+}
+
+void frm12Fatiga::CerrarTablas() {
+  auxiliar_.CerrarTabla();
+  materiales_.CerrarTabla();
+  bd_.Cerrar();
+}
+
+void frm12Fatiga::LlenarListas() {
+  QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
+  cboNombre_->clear();
+  cboModificarMaterial_->clear();
+  if (!materiales_.Abierto()) return;
+  for (const std::string& n : NombresMateriales(materiales_)) {
+    cboNombre_->addItem(Q(n));
+    cboModificarMaterial_->addItem(Q(n));
+  }
+}
+
+void frm12Fatiga::ElegirNombre(int i) {
+  {
+    QSignalBlocker b(cboNombre_);
+    cboNombre_->setCurrentIndex(i < cboNombre_->count() ? i : -1);
+  }
+  SeleccionNombre();
+}
+
+void frm12Fatiga::ElegirModificar(int i) {
+  {
+    QSignalBlocker b(cboModificarMaterial_);
+    cboModificarMaterial_->setCurrentIndex(i < cboModificarMaterial_->count() ? i : -1);
+  }
+  SeleccionModificar();
+}
+
+void frm12Fatiga::SeleccionNombre() {
+  const bool hay = materiales_.Abierto() &&
+                   BuscarMaterial(materiales_, cboNombre_->currentText().toStdString());
+  if (ignorarNombre_) {
+    ignorarNombre_ = false;
+    return;
+  }
+  const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
+  const TextosMaterial t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  for (int i = 1; i < CAMPOS_MATERIAL; ++i) {
+    // Con punto decimal, para que se lea igual sea cual sea el formato del sistema.
+    QString s = Q(t[static_cast<size_t>(i)]);
+    s.replace(',', '.');
+    material_[static_cast<size_t>(i)]->setText(s);
+  }
+}
+
+void frm12Fatiga::SeleccionModificar() {
+  const bool hay = materiales_.Abierto() &&
+                   BuscarMaterial(materiales_, cboModificarMaterial_->currentText().toStdString());
+  if (ignorarModificar_) {
+    ignorarModificar_ = false;
+    return;
+  }
+  const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
+  const TextosMaterial t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  for (int i = 0; i < CAMPOS_MATERIAL; ++i) biblioteca_[static_cast<size_t>(i)]->setText(Q(t[static_cast<size_t>(i)]));
+}
+
+void frm12Fatiga::ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a) {
+  if (lista->currentIndex() > 0) return;  // un material de la biblioteca en uso
+  const double Su = rotura->Valor();
+  if (Su == 0) return;
+  const double propuesta = RedondearPar(0.025 * std::pow(2070 / Su, 1.8), 4);
+  if (std::isfinite(propuesta)) a->setText(Q(Formato15(propuesta)));
+}
+
+TextosMaterial frm12Fatiga::TextosBiblioteca() const {
+  TextosMaterial t;
+  for (int i = 0; i < CAMPOS_MATERIAL; ++i)
+    t[static_cast<size_t>(i)] = Texto(biblioteca_[static_cast<size_t>(i)]).toStdString();
+  return t;
+}
+
+void frm12Fatiga::VaciarBiblioteca() {
+  for (CampoNumerico* c : biblioteca_) c->clear();
+}
+
+bool frm12Fatiga::BibliotecaDisponible() {
+  if (materiales_.Abierto()) return true;
+  avisos.Cuidado(QStringLiteral("La biblioteca de materiales no está disponible. ") + Q(errorBase_));
+  return false;
+}
+
+void frm12Fatiga::FalloEscritura() {
+  avisos.Cuidado(QStringLiteral("No se ha podido guardar el cambio en la biblioteca de materiales. ") +
+                 Q(materiales_.UltimoError()));
+}
+
+void frm12Fatiga::Anadir() {
+  const TextosMaterial t = TextosBiblioteca();
+  const FalloMaterial f = ComprobarAnadir(t);
+  if (f.Hay()) {
+    avisos.Cuidado(Q(f.mensaje));
+    biblioteca_[I(f.campo)]->setFocus();
+    return;
+  }
+  if (!BibliotecaDisponible()) return;
+  const std::string& nombre = t[I(M::Nombre)];
+  if (BuscarMaterial(materiales_, nombre)) {
+    avisos.Cuidado(Q(MSG_NOMBRE_REPETIDO));
+    return;
+  }
+  const int iguales = FilasConMismosValores(materiales_, t);
+  for (int i = 0; i < iguales; ++i)
+    avisos.Aviso(Q(MSG_MISMAS_CARACTERISTICAS), TITULO_ATENCION, Icono::Advertencia);
+  if (iguales > 0) return;
+  if (!AnadirMaterial(materiales_, t)) {
+    FalloEscritura();
+    return;
+  }
+  {
+    QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
+    cboModificarMaterial_->addItem(Q(nombre));
+    cboNombre_->addItem(Q(nombre));
+  }
+  VaciarBiblioteca();
+  ElegirModificar(0);
+}
+
+void frm12Fatiga::Modificar() {
+  if (cboModificarMaterial_->currentIndex() <= 0) {
+    avisos.Cuidado(Q(MSG_ESCOGER_MODIFICAR));
+    cboModificarMaterial_->setFocus();
+    return;
+  }
+  const TextosMaterial t = TextosBiblioteca();
+  const FalloMaterial f = ComprobarModificar(t);
+  if (f.Hay()) {
+    avisos.Cuidado(Q(f.mensaje));
+    biblioteca_[I(f.campo)]->setFocus();
+    return;
+  }
+  if (!BibliotecaDisponible()) return;
+  const std::string anterior = cboModificarMaterial_->currentText().toStdString();
+  const std::string& nombre = t[I(M::Nombre)];
+  modificacionPermitida_ = !BuscarMaterial(materiales_, anterior) ||
+                           !SinCambiosModificables(materiales_, t);
+  if (!modificacionPermitida_) {
+    avisos.Cuidado(Q(MSG_SIN_CAMBIOS));
+    return;
+  }
+  // Un nombre nuevo que ya tiene otro material dejaría a uno de los dos sin poder elegirse.
+  if (nombre != anterior && BuscarMaterial(materiales_, nombre)) {
+    avisos.Cuidado(Q(MSG_NOMBRE_REPETIDO));
+    return;
+  }
+  if (!avisos.Preguntar(Q(PREGUNTA_MODIFICAR))) {
+    VaciarBiblioteca();
+    ElegirModificar(0);
+    return;
+  }
+  if (!ModificarMaterial(materiales_, anterior, t)) {
+    FalloEscritura();
+    return;
+  }
+  LlenarListas();
+  ElegirNombre(0);
+  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  VaciarBiblioteca();
+}
+
+void frm12Fatiga::Eliminar() {
+  if (cboModificarMaterial_->currentIndex() <= 0) {
+    avisos.Cuidado(Q(MSG_ESCOGER_ELIMINAR));
+    cboModificarMaterial_->setFocus();
+    return;
+  }
+  const bool si = avisos.Preguntar(Q(PREGUNTA_ELIMINAR));
+  ignorarNombre_ = ignorarModificar_ = true;
+  if (!si) {
+    VaciarBiblioteca();
+    ElegirModificar(0);
+    return;
+  }
+  if (!BibliotecaDisponible()) return;
+  if (!EliminarMaterial(materiales_, cboModificarMaterial_->currentText().toStdString())) {
+    FalloEscritura();
+    return;
+  }
+  LlenarListas();
+  ElegirNombre(0);
+  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  VaciarBiblioteca();
+}
+
+QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {
+  using C = CampoFatiga;
+  switch (c) {
+    case C::Distancia: return txtDistancia_;
+    case C::Rotura: return material_[I(M::Rotura)];
+    case C::Elastico: return material_[I(M::Elastico)];
+    case C::Desviacion: return material_[I(M::Desviacion)];
+    case C::A: return material_[I(M::A)];
+    case C::Temperatura: return txtTemperatura_;
+    case C::Probabilidad: return txtProbabilidad_;
+    case C::EfectosDiversos: return txtEfectosDiversos_;
+    case C::Ratio: return material_[I(M::Ratio)];
+    case C::Ciclos: return material_[I(M::Ciclos)];
+    case C::Nprima: return material_[I(M::Nprima)];
+    case C::Kprima: return material_[I(M::Kprima)];
+    case C::Exponenteb: return material_[I(M::Exponenteb)];
+    case C::Sigmaprimaf: return material_[I(M::Sigmaprimaf)];
+    case C::Exponentec: return material_[I(M::Exponentec)];
+    case C::Epsilonprimaf: return material_[I(M::Epsilonprimaf)];
+    case C::Young: return material_[I(M::Young)];
+    default: return cboAcabado_;
+  }
+}
+
+void frm12Fatiga::Calcular() {
+  EntradaFatiga e;
+  for (int i = 0; i < CAMPOS_FATIGA; ++i) {
+    const auto c = static_cast<CampoFatiga>(i);
+    const auto* campo = static_cast<const CampoNumerico*>(CampoDe(c));
+    if (!campo->Vacio()) e[c] = campo->Valor();
+  }
+  e.acabado = cboAcabado_->currentText().toStdString();
+
+  // Tablas de factores: de la base de datos abierta o, sin ella, las del programa.
+  TablasFatiga tablas;
+  std::string error;
+  if (!bd_.Abierta() || !LeerTablasFatiga(bd_, auxiliar_, tablas, error)) TablasFatigaIncluidas(tablas, error);
+  // Resultados estáticos propios, calculados del modelo, no los que deja un dibujo.
+  ResultadosEstaticos estaticos;
+  CalcularEstatico(datos, estaticos);
+
+  const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
+  if (!c.aceptado) {
+    avisos.Cuidado(Q(c.mensaje));
+    CampoDe(c.campo)->setFocus();
+    return;
+  }
+  app.resultadoFatiga = c.resultado;
+  avisos.Nota(Q(c.Recomendacion()));
+  // La pantalla recomendada se abre la última, para que quede delante.
+  if (c.recomendadaEN) {
+    app.Mostrar(IdPantalla::ResultadosSN);
+    app.Mostrar(IdPantalla::ResultadosEN);
+  } else {
+    app.Mostrar(IdPantalla::ResultadosEN);
+    app.Mostrar(IdPantalla::ResultadosSN);
+  }
+}
+
+void frm12Fatiga::Atras() {
+  CerrarTablas();
+  app.Retroceder(IdPantalla::Fatiga, IdPantalla::Resultados);
+}
+
+}  // namespace ejes

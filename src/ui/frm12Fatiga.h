@@ -1,0 +1,74 @@
+#pragma once
+// Pantalla de fatiga: sección, condiciones de trabajo y material del cálculo, y la
+// biblioteca de materiales de la base de datos de referencia.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "data/BaseDatos.h"
+#include "data/BibliotecaMateriales.h"
+#include "fatigue/DatosFatiga.h"
+#include "ui/CampoNumerico.h"
+#include "ui/Pantalla.h"
+
+namespace ejes {
+
+class frm12Fatiga : public Pantalla {
+  Q_OBJECT
+ public:
+  explicit frm12Fatiga(Aplicacion& app);
+  ~frm12Fatiga() override;
+
+  bool TablaAbierta() const { return materiales_.Abierto(); }
+  const BaseDatos& Base() const { return bd_; }
+
+ private:
+  void CrearControles();
+  void CrearCamposMaterial(QWidget* marco, std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
+                           const QString& prefijo);
+  void Abrir();
+  void CerrarTablas();
+  void LlenarListas();
+
+  // Selección en las listas: la del usuario y la que hace la propia pantalla.
+  void SeleccionNombre();
+  void SeleccionModificar();
+  void ElegirNombre(int i);
+  void ElegirModificar(int i);
+
+  void ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a);
+  void Anadir();
+  void Modificar();
+  void Eliminar();
+  void Calcular();
+  void Atras();
+
+  TextosMaterial TextosBiblioteca() const;
+  void VaciarBiblioteca();
+  bool BibliotecaDisponible();
+  void FalloEscritura();
+  QWidget* CampoDe(CampoFatiga c) const;
+
+  BaseDatos bd_;
+  Registros materiales_;  // tabla Materiales, abierta mientras se usa la pantalla
+  Registros auxiliar_;    // tablas de factores, una cada vez
+  std::string errorBase_;
+
+  bool ignorarNombre_ = false;
+  bool ignorarModificar_ = false;
+  bool modificacionPermitida_ = false;
+
+  CampoNumerico* txtDistancia_ = nullptr;
+  CampoNumerico* txtTemperatura_ = nullptr;
+  CampoNumerico* txtProbabilidad_ = nullptr;
+  CampoNumerico* txtEfectosDiversos_ = nullptr;
+  QComboBox* cboAcabado_ = nullptr;
+  QComboBox* cboNombre_ = nullptr;
+  QComboBox* cboModificarMaterial_ = nullptr;
+  // Índice CampoMaterial; la entrada 0 (nombre) sólo existe en la biblioteca.
+  std::array<CampoNumerico*, CAMPOS_MATERIAL> material_{};
+  std::array<CampoNumerico*, CAMPOS_MATERIAL> biblioteca_{};
+};
+
+}  // namespace ejes

@@ -1,0 +1,171 @@
+#include "ui/frm15ResultadosEN.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "draw/DibujoCurvaEN.h"
+#include "fatigue/CurvaSN.h"
+#include "ui/Aplicacion.h"
+#include "ui/CampoNumerico.h"
+#include "numeros/Numeros.h"
+#include "ui/Controles.h"
+#include "ui/LienzoQt.h"
+#include "ui/PiezasCurvas.h"
+#include "ui/Salida.h"
+
+namespace ejes {
+
+frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
+    : Pantalla(a, IdPantalla::ResultadosEN, "frm15ResultadosEN",
+               QStringLiteral("Fatiga: Resultados E-N"), ANCHO_PANTALLA_TW,
+               ALTO_PANTALLA_CURVA_TW) {
+  CrearControles();
+
+  // Apertura: sin lecturas, extensión de los ejes, dibujo y resultados de la sección.
+  lecturas_ = LecturasEN{};
+  setWindowTitle(QStringLiteral("Curva E-N"));
+  lblTitulo_->setText(QStringLiteral("Curva Deformación/Número de Ciclos"));
+  pctDibujo_->setVisible(true);
+  fraEN_->setVisible(true);
+  resultado_ = app.resultadoFatiga;
+  curva_ = AbrirEN(resultado_);
+  Redibujar();
+
+  if (resultado_.vidaInfinitaEN)
+    txtResultadosCiclos_->setText(Q(TEXTO_VIDA_INFINITA));
+  else if (curva_.hayPuntoTrabajo)
+    txtResultadosCiclos_->setText(Redondeado(resultado_.ciclosEN, 0));
+  else
+    txtResultadosCiclos_->clear();  // la búsqueda no dio una vida positiva
+  txtResultadosDeformacion_->setText(Redondeado(resultado_.deformacionAmplitud, 5));
+}
+
+void frm15ResultadosEN::CrearControles() {
+  lblTitulo_ = TituloCurva(*this);
+
+  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5025));
+  Colocar(pctDibujo_, 120, 600, 10080, 5025);
+  pctDibujo_->setEnabled(false);
+  // Letra pequeña, para que los rótulos de las décadas no se toquen.
+  QFont rotulos = pctDibujo_->font();
+  rotulos.setPointSizeF(8);
+  pctDibujo_->setFont(rotulos);
+  auto* picture1 = new QLabel(pctDibujo_);
+  picture1->setObjectName("Picture1");
+  Colocar(picture1, 0, 0, 10080, 5025);
+  picture1->setVisible(false);
+
+  // Resultados en la sección.
+  QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
+  Colocar(fraResultados, 10260, 60, 3135, 1215);
+  Colocar(EtiquetaNegra(fraResultados, "lblEpsilon", QStringLiteral("ε")), 240, 390, 240, 285);
+  txtResultadosDeformacion_ =
+      new CampoNumerico(fraResultados, "txtResultadosDeformacion", ClaseCampo::SoloLectura, false);
+  Colocar(txtResultadosDeformacion_, 480, 330, 1455, 345);
+  Colocar(EtiquetaNegra(fraResultados, "lblMm", QStringLiteral("mm")), 2010, 390, 600, 285);
+  QLabel* nf = EtiquetaNegra(fraResultados, "lblNf", QStringLiteral("N<sub>f</sub>"));
+  nf->setTextFormat(Qt::RichText);
+  Colocar(nf, 180, 750, 300, 345);
+  txtResultadosCiclos_ =
+      new CampoNumerico(fraResultados, "txtResultadosCiclos", ClaseCampo::SoloLectura, false);
+  Colocar(txtResultadosCiclos_, 480, 720, 1455, 345);
+
+  // Las dos calculadoras.
+  fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
+  Colocar(fraEN_, 10260, 1335, 3135, 3375);
+
+  const CalculadoraCurva deformacion = CrearCalculadora(
+      *this, fraEN_,
+      {"fraDeformacion", "Deformación/Ciclos ", "ε", "txtDeformacion", " ---> N",
+       "txtCalculaCiclos", "cmdCalculaCiclos", "cmdBorrarDeformacion"},
+      240);
+  const CalculadoraCurva ciclos = CrearCalculadora(
+      *this, fraEN_,
+      {"fraCiclos", "Ciclos/Deformacion ", "N", "txtCiclos", " ---> ε", "txtCalculaDeformacion",
+       "cmdCalculaDeformacion", "cmdBorrarCiclos"},
+      1755);
+  fraDeformacion_ = deformacion.marco;
+  txtDeformacion_ = deformacion.entrada;
+  txtCalculaCiclos_ = deformacion.salida;
+  fraCiclos_ = ciclos.marco;
+  txtCiclos_ = ciclos.entrada;
+  txtCalculaDeformacion_ = ciclos.salida;
+
+  BotonesCurva(*this, app, TITULO_IMPRESION_EN);
+
+  connect(deformacion.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularCiclos);
+  connect(deformacion.borrar, &QPushButton::clicked, this,
+          &frm15ResultadosEN::BorrarDeformacion);
+  connect(ciclos.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularDeformacion);
+  connect(ciclos.borrar, &QPushButton::clicked, this, &frm15ResultadosEN::BorrarCiclos);
+}
+
+void frm15ResultadosEN::Redibujar() { DibujarCurvaEN(*pctDibujo_, resultado_, curva_, lecturas_); }
+
+void frm15ResultadosEN::CalcularCiclos() {
+  const LecturaCurva l = DeformacionACiclos(resultado_, curva_, txtDeformacion_->Vacio(),
+                                            txtDeformacion_->Valor());
+  if (!l.Aceptada()) {
+    avisos.Cuidado(Q(l.rechazo));
+    txtDeformacion_->setFocus();
+    txtCalculaCiclos_->clear();
+    return;
+  }
+  const float ciclos = Float32(l.salida);
+  if (std::isnan(ciclos)) {
+    txtCalculaCiclos_->clear();
+    return;
+  }
+  if (!std::isfinite(ciclos)) {
+    txtCalculaCiclos_->setText(Q(TEXTO_VIDA_INFINITA));
+    return;
+  }
+  txtCalculaCiclos_->setText(Redondeado(ciclos, 0));
+  lecturas_.deformacionCalculo = Float32(l.entrada);
+  lecturas_.ciclosCalculadosEN = ciclos;
+  ColorTituloMarco(fraDeformacion_, COLOR_VERDE);
+  lecturas_.mostrarDeformacionCiclos = true;
+  Redibujar();
+}
+
+void frm15ResultadosEN::CalcularDeformacion() {
+  const LecturaCurva l =
+      CiclosADeformacion(resultado_, curva_, txtCiclos_->Vacio(), txtCiclos_->Valor());
+  if (!l.Aceptada()) {
+    avisos.Cuidado(Q(l.rechazo));
+    txtCiclos_->clear();
+    txtCalculaDeformacion_->clear();
+    txtCiclos_->setFocus();
+    return;
+  }
+  if (!std::isfinite(l.salida)) {
+    txtCalculaDeformacion_->clear();
+    return;
+  }
+  lecturas_.ciclosCalculoEN = Float32(l.entrada);
+  lecturas_.deformacionCalculada = Float32(l.salida);
+  txtCalculaDeformacion_->setText(Redondeado(l.salida, 5));
+  ColorTituloMarco(fraCiclos_, COLOR_ROJO);
+  lecturas_.mostrarCiclosDeformacion = true;
+  Redibujar();
+}
+
+void frm15ResultadosEN::BorrarDeformacion() {
+  txtDeformacion_->clear();
+  txtCalculaCiclos_->clear();
+  ColorTituloMarco(fraDeformacion_, COLOR_TEXTO);
+  lecturas_.mostrarDeformacionCiclos = false;
+  Redibujar();
+}
+
+void frm15ResultadosEN::BorrarCiclos() {
+  txtCiclos_->clear();
+  txtCalculaDeformacion_->clear();
+  ColorTituloMarco(fraCiclos_, COLOR_TEXTO);
+  lecturas_.mostrarCiclosDeformacion = false;
+  Redibujar();
+}
+
+}  // namespace ejes

@@ -1,0 +1,187 @@
+// Bloque "fatiga" de la calculadora: salida completa contrastada con los valores de la
+// salida estática, material por nombre o por valores, biblioteca del usuario y rechazos.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/Calculadora.h"
+#include "data/BibliotecaMateriales.h"
+#include "data/CarpetaTemporal.h"
+#include "data/UbicacionBaseDatos.h"
+
+using nlohmann::json;
+using namespace ejes;
+
+namespace {
+
+// Eje Ø50 de 300 mm con apoyos en 0 y 300, un engranaje en 100 y una polea en 200.
+json Eje() {
+  return json::parse(R"({
+    "seccionesExt": [{"diametro": 50, "longitud": 300}],
+    "apoyos": [{"distancia": 0, "tipo": "fijo"}, {"distancia": 300, "tipo": "movil"}],
+    "potencia": 10, "revoluciones": 1000,
+    "elementos": [
+      {"tipo": "engranaje", "distancia": 100, "modulo": 2, "dientes": 20, "alfa": 20,
+       "theta": 0, "beta": 0},
+      {"tipo": "polea", "distancia": 200, "radio": 100, "theta": 90, "coeficiente": 3}]})");
+}
+
+const char* const SAE1045 = "SAE 1045 (laminado en caliente y normalizado)";
+
+json Material1045() {
+  return {{"Tension de rotura", 621}, {"Limite elastico", 382}, {"Ratio de fatiga", 0.5},
+          {"Log Ciclos", 6},          {"a", 0.2183},            {"sigma", 0.08},
+          {"nprima", 0.208},          {"kprima", 1258},         {"b", -0.092},
+          {"c", -0.445},              {"sigmaprimaf", 948},     {"epsilonprimaf", 0.26},
+          {"E", 202}};
+}
+
+calc::ResultadoCalculadora Calcular(const json& fatiga) {
+  json e = Eje();
+  e["fatiga"] = fatiga;
+  return calc::CalcularTexto(e.dump());
+}
+
+class CalcFatiga : public ::testing::Test {
+ protected:
+  prueba::CarpetaTemporal carpeta;  // sin base de datos del usuario: los datos del programa
+};
+
+}  // namespace
+
+TEST_F(CalcFatiga, SalidaConLosFactoresYElFlectorDeLosDosPlanos) {
+  const auto r = Calcular({{"distancia", 150}, {"material", SAE1045}});
+  ASSERT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
+  const json s = json::parse(r.salida);
+  const json& f = s["fatiga"];
+  // Flector en 150: cada plano interpolado entre los puntos 100 y 200, luego la resultante.
+  double m2 = 0;
+  for (const char* plano : {"XY", "XZ"}) {
+    const json& p = s[plano]["puntos"];
+    ASSERT_EQ(p.size(), 4u);
+    const double a = p[1]["mfDer"], b = p[2]["mfIzq"];
+    m2 += std::pow((a + b) / 2, 2);
+  }
+  const double M = std::sqrt(m2);
+  EXPECT_NEAR(f["momentoFlectorSeccion"].get<double>(), M, 1e-6 * M);
+  EXPECT_NEAR(f["tensionFlexion"].get<double>(), 32 * M / (3.141592654 * 125000) * 9.8, 1e-5);
+  EXPECT_NEAR(f["tensionTorsion"].get<double>(), 16 * 7162 / (3.141592654 * 125000) * 9.8, 1e-5);
+  EXPECT_EQ(f["factorAcabado"], 1);  // "Pulido", la primera fila de la tabla
+  EXPECT_NEAR(f["factorTamano"].get<double>(), 0.8080388, 1e-6);
+  EXPECT_EQ(f["factorTemperatura"], 1);  // 20 ºC
+  EXPECT_NEAR(f["factorConfiabilidad"].get<double>(), 1 - 0.08 * 1.282, 1e-6);  // 90 %
+  EXPECT_EQ(f["factorKf"], 1);  // sin entalla en 150
+  EXPECT_EQ(f["factorConcentracion"], 1);
+  EXPECT_EQ(f["logCiclos"], 6);
+  EXPECT_EQ(f["moduloYoung"], 202000);
+  EXPECT_EQ(f["teoriaRecomendada"], "S-N");
+  // Se = 310.5 × Ka Kb Kc Kd Ke Kg, con dos decimales; σ muy por debajo: vida infinita.
+  EXPECT_NEAR(f["limiteFatiga"].get<double>(), 310.5 * 0.8080388 * (1 - 0.08 * 1.282), 0.006);
+  EXPECT_EQ(f["ciclosSN"], "infinita");
+  EXPECT_TRUE(f["coefSeguridad"].is_number());
+  EXPECT_TRUE(f["ciclosEN"].is_number() || f["ciclosEN"] == "infinita");
+  for (const char* clave : {"distanciaSeccion", "tensionRotura", "limiteElastico", "ratioFatiga",
+                            "limiteFatigaProbeta", "factorEfectosDiversos", "factorKt",
+                            "sensibilidadEntalla", "kfMilCiclos", "nPrima", "kPrima",
+                            "sigmaPrimaF", "exponenteB", "epsilonPrimaF", "exponenteC",
+                            "tensionMaxEntalla", "deformacionAmplitud"})
+    EXPECT_TRUE(f.contains(clave)) << clave;
+
+  // El mismo material por sus valores da lo mismo.
+  const auto v = Calcular({{"distancia", 150}, {"material", Material1045()}});
+  ASSERT_EQ(v.estado, 0);
+  EXPECT_EQ(json::parse(v.salida)["fatiga"], f);
+}
+
+TEST_F(CalcFatiga, MaterialDeLaBibliotecaDelUsuario) {
+  std::string error;
+  ASSERT_TRUE(CrearBaseDatos(RutaBaseDatos(), error)) << error;
+  {
+    BaseDatos bd;
+    Registros m;
+    ASSERT_TRUE(bd.Abrir(RutaBaseDatos()) && m.AbrirTabla(bd, "Materiales"));
+    const TextosMaterial t = {"Acero d'ensayo", "500", "300", "0.3", "0.08", "0.5", "6",
+                              "0.2", "1100", "-0.09", "900", "-0.5", "0.5", "205"};
+    ASSERT_TRUE(AnadirMaterial(m, t));
+  }
+  const auto r = Calcular({{"distancia", 150}, {"material", "Acero d'ensayo"}, {"acabado", "Rectificado"}});
+  ASSERT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
+  const json s = json::parse(r.salida);
+  const json& f = s["fatiga"];
+  EXPECT_EQ(f["tensionRotura"], 500);
+  EXPECT_NEAR(f["factorAcabado"].get<double>(), 1.58 * std::pow(500.0, -0.085), 1e-6);
+}
+
+TEST_F(CalcFatiga, RechazosConLosMensajesDeLaPantalla) {
+  json sinE = Material1045();
+  sinE.erase("E");
+  const struct {
+    json bloque;
+    const char* mensaje;
+  } casos[] = {
+      {{{"material", SAE1045}}, "No ha determinado ninguna sección para estudiar"},
+      {{{"distancia", 150}}, "Debe indicar la tensión de rotura del material"},
+      {{{"distancia", 150}, {"material", "(Material definido por el usuario)"}},
+       "Debe indicar la tensión de rotura del material"},
+      {{{"distancia", 150}, {"material", sinE}},
+       "Debe indicar el módulo de Young o módulo de elasticidad de este material"},
+      {{{"distancia", 150}, {"material", SAE1045}, {"temperatura", 700}},
+       "La temperatura de trabajo está fuera de la tabla de temperaturas: debe estar entre 20 y 600 ºC"},
+      {{{"distancia", 150}, {"material", SAE1045}, {"probabilidad", nullptr}},
+       "Debe indicar la probabilidad de vida"},
+      {{{"distancia", 400}, {"material", SAE1045}},
+       "La sección a estudiar debe estar dentro del eje: la distancia ha de estar entre 0 y 300 mm"},
+      {{{"distancia", 150}, {"material", "Acero inventado"}},
+       "No hay ningún material «Acero inventado» en la biblioteca de materiales"},
+      {{{"distancia", 150}, {"material", SAE1045}, {"color", 1}},
+       "Clave desconocida \"color\" en fatiga (vea ejes-calc --help)"},
+      {{{"distancia", "150"}, {"material", SAE1045}}, "\"fatiga.distancia\" debe ser un número"},
+  };
+  for (const auto& c : casos) {
+    const auto r = Calcular(c.bloque);
+    EXPECT_EQ(r.estado, 2) << c.mensaje;
+    EXPECT_TRUE(r.salida.empty());
+    ASSERT_EQ(r.errores.size(), 1u) << c.mensaje;
+    EXPECT_EQ(r.errores[0], c.mensaje);
+  }
+}
+
+TEST_F(CalcFatiga, RecorridoConSuMinimoYCadaPuntoComoUnaSeccion) {
+  json e = Eje();
+  e["seccionesExt"] = json::parse(R"([{"diametro": 50, "longitud": 150}, {"diametro": 40, "longitud": 150}])");
+  e["radiosExt"] = {1};
+  e["fatiga"] = {{"distancia", 150}, {"material", SAE1045}, {"recorrido", true}};
+  const auto r = calc::CalcularTexto(e.dump());
+  ASSERT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
+  const json s = json::parse(r.salida);
+  const json& rec = s["fatiga"]["recorrido"];
+  const json& p = rec["puntos"];
+  ASSERT_GE(p.size(), 401u);
+  double menor = 1e30, xMenor = -1;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LT(p[i - 1]["x"].get<double>(), p[i]["x"].get<double>());
+    }
+    if (p[i]["coefSeguridad"].is_number() && p[i]["coefSeguridad"].get<double>() < menor) {
+      menor = p[i]["coefSeguridad"];
+      xMenor = p[i]["x"];
+    }
+  }
+  EXPECT_EQ(rec["minimo"]["coefSeguridad"].get<double>(), menor);
+  // El hombro en 150 manda; el punto del recorrido es la sección calculada sola.
+  EXPECT_EQ(rec["minimo"]["x"], 150);
+  EXPECT_EQ(xMenor, 150);
+  EXPECT_EQ(rec["minimo"]["causa"], "hombro");
+  for (const json& q : p) {
+    if (q["x"] != 150) continue;
+    EXPECT_EQ(q["coefSeguridad"], s["fatiga"]["coefSeguridad"]);
+    EXPECT_EQ(q["tensionFlexion"], s["fatiga"]["tensionFlexion"]);
+    EXPECT_EQ(q["factorKf"], s["fatiga"]["factorKf"]);
+    EXPECT_EQ(q["ciclosEN"], s["fatiga"]["ciclosEN"]);
+  }
+  EXPECT_FALSE(json::parse(Calcular({{"distancia", 150}, {"material", SAE1045}}).salida)["fatiga"].contains("recorrido"));
+  EXPECT_EQ(Calcular({{"distancia", 150}, {"material", SAE1045}, {"recorrido", 1}}).errores.at(0),
+            "\"fatiga.recorrido\" debe ser true o false");
+}

@@ -1,0 +1,366 @@
+// Pantalla de fatiga manejada como un usuario: apertura, listas de materiales, constante de
+// Neuber, "Añadir", "Modificar", "Eliminar", "Calcular" con el orden de las pantallas de
+// resultados, "Ratios/Ciclos", "Atrás" y "Salir".
+#include <QApplication>
+#include <QTest>
+#include <QToolTip>
+#include <cmath>
+
+#include "data/BibliotecaMateriales.h"
+#include "data/CarpetaTemporal.h"
+#include "soporte/Ayudas.h"
+#include "soporte/EjesPrueba.h"
+#include "fatigue/CalculoFatiga.h"
+#include "ui/Controles.h"
+#include "ui/frm12Fatiga.h"
+
+using namespace ejes;
+using namespace ejes::prueba;
+
+namespace {
+
+const QString SAE1045 = QStringLiteral("SAE 1045 (laminado en caliente y normalizado)");
+
+// Campos de la biblioteca por sufijo, en el orden de la tabla de la pantalla.
+const char* const SUFIJOS[] = {"Nombre",      "Rotura",     "Elastico",    "a",
+                               "Desviacion",  "Ratio",      "Ciclos",      "Nprima",
+                               "Kprima",      "Exponenteb", "Sigmaprimaf", "Exponentec",
+                               "Epsilonprimaf", "Young"};
+
+class Fatiga : public ::testing::Test {
+ protected:
+  CarpetaTemporal carpeta;  // antes que la aplicación: la base de datos va en ella
+  Entorno e;
+  Pantalla* f = nullptr;
+
+  void SetUp() override {
+    PrepararEjeCalculado(e.app.datos);
+    Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
+    ASSERT_NE(r, nullptr);
+    Pulsar(r, "cmdFatiga");
+    f = e.app.Buscar(IdPantalla::Fatiga);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(r->isVisible());
+    Activar(f);
+  }
+  static void Activar(QWidget* w) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  // La pantalla que queda delante es la ventana activa.
+  static void Delante(QWidget* w, QWidget* detras) {
+    Procesar();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    EXPECT_FALSE(detras->isActiveWindow());
+  }
+  static QString Bib(const char* sufijo) { return QStringLiteral("txtAñadir") + QString::fromUtf8(sufijo); }
+  static QString Mat(const char* sufijo) { return QStringLiteral("txt") + QString::fromUtf8(sufijo); }
+  // Escribe los catorce campos de la biblioteca (vacío no escribe nada).
+  void Biblioteca(const QStringList& t) {
+    for (int i = 0; i < t.size(); ++i) {
+      Hallar<QLineEdit>(f, Bib(SUFIJOS[i]))->clear();
+      if (!t[i].isEmpty()) Escribir(f, Bib(SUFIJOS[i]), t[i]);
+    }
+  }
+  QStringList CamposBiblioteca() const {
+    QStringList r;
+    for (const char* s : SUFIJOS) r << Texto(f, Bib(s));
+    return r;
+  }
+  QStringList CamposMaterial() const {
+    QStringList r;
+    for (int i = 1; i < CAMPOS_MATERIAL; ++i) r << Texto(f, Mat(SUFIJOS[i]));
+    return r;
+  }
+  void Accion(const char* boton, std::initializer_list<bool> respuestas = {}) {
+    e.avisos.Vaciar();
+    e.avisos.Responder(respuestas);
+    Pulsar(f, boton);
+  }
+  int Indice(const char* lista, const QString& texto) {
+    return Hallar<QComboBox>(f, lista)->findText(texto);
+  }
+};
+
+const QStringList NUEVO = {"Acero d'Ejemplo \"A\"", "500", "300", "0.3", "0.08", "0.5", "6",
+                           "0.2", "1100", "-0.09", "900", "-0.5", "0.5", "205"};
+
+}  // namespace
+
+TEST_F(Fatiga, AperturaConListasLlenasYCamposVacios) {
+  EXPECT_EQ(f->windowTitle(), "Fatiga");
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  auto* fatiga = dynamic_cast<frm12Fatiga*>(f);
+  ASSERT_NE(fatiga, nullptr);
+  EXPECT_TRUE(fatiga->TablaAbierta());
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
+  EXPECT_EQ(Elementos(f, "cboAcabado"),
+            QStringList({"Pulido", "Rectificado", "Mecanizado o estirado en frío",
+                         "Laminado en caliente", "Forjado"}));
+  const QStringList nombres = Elementos(f, "cboNombre");
+  ASSERT_EQ(nombres.size(), 10);
+  EXPECT_EQ(nombres[0], "(Material definido por el usuario)");
+  EXPECT_EQ(Elementos(f, "cboModificarMaterial"), nombres);
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentIndex(), 0);
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
+  EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
+  EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
+  EXPECT_EQ(Texto(f, "txtProbabilidad"), "90");
+  EXPECT_EQ(Texto(f, "txtEfectosDiversos"), "1");
+  EXPECT_EQ(Texto(f, "txtDistancia"), "");
+  // Símbolos y ayudas de las etiquetas, en los dos marcos.
+  for (QString prefijo : {QString(), QStringLiteral("Añadir")}) {
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Desviacion")->text(), "σ");
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Desviacion")->toolTip(), "Desviación Típica");
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Sigmaprimaf")->text(), "σ′<sub>f</sub>");
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Epsilonprimaf")->text(), "ε′<sub>f</sub>");
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Nprima")->text(), "n′");
+    EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Young")->toolTip(),
+              "Módulo de Young o Módulo de Elasticidad");
+  }
+  for (const char* m : {"fraFatiga", "fraSeccion", "fraCondiciones", "fraMaterial", "fraModificar"})
+    EXPECT_NE(Hallar<QWidget>(f, m), nullptr);
+  EXPECT_EQ(Hallar<QGroupBox>(f, "fraAñadir")->title(), " Añadir nuevo material a la biblioteca ");
+  // Los exponentes y la temperatura admiten el menos; los demás no.
+  Escribir(f, "txtExponenteb", "-0.085");
+  Escribir(f, "txtTemperatura", "-10");
+  Escribir(f, "txtRotura", "-600");
+  EXPECT_EQ(Texto(f, "txtExponenteb"), "-0.085");
+  EXPECT_EQ(Texto(f, "txtTemperatura"), "-10");
+  EXPECT_EQ(Texto(f, "txtRotura"), "600");
+}
+
+TEST_F(Fatiga, SeleccionLlenaLosCamposConPuntoYLaPrimeraLosVacia) {
+  Elegir(f, "cboNombre", Indice("cboNombre", SAE1045));
+  EXPECT_EQ(CamposMaterial(), QStringList({"621", "382", "0.2183", "0.08", "0.5", "6", "0.208",
+                                           "1258", "-0.092", "948", "-0.445", "0.26", "202"}));
+  Elegir(f, "cboNombre", 0);
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
+  Elegir(f, "cboModificarMaterial", Indice("cboModificarMaterial", SAE1045));
+  EXPECT_EQ(CamposBiblioteca()[0], SAE1045);
+  EXPECT_EQ(CamposBiblioteca()[1], "621");
+}
+
+TEST_F(Fatiga, ConstanteDeNeuberAlSalirDeLaTensionDeRotura) {
+  Escribir(f, "txtRotura", "600");
+  Hallar<QLineEdit>(f, "txtElastico")->setFocus();
+  EXPECT_EQ(Texto(f, "txta"), "0.2323");
+  Escribir(f, "txtAñadirRotura", "2070");
+  Hallar<QLineEdit>(f, "txtAñadirElastico")->setFocus();
+  EXPECT_EQ(Texto(f, "txtAñadira"), "0.025");
+  // Con un material de la biblioteca no se propone nada.
+  Elegir(f, "cboNombre", Indice("cboNombre", SAE1045));
+  Escribir(f, "txtRotura", "600");
+  Hallar<QLineEdit>(f, "txtElastico")->setFocus();
+  EXPECT_EQ(Texto(f, "txta"), "0.2183");
+}
+
+TEST_F(Fatiga, AnadirComprobacionesNombreRepetidoMismosValoresYAlta) {
+  // Campos vacíos: el primero que falta, con el foco en él.
+  Accion("cmdAñadir");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({"El material a añadir a la biblioteca debe tener un nombre"}));
+  QStringList sinB = NUEVO;
+  sinB[9].clear();
+  sinB[13].clear();
+  Biblioteca(sinB);
+  Accion("cmdAñadir");
+  EXPECT_EQ(e.avisos.Textos(),
+            QStringList({"Debe indicar el exponente de resistencia a fatiga (b) de este material"}));
+  EXPECT_TRUE(Hallar<QLineEdit>(f, "txtAñadirExponenteb")->hasFocus());
+
+  // Nombre que ya existe.
+  QStringList repetido = NUEVO;
+  repetido[0] = SAE1045;
+  Biblioteca(repetido);
+  Accion("cmdAñadir");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(MSG_NOMBRE_REPETIDO)}));
+
+  // Mismos valores que SAE 1045 con otro nombre: aviso con título "¡Atención!".
+  QStringList iguales = {"Otro", "621", "382", "0.2183", "0.08", "0.5", "6", "0.208",
+                         "1258", "-0.092", "948", "-0.445", "0.26", "202"};
+  Biblioteca(iguales);
+  Accion("cmdAñadir");
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MSG_MISMAS_CARACTERISTICAS));
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_ATENCION);
+  EXPECT_EQ(Elementos(f, "cboNombre").size(), 10);
+
+  // Alta con apóstrofo y comillas: al final de las dos listas y los campos vacíos.
+  Biblioteca(NUEVO);
+  Accion("cmdAñadir");
+  EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("|").toStdString();
+  EXPECT_EQ(Elementos(f, "cboNombre").last(), NUEVO[0]);
+  EXPECT_EQ(Elementos(f, "cboModificarMaterial").last(), NUEVO[0]);
+  EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboModificarMaterial")->currentIndex(), 0);
+  // Se lee igual que se escribió.
+  Elegir(f, "cboModificarMaterial", 10);
+  EXPECT_EQ(CamposBiblioteca(), NUEVO);
+  Elegir(f, "cboNombre", 10);
+  EXPECT_EQ(CamposMaterial(), NUEVO.mid(1));
+}
+
+TEST_F(Fatiga, ModificarRechazosPreguntaYCambio) {
+  Accion("cmdModificar");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(MSG_ESCOGER_MODIFICAR)}));
+
+  const int i = Indice("cboModificarMaterial", SAE1045);
+  Elegir(f, "cboModificarMaterial", i);
+  // Sólo el ratio y los ciclos: no cuenta como cambio.
+  Escribir(f, "txtAñadirRatio", "0.45");
+  Escribir(f, "txtAñadirCiclos", "7");
+  Accion("cmdModificar");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(MSG_SIN_CAMBIOS)}));
+  Hallar<QLineEdit>(f, "txtAñadirKprima")->clear();
+  Accion("cmdModificar");
+  EXPECT_EQ(e.avisos.Textos(),
+            QStringList({"Debe indicar el coeficiente de resistencia cíclica de este material"}));
+
+  // Respuesta No: campos vacíos y la primera entrada elegida; nada cambia.
+  Escribir(f, "txtAñadirKprima", "1258");
+  Escribir(f, "txtAñadirRotura", "630");
+  Accion("cmdModificar", {false});
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(PREGUNTA_MODIFICAR)}));
+  EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboModificarMaterial")->currentIndex(), 0);
+  Elegir(f, "cboNombre", i);
+  EXPECT_EQ(Texto(f, "txtRotura"), "621");
+
+  // Respuesta Sí, con un nombre nuevo con apóstrofo.
+  Elegir(f, "cboModificarMaterial", i);
+  Escribir(f, "txtAñadirNombre", "SAE 1045 d'ensayo");
+  Escribir(f, "txtAñadirRotura", "630");
+  Accion("cmdModificar", {true});
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(PREGUNTA_MODIFICAR)}));
+  EXPECT_EQ(Elementos(f, "cboNombre")[i], "SAE 1045 d'ensayo");
+  EXPECT_EQ(Elementos(f, "cboModificarMaterial")[i], "SAE 1045 d'ensayo");
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentIndex(), 0);
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
+  EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
+  Elegir(f, "cboNombre", i);
+  EXPECT_EQ(Texto(f, "txtRotura"), "630");
+  EXPECT_EQ(Texto(f, "txtRatio"), "0.5");
+}
+
+TEST_F(Fatiga, EliminarNoTragaLaSiguienteSeleccionYSiBorra) {
+  Accion("cmdEliminar");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(MSG_ESCOGER_ELIMINAR)}));
+  const int i = Indice("cboModificarMaterial", SAE1045);
+  Elegir(f, "cboModificarMaterial", i);
+  Accion("cmdEliminar", {false});
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(PREGUNTA_ELIMINAR)}));
+  EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
+  EXPECT_EQ(Elementos(f, "cboNombre").size(), 10);
+  // La siguiente selección sólo se sitúa; la otra llena los campos.
+  Elegir(f, "cboNombre", i);
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
+  Elegir(f, "cboNombre", i);
+  EXPECT_EQ(Texto(f, "txtRotura"), "621");
+
+  Elegir(f, "cboModificarMaterial", i);
+  Accion("cmdEliminar", {true});
+  EXPECT_EQ(Elementos(f, "cboNombre").size(), 9);
+  EXPECT_EQ(Indice("cboNombre", SAE1045), -1);
+  EXPECT_EQ(Indice("cboModificarMaterial", SAE1045), -1);
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentIndex(), 0);
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboModificarMaterial")->currentIndex(), 0);
+  // Tras el Sí, la siguiente selección llena.
+  Elegir(f, "cboNombre", 1);
+  EXPECT_EQ(Texto(f, "txtRotura"), "415");
+
+  // Un nombre con apóstrofo y comillas se borra como cualquier otro; la biblioteca persiste.
+  Biblioteca(NUEVO);
+  Accion("cmdAñadir");
+  Pulsar(f, "cmdAtras");
+  Procesar();
+  Pulsar(e.app.Buscar(IdPantalla::Resultados), "cmdFatiga");
+  f = e.app.Buscar(IdPantalla::Fatiga);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Elementos(f, "cboNombre").last(), NUEVO[0]);
+  Elegir(f, "cboModificarMaterial", static_cast<int>(Elementos(f, "cboModificarMaterial").size()) - 1);
+  Accion("cmdEliminar", {true});
+  EXPECT_EQ(Indice("cboNombre", NUEVO[0]), -1);
+}
+
+TEST_F(Fatiga, CalcularRechazaYAbreLasDosPantallasConLaRecomendadaDelante) {
+  Accion("cmdCalcular");
+  EXPECT_EQ(e.avisos.Textos(), QStringList({"No ha determinado ninguna sección para estudiar"}));
+  EXPECT_TRUE(Hallar<QLineEdit>(f, "txtDistancia")->hasFocus());
+  EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosSN), nullptr);
+
+  Escribir(f, "txtDistancia", "180");
+  Elegir(f, "cboNombre", Indice("cboNombre", SAE1045));
+  Elegir(f, "cboAcabado", 2);
+  Escribir(f, "txtTemperatura", "10");
+  Accion("cmdCalcular");
+  EXPECT_EQ(e.avisos.Textos(),
+            QStringList({"La temperatura de trabajo está fuera de la tabla de temperaturas: debe "
+                         "estar entre 20 y 600 ºC"}));
+  EXPECT_TRUE(Hallar<QLineEdit>(f, "txtTemperatura")->hasFocus());
+
+  // Carga ligera: se recomienda S-N y su pantalla queda delante. La probabilidad se lee con
+  // sus decimales.
+  Escribir(f, "txtTemperatura", "20");
+  Escribir(f, "txtProbabilidad", "99.9");
+  Accion("cmdCalcular");
+  ASSERT_FALSE(e.avisos.mensajes.empty());
+  EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MENSAJE_RECOMIENDA_SN));
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_ATENCION);
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Informacion);
+  const ResultadoFatiga& r = e.app.resultadoFatiga;
+  EXPECT_FLOAT_EQ(r.distanciaSeccion, 180);
+  EXPECT_FLOAT_EQ(r.tensionRotura, 621);
+  EXPECT_GT(r.tensionFlexion, 0);
+  EXPECT_NEAR(r.factorConfiabilidad, 1 - 0.08 * 3.09, 1e-6);
+  EXPECT_NEAR(r.factorAcabado, 4.51 * std::pow(621.0, -0.265), 1e-6);
+  Pantalla* sn = e.app.Buscar(IdPantalla::ResultadosSN);
+  Pantalla* en = e.app.Buscar(IdPantalla::ResultadosEN);
+  ASSERT_NE(sn, nullptr);
+  ASSERT_NE(en, nullptr);
+  EXPECT_TRUE(sn->isVisible() && en->isVisible() && f->isVisible());
+  Delante(sn, en);
+  Pulsar(sn, "cmdCerrar");
+  Pulsar(en, "cmdCerrar");
+  Procesar();
+  Activar(f);
+
+  // Límite elástico muy bajo: se recomienda E-N y su pantalla queda delante.
+  Escribir(f, "txtElastico", "1");
+  Accion("cmdCalcular");
+  ASSERT_FALSE(e.avisos.mensajes.empty());
+  EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MENSAJE_RECOMIENDA_EN));
+  ASSERT_NE(e.app.Buscar(IdPantalla::ResultadosEN), nullptr);
+  Delante(e.app.Buscar(IdPantalla::ResultadosEN), e.app.Buscar(IdPantalla::ResultadosSN));
+}
+
+TEST_F(Fatiga, RatiosAtrasYSalir) {
+  Pulsar(f, "cmdRatios");
+  Pantalla* ratios = e.app.Buscar(IdPantalla::Ratios);
+  ASSERT_NE(ratios, nullptr);
+  EXPECT_TRUE(ratios->isVisible() && f->isVisible());
+  ratios->hide();
+
+  Escribir(f, "txtTemperatura", "80");
+  Pulsar(f, "cmdAtras");
+  Procesar();
+  EXPECT_TRUE(e.avisos.mensajes.empty());  // sin pregunta
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Fatiga), nullptr);
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  Pantalla* res = e.app.Buscar(IdPantalla::Resultados);
+  ASSERT_NE(res, nullptr);
+  EXPECT_TRUE(res->isVisible());
+  // Otra visita empieza de nuevo.
+  Pulsar(res, "cmdFatiga");
+  f = e.app.Buscar(IdPantalla::Fatiga);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
+  Pulsar(f, "cmdSalir");
+  EXPECT_TRUE(e.app.Terminando());
+}
+
+TEST_F(Fatiga, CerrarLaVentanaTerminaComoSalir) {
+  f->close();
+  EXPECT_TRUE(e.app.Terminando());
+}
