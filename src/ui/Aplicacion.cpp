@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "data/UbicacionRecursos.h"
+
 namespace ejes {
 
 namespace {
@@ -26,7 +28,9 @@ void Centrar(QWidget& w) {
 }  // namespace
 
 Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
-  carpetaPrograma = QCoreApplication::applicationDirPath();
+  // Junto al ejecutable si se acaba de compilar; instalado, en <prefijo>/share/ejes.
+  carpetaPrograma = QString::fromStdString(
+      CarpetaRecursos(QCoreApplication::applicationDirPath().toStdString()));
   abrirDocumento = [](const QString& ruta) {
     // Sin fichero no se hace nada; el resultado de la apertura se ignora.
     if (!QFileInfo(ruta).isFile()) return;

@@ -23,7 +23,8 @@ class Aplicacion {
   AnchosDibujo anchos;
   Avisos& avisos;
 
-  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados.
+  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados
+  // (la del ejecutable o, instalado, la carpeta de datos compartida).
   QString carpetaPrograma;
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe y no avisa de nada.
