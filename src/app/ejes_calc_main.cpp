@@ -1,24 +1,39 @@
-// Calculadora de línea de órdenes (sin interfaz gráfica): ejes-calc FICHERO.json
+// Calculadora de línea de órdenes (sin interfaz gráfica):
+//   ejes-calc [--informe INFORME.pdf] FICHERO.json
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
+#include "output/informe/InformeSinPantalla.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
-  const std::string uso = "Uso: ejes-calc FICHERO.json   (ejes-calc --help explica el formato)\n";
+  const std::string uso =
+      "Uso: ejes-calc [--informe INFORME.pdf] FICHERO.json   (ejes-calc --help explica el "
+      "formato)\n";
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << TextoAyuda();
     return 0;
   }
-  if (argc != 2 || std::string(argv[1]).empty()) {
+  std::string informe;
+  int primero = 1;
+  if (argc == 4 && std::string(argv[1]) == "--informe") {
+    informe = argv[2];
+    primero = 3;
+    if (informe.empty()) {
+      std::cerr << uso;
+      return 2;
+    }
+  }
+  if (argc != primero + 1 || std::string(argv[primero]).empty()) {
     std::cerr << uso;
     return 2;
   }
-  const std::string nombre = argv[1];
+  const std::string nombre = argv[primero];
   // Se lee como mucho un byte más del límite, para saber si lo pasa.
   auto Leer = [](std::istream& f, std::string& texto) {
     texto.assign(MAXIMO_BYTES + 1, '\0');
@@ -46,6 +61,19 @@ int main(int argc, char** argv) {
   for (const std::string& n : r.notas) std::cerr << n << "\n";
   for (const std::string& e : r.errores) std::cerr << e << "\n";
   if (r.estado != 0) return r.estado;
+  if (!informe.empty()) {
+    // El mismo eje que acaba de calcularse, para el informe (el proyecto es el fichero).
+    ejes::DatosEje datos;
+    ResultadoCalculadora otra;
+    std::string error;
+    const std::string proyecto =
+        nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
+    if (!PrepararEje(texto, datos, otra) ||
+        !ejes::InformeSinPantalla(datos, proyecto, informe, error)) {
+      std::cerr << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
+      return 2;
+    }
+  }
   std::cout << r.salida;
   std::cout.flush();
   return std::cout ? 0 : 2;

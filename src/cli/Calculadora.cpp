@@ -8,17 +8,14 @@
 
 namespace ejes::calc {
 
-ResultadoCalculadora CalcularTexto(std::string_view texto) {
-  ResultadoCalculadora resultado;
+bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado) {
   EntradaEje entrada;
   const std::string error = LeerEntrada(texto, entrada);
   if (!error.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(error);
-    return resultado;
+    return false;
   }
-
-  DatosEje datos;
   Informe informe;
   const bool conRedondeos = PasoSecciones(entrada, datos, informe);
   if (!informe.Rechazado()) PasoRedondeos(entrada, conRedondeos, datos, informe);
@@ -29,8 +26,15 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   if (informe.Rechazado()) {
     resultado.estado = 2;
     resultado.errores = informe.rechazo;
-    return resultado;
+    return false;
   }
+  return true;
+}
+
+ResultadoCalculadora CalcularTexto(std::string_view texto) {
+  ResultadoCalculadora resultado;
+  DatosEje datos;
+  if (!PrepararEje(texto, datos, resultado)) return resultado;
 
   // Lo que hace la pantalla de resultados al abrirse, y los cortantes de los dos planos.
   ResultadosEstaticos r;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/DatosEje.h"
+
 namespace ejes::calc {
 
 struct ResultadoCalculadora {
@@ -16,6 +18,10 @@ struct ResultadoCalculadora {
 
 // Calcula el eje descrito por el texto JSON.
 ResultadoCalculadora CalcularTexto(std::string_view texto);
+
+// Lee el eje y lo pasa por los pasos del asistente: datos queda como lo dejan las
+// pantallas. false (con estado 2 y los motivos en resultado) si se rechaza.
+bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado);
 
 // Explicación de la orden y del formato, con un ejemplo.
 std::string TextoAyuda();
