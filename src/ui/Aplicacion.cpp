@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,6 +36,10 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
     // Sin fichero no se hace nada; el resultado de la apertura se ignora.
     if (!QFileInfo(ruta).isFile()) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+  };
+  pedirRutaInforme = [](QWidget* padre, const QString& propuesta) {
+    return QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar el informe"), propuesta,
+                                        QStringLiteral("Documentos PDF (*.pdf)"));
   };
 }
 

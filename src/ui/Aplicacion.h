@@ -29,6 +29,8 @@ class Aplicacion {
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe y no avisa de nada.
   std::function<void(const QString& ruta)> abrirDocumento;
+  // Pide dónde guardar el informe en PDF (sustituible en las pruebas); vacío si se cancela.
+  std::function<QString(QWidget* padre, const QString& propuesta)> pedirRutaInforme;
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.

@@ -10,6 +10,7 @@
 #include "draw/Diagramas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
+#include "ui/InformePantalla.h"
 #include "ui/LienzoQt.h"
 
 namespace ejes {
@@ -97,6 +98,9 @@ void frm11Resultados::CrearControles() {
 
   auto* cmdSolidEdge = Boton(this, "cmdSolidEdge", QStringLiteral("Solid Edge"));
   Colocar(cmdSolidEdge, 8520, 4320, 1455, 495);
+  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
+  Colocar(cmdInforme, 8520, 6000, 1455, 495);
+  connect(cmdInforme, &QPushButton::clicked, this, [this] { GuardarInformePdf(app, this, datos); });
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));

@@ -16,6 +16,8 @@ QFont Letra(double puntos, bool negrita = false) {
   f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(puntos);
   f.setBold(negrita);
+  // Un espaciado no nulo quita las ligaduras («fi»): el texto copiado del PDF es el escrito.
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
   return f;
 }
 }  // namespace
@@ -103,6 +105,7 @@ void DocumentoPdf::Portada(const QString& titulo) {
     p_.drawText(fila, Qt::AlignRight | Qt::AlignVCenter, QString::number(anterior_[i].pagina));
     y_ += alto;
   }
+  y_ = ABAJO_MM;  // la primera sección empieza en la página siguiente
 }
 
 void DocumentoPdf::Seccion(const QString& titulo) {
