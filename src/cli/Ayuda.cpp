@@ -9,6 +9,9 @@ std::string TextoAyuda() {
 Uso:
   ejes-calc FICHERO.json     lee el eje del fichero (con "-", de la entrada estándar)
   ejes-calc --help           muestra esta ayuda
+  ejes-calc --informe INFORME.pdf FICHERO.json
+                             además escribe un informe en PDF (A4) con los datos del eje, su
+                             perfil acotado, las fuerzas, los diagramas y las reacciones
 
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa

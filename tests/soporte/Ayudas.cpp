@@ -59,6 +59,11 @@ void Procesar() {
 
 Entorno::Entorno() {
   app.abrirDocumento = [this](const QString& ruta) { documentosAbiertos << ruta; };
+  // Diálogo de guardar el informe: contesta rutaInforme (vacía: cancelar) y cuenta las veces.
+  app.pedirRutaInforme = [this](QWidget*, const QString&) {
+    ++rutasInformePedidas;
+    return rutaInforme;
+  };
 }
 
 Entorno::~Entorno() { Procesar(); }
