@@ -162,11 +162,17 @@ void DocumentoPdf::Tabla(const std::vector<ColumnaTabla>& columnas,
       p_.drawRect(QRectF(Mm(x0), Mm(y_), Mm(total), Mm(alto)));
       p_.setBrush(Qt::NoBrush);
     }
-    p_.setFont(cabecera ? negrita_ : texto_);
+    const QFont& base = cabecera ? negrita_ : texto_;
     p_.setPen(Qt::black);
     for (size_t i = 0; i < columnas.size(); ++i) {
       const QRectF celda(Mm(x + 1), Mm(y_), Mm(columnas[i].anchoMm - 2), Mm(alto));
       const QString t = i < static_cast<size_t>(celdas.size()) ? celdas[static_cast<int>(i)] : QString();
+      // Un texto que no cabe se escribe más pequeño: nunca se corta.
+      QFont letra = base;
+      const double ancho = QFontMetricsF(base, &destino_).horizontalAdvance(t);
+      if (ancho > celda.width() && ancho > 0)
+        letra.setPointSizeF(base.pointSizeF() * celda.width() / ancho * 0.98);
+      p_.setFont(letra);
       p_.drawText(celda, (cabecera ? Qt::AlignHCenter : columnas[i].alineacion) | Qt::AlignVCenter,
                   t);
       x += columnas[i].anchoMm;

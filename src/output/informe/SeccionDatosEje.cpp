@@ -139,7 +139,7 @@ void EscribirDatosEje(DocumentoPdf& doc, const ContenidoInforme& c) {
     if (!Enviado(e)) continue;
     const bool polea = e.ft == 0;
     const QString nada = QStringLiteral("—");
-    datos.push_back({QString::number(i + 1), TipoElemento(e), Campo(e.distancia), Campo(e.radio),
+    datos.push_back({QString::number(i + 1), TipoElemento(e), Campo(e.distancia), Num(e.radio, 3),
                      polea ? nada : Campo(e.modulo), polea ? nada : Campo(e.dientes),
                      polea ? nada : Grados(e.alfa), polea ? nada : Grados(e.beta), Grados(e.theta),
                      polea             ? nada
@@ -153,18 +153,18 @@ void EscribirDatosEje(DocumentoPdf& doc, const ContenidoInforme& c) {
     fuerzas.push_back({QString::number(i + 1), Campo(e.ft), Campo(e.fr), Campo(e.fa), Campo(e.fp),
                        polea ? Num(static_cast<double>(e.fp) * e.coefPolea) : nada});
   }
-  doc.Tabla({{QStringLiteral("Nº"), 8, Qt::AlignCenter},
-             {QStringLiteral("Tipo"), 33, Qt::AlignLeft},
-             {QStringLiteral("x"), 13},
-             {QStringLiteral("Radio"), 16},
-             {QStringLiteral("m"), 12},
+  doc.Tabla({{QStringLiteral("Nº"), 7, Qt::AlignCenter},
+             {QStringLiteral("Tipo"), 36, Qt::AlignLeft},
+             {QStringLiteral("x"), 12},
+             {QStringLiteral("Radio"), 17},
+             {QStringLiteral("m"), 9},
              {QStringLiteral("z"), 9},
-             {QStringLiteral("α (°)"), 10},
-             {QStringLiteral("β (°)"), 10},
-             {QStringLiteral("θ (°)"), 10},
-             {QStringLiteral("Papel"), 18, Qt::AlignCenter},
-             {QStringLiteral("Hélice"), 16, Qt::AlignCenter},
-             {QStringLiteral("Coef."), 10}},
+             {QStringLiteral("α"), 9},
+             {QStringLiteral("β"), 9},
+             {QStringLiteral("θ"), 9},
+             {QStringLiteral("Papel"), 20, Qt::AlignCenter},
+             {QStringLiteral("Hélice"), 18, Qt::AlignCenter},
+             {QStringLiteral("Coef."), 12}},
             datos, QStringLiteral("Sin elementos de transmisión."));
   doc.Apartado(QStringLiteral("Elementos de transmisión: fuerzas calculadas (Kg)"));
   doc.Tabla({{QStringLiteral("Nº"), 12, Qt::AlignCenter},
