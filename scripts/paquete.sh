@@ -27,7 +27,8 @@ if [ ${#faltan[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 fi
 
-"$raiz/scripts/preparar.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+"$raiz/scripts/preparar.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DEJES_PRUEBAS=OFF
 rm -rf "$dir/paquetes"
 (cd "$dir" && cpack -G DEB)
 deb=$(ls "$dir"/paquetes/ejes_*.deb)
@@ -35,10 +36,16 @@ echo "Paquete: $deb"
 dpkg-deb --field "$deb" Depends
 [ "$comprobar" = 1 ] || exit 0
 
-# Debian 12 limpio; se reutiliza si ya está hecho.
-if [ ! -x "$chroot_dir/usr/bin/apt-get" ]; then
-  debootstrap --variant=minbase bookworm "$chroot_dir" http://deb.debian.org/debian
+# Debian 12 limpio: una copia nueva, en cada comprobación, de un sistema base hecho una vez.
+base="$chroot_dir-base"
+if [ ! -x "$base/usr/bin/apt-get" ]; then
+  rm -rf "$base"
+  debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian
 fi
+# Nunca se borra con /proc montado dentro (sería el del sistema).
+if mountpoint -q "$chroot_dir/proc"; then umount "$chroot_dir/proc"; fi
+rm -rf --one-file-system "$chroot_dir"
+cp -a "$base" "$chroot_dir"
 cp "$deb" "$chroot_dir/tmp/"
 mount -t proc proc "$chroot_dir/proc"
 trap 'umount "$chroot_dir/proc"' EXIT
@@ -50,6 +57,12 @@ chroot "$chroot_dir" /usr/bin/env DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 sh
   /usr/bin/ejes-calc --help | head -5
   echo '--- ejes-calc sobre un ejemplo'
   /usr/bin/ejes-calc /usr/share/ejes/ejemplos/dos_apoyos.json | head -3
+  echo '--- ejes-calc --informe sin pantalla'
+  cd /tmp && /usr/bin/ejes-calc --informe /tmp/informe.pdf /usr/share/ejes/ejemplos/tres_apoyos.json >/dev/null
+  head -c 5 /tmp/informe.pdf | grep -q '%PDF-'
+  echo '--- ejes arranca sin pantalla (sigue abierto hasta el tiempo límite)'
+  estado=0; QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/ejes || estado=\$?
+  [ \$estado = 124 ]
   echo '--- dpkg -L ejes (guía)'
   dpkg -L ejes | grep Guia_de_Usuario.pdf
 "

@@ -16,27 +16,29 @@ foreach(lado 48 256)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Páginas de manual comprimidas, como las quiere Debian.
+# Páginas de manual y registro de cambios comprimidos, como los quiere Debian.
 set(EJES_MANUALES "")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man)
-foreach(pagina ejes ejes-calc)
-  set(gz ${CMAKE_BINARY_DIR}/man/${pagina}.1.gz)
+foreach(fichero ejes.1 ejes-calc.1 changelog)
+  set(gz ${CMAKE_BINARY_DIR}/man/${fichero}.gz)
   add_custom_command(OUTPUT ${gz}
-    COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${pagina}.1 > ${gz}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${pagina}.1
-    COMMENT "Comprimiendo la página de manual ${pagina}(1)")
+    COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${fichero} > ${gz}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${fichero}
+    COMMENT "Comprimiendo ${fichero}")
   list(APPEND EJES_MANUALES ${gz})
 endforeach()
 add_custom_target(manuales ALL DEPENDS ${EJES_MANUALES})
-install(FILES ${EJES_MANUALES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/man/ejes.1.gz ${CMAKE_BINARY_DIR}/man/ejes-calc.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/man/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ejes)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Equipo de ejes <ejes@localhost>")
+set(CPACK_PACKAGE_CONTACT "Equipo de ejes <ejes-desarrollo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "comprobación de ejes de transmisión")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "comprobación de ejes de transmisión\n Asistente de pantallas, en castellano, para comprobar un eje de transmisión\n escalonado: secciones, redondeos, chaveteros según UNE 17102, apoyos, poleas\n y engranajes; reacciones y diagramas en los planos XY y XZ; fatiga.\n Incluye la calculadora de línea de órdenes ejes-calc.")
+  "Asistente de pantallas, en castellano, para comprobar un eje de transmisión\nescalonado: secciones, redondeos, chaveteros según UNE 17102, apoyos, poleas\ny engranajes; reacciones y diagramas en los planos XY y XZ; fatiga; informe\nen PDF. Incluye la calculadora de línea de órdenes ejes-calc.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -54,9 +53,9 @@ TEST(InformeCalculadora, CadaEjemploDaUnPdfQuePopplerAbre) {
     EXPECT_NE(e.salida.find("\"momentoTorsor\""), std::string::npos) << ejemplo;
     const Ejecucion info = Ejecutar("pdfinfo '" + pdf + "'");
     EXPECT_EQ(info.estado, 0) << ejemplo << info.errores;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(info.salida, m, std::regex("Pages:\\s+(\\d+)"))) << info.salida;
-    EXPECT_GE(std::stoi(m[1]), 4) << ejemplo;
+    const size_t p = info.salida.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info.salida;
+    EXPECT_GE(std::atoi(info.salida.c_str() + p + 6), 4) << ejemplo;
     EXPECT_NE(info.salida.find("A4"), std::string::npos) << info.salida;
     const Ejecucion texto = Ejecutar("pdftotext '" + pdf + "' -");
     EXPECT_NE(texto.salida.find(std::string("Proyecto: ") + ejemplo), std::string::npos) << ejemplo;

@@ -71,6 +71,7 @@ TEST_F(Instalacion, CadaFicheroEnSuSitio) {
       "share/man/man1/ejes.1.gz",
       "share/man/man1/ejes-calc.1.gz",
       "share/doc/ejes/copyright",
+      "share/doc/ejes/changelog.gz",
   };
   for (const char* f : ficheros) {
     std::error_code ec;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "EjeMuestra.h"
@@ -39,10 +38,36 @@ std::string TextoPdf(const std::string& pdf, int desde = 0, int hasta = 0) {
   return Ejecutar("pdftotext -layout" + rango + " '" + pdf + "' -");
 }
 
+// Líneas del texto partidas en palabras.
+std::vector<std::vector<std::string>> Palabras(const std::string& texto) {
+  std::vector<std::vector<std::string>> lineas;
+  std::istringstream s(texto);
+  for (std::string linea; std::getline(s, linea);) {
+    std::istringstream l(linea);
+    std::vector<std::string> p;
+    for (std::string w; l >> w;) p.push_back(w);
+    lineas.push_back(p);
+  }
+  return lineas;
+}
+
 int Paginas(const std::string& pdf) {
-  const std::string info = Ejecutar("pdfinfo '" + pdf + "'");
-  std::smatch m;
-  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
+  for (const auto& l : Palabras(Ejecutar("pdfinfo '" + pdf + "'")))
+    if (l.size() == 2 && l[0] == "Pages:") return std::atoi(l[1].c_str());
+  return 0;
+}
+
+// Página que el índice da a un título: el último número de su línea (0 si no está).
+int PaginaEnIndice(const std::string& portada, const std::string& titulo) {
+  std::istringstream s(portada);
+  for (std::string linea; std::getline(s, linea);) {
+    const size_t i = linea.find(titulo);
+    if (i == std::string::npos || i < 3 || linea.compare(i - 2, 2, ". ") != 0) continue;
+    const size_t fin = linea.find_last_not_of(' ');
+    const size_t inicio = linea.find_last_of(' ', fin);
+    return std::atoi(linea.substr(inicio + 1, fin - inicio).c_str());
+  }
+  return 0;
 }
 
 // Fracción de píxeles oscuros de una página dibujada a 40 ppp, en gris.
@@ -95,11 +120,8 @@ TEST_F(Informe, EjeDeLaGuiaConTodosSusValores) {
   EXPECT_NE(portada.find("Página 1 de " + std::to_string(n)), std::string::npos);
   for (const char* s : {"Datos del eje", "Perfil acotado", "Vistas de fuerzas", "Diagramas",
                         "Reacciones de los apoyos"}) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(portada, m, std::regex(std::string("\\d\\. ") + s + " +(\\d+)")))
-        << s;
-    const int p = std::stoi(m[1]);
-    ASSERT_GE(p, 1);
+    const int p = PaginaEnIndice(portada, s);
+    ASSERT_GE(p, 1) << s;
     ASSERT_LE(p, n);
     EXPECT_NE(TextoPdf(pdf, p, p).find(s), std::string::npos) << s << " no está en la página " << p;
   }
@@ -158,11 +180,15 @@ TEST_F(Informe, TablaLargaSigueEnLaPaginaSiguiente) {
   const std::string pdf = Escribir(d, "largo");
   const std::string texto = TextoPdf(pdf);
   EXPECT_NE(texto.find("(continuación)"), std::string::npos);
-  // Cada sección tiene su fila: su fin (10 ... 700) aparece tras su número.
-  for (int i = 1; i <= 70; ++i)
-    EXPECT_TRUE(std::regex_search(texto, std::regex("\\n\\s*" + std::to_string(i) + "\\s+\\d+\\s+" +
-                                                     std::to_string(10 * i) + "\\s")))
-        << "falta la sección " << i;
+  // Cada sección tiene su fila: número, inicio y fin (10 ... 700).
+  const auto lineas = Palabras(texto);
+  for (int i = 1; i <= 70; ++i) {
+    bool hay = false;
+    for (const auto& l : lineas)
+      hay = hay || (l.size() >= 3 && l[0] == std::to_string(i) && l[1] == std::to_string(10 * (i - 1)) &&
+                    l[2] == std::to_string(10 * i));
+    EXPECT_TRUE(hay) << "falta la sección " << i;
+  }
   EXPECT_EQ(texto.find("nan"), std::string::npos);
 }
 
