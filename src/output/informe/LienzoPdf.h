@@ -26,9 +26,6 @@ class LienzoPdf : public LienzoBase {
   // Flecha de cota: punta en (x, y) apuntando en la dirección (dx, dy) de usuario.
   void PuntaCota(double x, double y, double dx, double dy);
 
-  // Primitivas visibles pintadas (sin contar las de borrado), para las pruebas.
-  size_t Primitivas() const { return trazos_.size(); }
-
  protected:
   void HacerCls() override { trazos_.clear(); }
   void HacerLinea(double x1, double y1, double x2, double y2, Color color) override;

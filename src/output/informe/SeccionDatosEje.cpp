@@ -70,8 +70,12 @@ void Chaveteros(DocumentoPdf& doc, const ContenidoInforme& c) {
     if (c.conNorma) {
       const std::vector<std::string> obs = ObservacionesNorma(c.norma, d, k);
       veredicto = obs.empty() ? QStringLiteral("Conforme") : QStringLiteral("Ver nota");
-      for (const std::string& o : obs)
-        notas << QStringLiteral("Chavetero %1: %2").arg(k + 1).arg(QString::fromStdString(o));
+      for (const std::string& o : obs) {
+        // La pregunta de la pantalla, como constatación.
+        QString nota = QString::fromStdString(o);
+        nota.remove(QStringLiteral(" Aún así, ¿desea continuar?"));
+        notas << QStringLiteral("Chavetero %1: %2").arg(k + 1).arg(nota);
+      }
     }
     filas.push_back({QString::number(k + 1), Campo(ch.x), Campo(ch.l), Campo(ch.b), Campo(ch.t),
                      Campo(ch.r1),

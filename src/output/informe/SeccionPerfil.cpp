@@ -1,6 +1,5 @@
 // Perfil del eje acotado como un plano: cadena de longitudes de las secciones, longitud
 // total, diámetro de cada sección y, si es hueco, la cadena de los huecos.
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 

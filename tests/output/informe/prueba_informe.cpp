@@ -205,6 +205,20 @@ TEST_F(Informe, UnSoloApoyoSinElementosNiNumerosRaros) {
     EXPECT_EQ(texto.find(prohibido), std::string::npos) << prohibido;
 }
 
+TEST_F(Informe, ChaveteroFueraDeNormaConSuNota) {
+  DatosEje d = generador::EjeDeMuestra();
+  const std::string conforme = TextoPdf(Escribir(d, "conforme"));
+  EXPECT_NE(conforme.find("Conforme"), std::string::npos);
+  EXPECT_EQ(conforme.find("Ver nota"), std::string::npos);
+  d.chaveteros[0].b += 2;  // el ancho de la fila siguiente de la norma
+  const std::string texto = TextoPdf(Escribir(d, "fuera_de_norma"));
+  EXPECT_NE(texto.find("Ver nota"), std::string::npos);
+  EXPECT_NE(texto.find("Chavetero 1: La profundidad de este chavetero no se corresponde"),
+            std::string::npos)
+      << texto;
+  EXPECT_EQ(texto.find("desea continuar"), std::string::npos);
+}
+
 TEST_F(Informe, RutaImposibleDaUnMotivoYNoDejaFichero) {
   const std::string ruta = carpeta.Raiz() + "/no/existe/informe.pdf";
   std::string error;
