@@ -15,7 +15,19 @@ int AltoLinea(const QFont& letra, QPaintDevice* d) {
 
 LienzoPdf::LienzoPdf(int anchoPx, int altoPx, const QFont& letra, QPaintDevice* dispositivo,
                      double trazo)
-    : LienzoBase(anchoPx, altoPx, AltoLinea(letra, dispositivo)), letra_(letra), trazo_(trazo) {}
+    : LienzoBase(anchoPx, altoPx, AltoLinea(letra, dispositivo)),
+      letra_(letra),
+      dispositivo_(dispositivo),
+      trazo_(trazo) {}
+
+double LienzoPdf::AnchoTexto(const std::string& texto) const {
+  return QFontMetricsF(letra_, dispositivo_).horizontalAdvance(QString::fromStdString(texto)) /
+         std::fabs(EscalaX());
+}
+
+double LienzoPdf::AltoTexto() const {
+  return QFontMetricsF(letra_, dispositivo_).height() / std::fabs(EscalaY());
+}
 
 LienzoPdf::Trazo LienzoPdf::Nuevo(Tipo tipo, QPointF a, QPointF b) {
   Trazo t;

@@ -23,6 +23,9 @@ class LienzoPdf : public LienzoBase {
   // Texto centrado en (x, y) de usuario, girado 90° si vertical (cotas del perfil).
   void TextoCentrado(double x, double y, const std::string& texto, bool vertical = false,
                      Color color = COLOR_TEXTO);
+  // Ancho y alto del texto en unidades de usuario (horizontales y verticales).
+  double AnchoTexto(const std::string& texto) const;
+  double AltoTexto() const;
   // Flecha de cota: punta en (x, y) apuntando en la dirección (dx, dy) de usuario.
   void PuntaCota(double x, double y, double dx, double dy);
 
@@ -53,6 +56,7 @@ class LienzoPdf : public LienzoBase {
 
   std::vector<Trazo> trazos_;
   QFont letra_;
+  QPaintDevice* dispositivo_;
   double trazo_;
 };
 

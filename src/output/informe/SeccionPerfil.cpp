@@ -17,22 +17,28 @@ constexpr double ALTO_MINIMO_MM = 45;
 
 std::string Texto(const QString& s) { return s.toStdString(); }
 
-// Cota horizontal de x0 a x1 a la altura y, con el texto encima.
-void CotaHorizontal(LienzoPdf& l, double x0, double x1, double y, const QString& texto) {
-  if (!(x1 > x0)) return;
+// Cota horizontal de x0 a x1 a la altura y, con el texto encima. Sin sitio para el texto
+// sólo queda la línea (el valor está en las tablas); devuelve si se rotuló.
+bool CotaHorizontal(LienzoPdf& l, double x0, double x1, double y, const QString& texto) {
+  if (!(x1 > x0)) return true;
   l.Line(x0, y, x1, y);
   l.PuntaCota(x0, y, -1, 0);
   l.PuntaCota(x1, y, 1, 0);
+  if (l.AnchoTexto(Texto(texto)) > 0.95 * (x1 - x0)) return false;
   l.TextoCentrado((x0 + x1) / 2, y, Texto(texto));
+  return true;
 }
 
-// Cota vertical de diámetro en x, de -d/2 a d/2, con el texto girado a su izquierda.
-void CotaDiametro(LienzoPdf& l, double x, double d, const QString& texto) {
-  if (!(d > 0)) return;
+// Cota vertical de diámetro en x, de -d/2 a d/2, con el texto girado a su izquierda; en
+// una sección más estrecha que dos renglones no se pone. Devuelve si se rotuló.
+bool CotaDiametro(LienzoPdf& l, double x, double d, double largo, const QString& texto) {
+  if (!(d > 0)) return true;
+  if (largo < 2 * l.AltoTexto() || l.AnchoTexto(Texto(texto)) > 0.95 * d / 2) return false;
   l.Line(x, -d / 2, x, d / 2);
   l.PuntaCota(x, d / 2, 0, 1);
   l.PuntaCota(x, -d / 2, 0, -1);
   l.TextoCentrado(x, d / 4, Texto(texto), true);
+  return true;
 }
 
 }  // namespace
@@ -83,10 +89,13 @@ void EscribirPerfil(DocumentoPdf& doc, const ContenidoInforme& c) {
     const bool extremo = i == 0 || i == ext.size();
     l.Line(x, -std::max(dl, dr) / 2 - 0.8 * u, x, (extremo ? yTotal : yCadena) - 0.8 * u);
   }
+  bool completas = true;
   for (size_t i = 0; i < ext.size(); ++i) {
     const double a = InicioSeccion(ext, static_cast<int>(i)), b = ext[i].fin;
-    CotaHorizontal(l, a, b, yCadena, Num(b - a, 3));
-    CotaDiametro(l, (a + b) / 2, ext[i].diametro, QStringLiteral("Ø") + Campo(ext[i].diametro));
+    completas = CotaHorizontal(l, a, b, yCadena, Num(b - a, 3)) && completas;
+    completas = CotaDiametro(l, (a + b) / 2, ext[i].diametro, b - a,
+                             QStringLiteral("Ø") + Campo(ext[i].diametro)) &&
+                completas;
   }
   CotaHorizontal(l, 0, L, yTotal, Num(L, 3));
 
@@ -99,13 +108,15 @@ void EscribirPerfil(DocumentoPdf& doc, const ContenidoInforme& c) {
       if (!(in[i].diametro > 0) || !(b > a)) continue;
       l.Line(a, in[i].diametro / 2, a, yHuecos + 0.8 * u);
       l.Line(b, in[i].diametro / 2, b, yHuecos + 0.8 * u);
-      CotaHorizontal(l, a, b, yHuecos,
-                     QStringLiteral("hueco Ø%1 × %2").arg(Campo(in[i].diametro), Num(b - a, 3)));
+      completas = CotaHorizontal(l, a, b, yHuecos,
+                                 QStringLiteral("hueco Ø%1 × %2").arg(Campo(in[i].diametro), Num(b - a, 3))) &&
+                  completas;
     }
   }
-  doc.Figura(l, alto,
-             QStringLiteral("Cotas en mm. Longitud total %1 mm; diámetro mayor %2 mm.")
-                 .arg(Num(L, 3), Campo(static_cast<float>(D))));
+  QString pie = QStringLiteral("Cotas en mm. Longitud total %1 mm; diámetro mayor %2 mm.")
+                    .arg(Num(L, 3), Campo(static_cast<float>(D)));
+  if (!completas) pie += QStringLiteral(" Las cotas que no caben están en las tablas de datos.");
+  doc.Figura(l, alto, pie);
 }
 
 }  // namespace ejes::informe
