@@ -22,4 +22,4 @@ if [ ${#faltan[@]} -gt 0 ]; then
 fi
 
 cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${EJES_TRABAJOS:-$(nproc)}"

@@ -1,6 +1,7 @@
 // Calculadora de línea de órdenes (sin interfaz gráfica):
-// ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] FICHERO.json
+// ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] FICHERO.json
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,12 +9,13 @@
 
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
+#include "output/informe/InformeSinPantalla.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
   const std::string uso =
-      "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] FICHERO.json   "
-      "(ejes-calc --help explica el formato)\n";
+      "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] "
+      "FICHERO.json   (ejes-calc --help explica el formato)\n";
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << TextoAyuda();
     return 0;
@@ -23,7 +25,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> resto;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    std::string* destino = a == "--libro" ? &salidas.libro : a == "--step" ? &salidas.step : nullptr;
+    std::string* destino = a == "--libro"     ? &salidas.libro
+                          : a == "--step"    ? &salidas.step
+                          : a == "--informe" ? &salidas.informe
+                                             : nullptr;
     if (!destino) {
       resto.push_back(a);
       continue;
@@ -39,6 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string nombre = resto[0];
+  const std::string& informe = salidas.informe;
   // Se lee como mucho un byte más del límite, para saber si lo pasa.
   auto Leer = [](std::istream& f, std::string& texto) {
     texto.assign(MAXIMO_BYTES + 1, '\0');
@@ -66,6 +72,19 @@ int main(int argc, char** argv) {
   for (const std::string& n : r.notas) std::cerr << n << "\n";
   for (const std::string& e : r.errores) std::cerr << e << "\n";
   if (r.estado != 0) return r.estado;
+  if (!informe.empty()) {
+    // El mismo eje que acaba de calcularse, para el informe (el proyecto es el fichero).
+    ejes::DatosEje datos;
+    ResultadoCalculadora otra;
+    std::string error;
+    const std::string proyecto =
+        nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
+    if (!PrepararEje(texto, datos, otra) ||
+        !ejes::InformeSinPantalla(datos, proyecto, informe, error)) {
+      std::cerr << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
+      return 2;
+    }
+  }
   std::cout << r.salida;
   std::cout.flush();
   return std::cout ? 0 : 2;

@@ -12,6 +12,8 @@ Uso:
   --libro FICHERO.xlsx       además, escribe el libro de la pieza paramétrica del eje (el
                              mismo que el botón "Solid Edge", sin pregunta ni programa)
   --step FICHERO.step        además, escribe el sólido del eje en STEP (AP214, mm)
+  --informe INFORME.pdf      además, escribe un informe en PDF (A4) con los datos del eje, su
+                             perfil acotado, las fuerzas, los diagramas y las reacciones
 
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa

@@ -10,6 +10,40 @@
 
 namespace ejes::calc {
 
+namespace {
+
+// Los pasos del asistente, en su orden, hasta el primer rechazo.
+void PasosAsistente(const EntradaEje& entrada, DatosEje& datos, Informe& informe) {
+  const bool conRedondeos = PasoSecciones(entrada, datos, informe);
+  if (!informe.Rechazado()) PasoRedondeos(entrada, conRedondeos, datos, informe);
+  if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
+  if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
+  if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
+}
+
+bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
+  resultado.notas = informe.notas;
+  if (!informe.Rechazado()) return false;
+  resultado.estado = 2;
+  resultado.errores = informe.rechazo;
+  return true;
+}
+
+}  // namespace
+
+bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado) {
+  EntradaEje entrada;
+  const std::string error = LeerEntrada(texto, entrada);
+  if (!error.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(error);
+    return false;
+  }
+  Informe informe;
+  PasosAsistente(entrada, datos, informe);
+  return !Rechazar(informe, resultado);
+}
+
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
@@ -29,30 +63,16 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
 
   DatosEje datos;
   Informe informe;
-  const bool conRedondeos = PasoSecciones(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoRedondeos(entrada, conRedondeos, datos, informe);
-  if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
+  PasosAsistente(entrada, datos, informe);
   if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
-  resultado.notas = informe.notas;
-  if (informe.Rechazado()) {
-    resultado.estado = 2;
-    resultado.errores = informe.rechazo;
-    return resultado;
-  }
+  if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
   if (entrada.conFatiga) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
-    resultado.notas = informe.notas;
-    if (informe.Rechazado()) {
-      resultado.estado = 2;
-      resultado.errores = informe.rechazo;
-      return resultado;
-    }
+    if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {
     resultado.estado = 2;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/DatosEje.h"
+
 namespace ejes::calc {
 
 struct ResultadoCalculadora {
@@ -18,10 +20,15 @@ struct ResultadoCalculadora {
 struct SalidasCalc {
   std::string libro;  // libro .xlsx de la pieza paramétrica (--libro)
   std::string step;   // sólido STEP del eje (--step)
+  std::string informe;  // informe PDF (--informe)
 };
 
 // Calcula el eje descrito por el texto JSON y, si se acepta, escribe las salidas pedidas.
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas = {});
+
+// Lee el eje y lo pasa por los pasos del asistente: datos queda como lo dejan las
+// pantallas. false (con estado 2 y los motivos en resultado) si se rechaza.
+bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado);
 
 // Explicación de la orden y del formato, con un ejemplo.
 std::string TextoAyuda();

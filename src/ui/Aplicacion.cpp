@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "data/UbicacionRecursos.h"
+
 namespace ejes {
 
 namespace {
@@ -29,7 +31,9 @@ void Centrar(QWidget& w) {
 }  // namespace
 
 Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
-  carpetaPrograma = QCoreApplication::applicationDirPath();
+  // Junto al ejecutable si se acaba de compilar; instalado, en <prefijo>/share/ejes.
+  carpetaPrograma = QString::fromStdString(
+      CarpetaRecursos(QCoreApplication::applicationDirPath().toStdString()));
   abrirDocumento = [](const QString& ruta) {
     // Sin fichero (o carpeta) no se hace nada; el resultado de la apertura se ignora.
     if (!QFileInfo::exists(ruta)) return;
@@ -44,6 +48,10 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
     const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
     if (predeterminada.isNull()) return nullptr;
     return std::make_unique<QPrinter>(predeterminada, QPrinter::HighResolution);
+  };
+  pedirRutaInforme = [](QWidget* padre, const QString& propuesta) {
+    return QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar el informe"), propuesta,
+                                        QStringLiteral("Documentos PDF (*.pdf)"));
   };
 }
 

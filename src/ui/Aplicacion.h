@@ -34,7 +34,8 @@ class Aplicacion {
   // y cierran las pantallas que la usan; dura más que todas ellas.
   BaseDatos baseDatos;
 
-  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados.
+  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados
+  // (la del ejecutable o, instalado, la carpeta de datos compartida).
   QString carpetaPrograma;
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe y no avisa de nada.
@@ -46,6 +47,8 @@ class Aplicacion {
       pedirFicheroGuardar;
   // Impresora predeterminada (sustituible en las pruebas); nullptr si no hay ninguna.
   std::function<std::unique_ptr<QPrinter>()> impresora;
+  // Pide dónde guardar el informe en PDF (sustituible en las pruebas); vacío si se cancela.
+  std::function<QString(QWidget* padre, const QString& propuesta)> pedirRutaInforme;
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.

@@ -66,6 +66,11 @@ Entorno::Entorno() {
     return QString();
   };
   app.impresora = [] { return std::unique_ptr<QPrinter>(); };
+  // Diálogo de guardar el informe: contesta rutaInforme (vacía: cancelar) y cuenta las veces.
+  app.pedirRutaInforme = [this](QWidget*, const QString&) {
+    ++rutasInformePedidas;
+    return rutaInforme;
+  };
 }
 
 Entorno::~Entorno() { Procesar(); }

@@ -40,6 +40,8 @@ struct Entorno {
   AvisosGuion avisos;
   Aplicacion app{avisos};
   QStringList documentosAbiertos;
+  QString rutaInforme;  // lo que contesta el diálogo del informe (vacío: cancelar)
+  int rutasInformePedidas = 0;
   Entorno();
   ~Entorno();
 };

@@ -1,0 +1,118 @@
+// Diagramas de los dos planos y sus resultantes, cada uno con su valor mayor; reacciones.
+#include <functional>
+
+#include "draw/Diagramas.h"
+#include "output/ResumenEstatico.h"
+#include "output/informe/Secciones.h"
+
+namespace ejes::informe {
+
+namespace {
+
+using Dibujo = std::function<void(Lienzo&, const DatosEje&, const ResultadosEstaticos&)>;
+
+struct Diagrama {
+  const char* titulo;  // el de la pantalla de resultados
+  Dibujo dibujar;
+  MaximoDiagrama maximo;
+  const char* unidad;
+  bool constante = false;  // el mismo valor en todo el eje
+};
+
+QString PieMaximo(const Diagrama& g) {
+  if (!g.maximo.hay) return QStringLiteral("%1: todos los valores son 0.").arg(QString::fromUtf8(g.titulo));
+  if (g.constante)
+    return QStringLiteral("%1: %2 %3 en todo el eje.")
+        .arg(QString::fromUtf8(g.titulo), Num(g.maximo.valor), QString::fromUtf8(g.unidad));
+  return QStringLiteral("%1. Valor mayor: %2 %3 en x = %4 mm.")
+      .arg(QString::fromUtf8(g.titulo), Num(g.maximo.valor), QString::fromUtf8(g.unidad),
+           Num(g.maximo.x, 3));
+}
+
+void Dibujar(DocumentoPdf& doc, const ContenidoInforme& c, const std::vector<Diagrama>& lista) {
+  for (const Diagrama& g : lista) {
+    LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
+    g.dibujar(l, c.datos, c.estaticos);
+    doc.Figura(l, ALTO_FRANJA_MM, PieMaximo(g));
+  }
+}
+
+Dibujo Plano(void (*vista)(Lienzo&, const DatosEje&, const ResultadosEstaticos&, uint8_t),
+             uint8_t p) {
+  return [vista, p](Lienzo& l, const DatosEje& d, const ResultadosEstaticos& r) {
+    vista(l, d, r, p);
+  };
+}
+
+}  // namespace
+
+void EscribirDiagramas(DocumentoPdf& doc, const ContenidoInforme& c) {
+  const DatosEje& d = c.datos;
+  const ResultadosEstaticos& r = c.estaticos;
+  MaximoDiagrama torsor{d.momentoTorsor != 0, d.momentoTorsor, 0};
+  doc.Apartado(QStringLiteral("Esfuerzos axiales y momento torsor"));
+  Dibujar(doc, c,
+          {{"Esfuerzos Axiales (Kg)", [](Lienzo& l, const DatosEje& x, const ResultadosEstaticos&) { VistaAxiales(l, x); },
+            MaximoAxil(d), "Kg"},
+           {"Momentos Torsores (Kg·mm)",
+            [](Lienzo& l, const DatosEje& x, const ResultadosEstaticos&) { VistaTorsores(l, x); }, torsor,
+            "Kg·mm", true}});
+  if (d.apoyos.size() < 2) {
+    doc.Parrafo(QStringLiteral(
+        "Con un solo apoyo no hay diagramas de esfuerzos cortantes ni de momentos flectores."));
+    return;
+  }
+  doc.Apartado(QStringLiteral("Esfuerzos cortantes"));
+  Dibujar(doc, c,
+          {{"Esfuerzos Cortantes Plano XY (Kg)", Plano(VistaCortantes, PLANO_XY),
+            MaximoCortante(r, PLANO_XY), "Kg"},
+           {"Esfuerzos Cortantes Plano XZ (Kg)", Plano(VistaCortantes, PLANO_XZ),
+            MaximoCortante(r, PLANO_XZ), "Kg"},
+           {"Esfuerzos Cortantes, resultante (Kg)", VistaCortantesTotal,
+            MaximoCortante(r, PLANO_TOTAL), "Kg"}});
+  doc.Apartado(QStringLiteral("Momentos flectores"));
+  Dibujar(doc, c,
+          {{"Momentos Flectores Plano XY (Kg·mm)", Plano(VistaFlectores, PLANO_XY),
+            MaximoFlector(r, PLANO_XY), "Kg·mm"},
+           {"Momentos Flectores Plano XZ (Kg·mm)", Plano(VistaFlectores, PLANO_XZ),
+            MaximoFlector(r, PLANO_XZ), "Kg·mm"},
+           {"Momentos Flectores, resultante (Kg·mm)", VistaFlectoresTotal,
+            MaximoFlector(r, PLANO_TOTAL), "Kg·mm"}});
+}
+
+void EscribirReacciones(DocumentoPdf& doc, const ContenidoInforme& c) {
+  const DatosEje& d = c.datos;
+  const ResultadosEstaticos& r = c.estaticos;
+  auto En = [](const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0.0f; };
+  double sumaFa = 0;
+  for (const ElementoTransmision& e : d.elementos) sumaFa += e.fa;
+  std::vector<QStringList> filas;
+  for (size_t j = 0; j < d.apoyos.size(); ++j) {
+    const Apoyo& a = d.apoyos[j];
+    const double xy = En(r.reaccionesXY, j), xz = En(r.reaccionesXZ, j);
+    filas.push_back({QString::number(j + 1), Campo(a.distancia),
+                     a.fijo == 1 ? QStringLiteral("Fijo") : QStringLiteral("Móvil"), Num(xy),
+                     Num(xz), Num(std::sqrt(xy * xy + xz * xz)),
+                     a.fijo == 1 ? Num(-sumaFa) : QStringLiteral("—")});
+  }
+  doc.Tabla({{QStringLiteral("Nº"), 10, Qt::AlignCenter},
+             {QStringLiteral("x (mm)"), 20},
+             {QStringLiteral("Tipo"), 18, Qt::AlignCenter},
+             {QStringLiteral("R plano XY (Kg)"), 31},
+             {QStringLiteral("R plano XZ (Kg)"), 31},
+             {QStringLiteral("Resultante (Kg)"), 31},
+             {QStringLiteral("Axial (Kg)"), 29}},
+            filas, QStringLiteral("Sin apoyos."));
+  doc.Parrafo(QStringLiteral(
+      "Signos: positivas hacia +y (plano XY) y +z (plano XZ). La resultante es la raíz de la "
+      "suma de los cuadrados; la axial es la reacción del apoyo fijo a las fuerzas axiales."));
+  Dibujar(doc, c,
+          {{"Reacciones de los Apoyos Plano XY (Kg)", Plano(VistaReacciones, PLANO_XY),
+            MaximoReaccion(d, r, PLANO_XY), "Kg"},
+           {"Reacciones de los Apoyos Plano XZ (Kg)", Plano(VistaReacciones, PLANO_XZ),
+            MaximoReaccion(d, r, PLANO_XZ), "Kg"},
+           {"Reacciones de los Apoyos, resultante (Kg)", VistaReaccionesTotal,
+            MaximoReaccion(d, r, PLANO_TOTAL), "Kg"}});
+}
+
+}  // namespace ejes::informe

@@ -1,0 +1,27 @@
+// Vistas de fuerzas: el eje cargado en los planos XY y XZ, como en la pantalla de resultados.
+#include "draw/EjeCargado.h"
+#include "output/informe/Secciones.h"
+
+namespace ejes::informe {
+
+void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c) {
+  doc.Parrafo(QStringLiteral(
+      "Eje con sus apoyos y las fuerzas de cada elemento: Fr radial, Ft tangencial y Fa axial "
+      "de los engranajes; Fp de las poleas. Los valores de cada fuerza están en los datos."));
+  struct Vista {
+    uint8_t plano;
+    void (*dibujar)(Lienzo&, const DatosEje&, AnchosDibujo&);
+    const char* pie;
+  } vistas[] = {{PLANO_XY, DibujarEjeCargadoXY, "Eje Plano XY"},
+                {PLANO_XZ, DibujarEjeCargadoXZ, "Eje Plano XZ"}};
+  for (const Vista& v : vistas) {
+    DatosEje d = c.datos;  // con el plano de la vista
+    d.planoActual = v.plano;
+    AnchosDibujo anchos;
+    LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
+    v.dibujar(l, d, anchos);
+    doc.Figura(l, ALTO_FRANJA_MM, QString::fromUtf8(v.pie));
+  }
+}
+
+}  // namespace ejes::informe

@@ -1,0 +1,27 @@
+#include "ui/InformePantalla.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "output/informe/Informe.h"
+#include "ui/Aplicacion.h"
+
+namespace ejes {
+
+bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos) {
+  if (!app.pedirRutaInforme) return false;
+  QString ruta = app.pedirRutaInforme(padre, QDir::home().filePath(QStringLiteral("informe_eje.pdf")));
+  if (ruta.isEmpty()) return false;
+  if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".pdf");
+  // El proyecto lleva el nombre del fichero del informe.
+  const std::string proyecto = QFileInfo(ruta).completeBaseName().toStdString();
+  std::string error;
+  if (!EscribirInforme(ruta.toStdString(), PrepararInforme(datos, proyecto, FechaDeHoy()), error)) {
+    app.avisos.Cuidado(QString::fromStdString(error));
+    return false;
+  }
+  if (app.abrirDocumento) app.abrirDocumento(ruta);
+  return true;
+}
+
+}  // namespace ejes

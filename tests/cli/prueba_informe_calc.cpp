@@ -1,0 +1,86 @@
+// ejes-calc --informe: el PDF de cada ejemplo se abre con poppler y lleva el nombre del
+// proyecto; sin pantalla; un destino imposible o una orden incompleta terminan con estado 2.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ejecucion {
+  int estado = -1;
+  std::string salida, errores;
+};
+
+std::string Leer(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Temporal(const std::string& nombre) {
+  return ::testing::TempDir() + "informe_calc_" + std::to_string(getpid()) + "_" + nombre;
+}
+
+// Sin pantalla ni plataforma elegida: la calculadora se arregla sola.
+Ejecucion Ejecutar(const std::string& orden) {
+  const std::string out = Temporal("salida"), err = Temporal("errores");
+  const int s = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + orden +
+                             " >'" + out + "' 2>'" + err + "'").c_str());
+  Ejecucion e;
+  if (s != -1 && WIFEXITED(s)) e.estado = WEXITSTATUS(s);
+  e.salida = Leer(out);
+  e.errores = Leer(err);
+  fs::remove(out);
+  fs::remove(err);
+  return e;
+}
+
+TEST(InformeCalculadora, CadaEjemploDaUnPdfQuePopplerAbre) {
+  for (const char* ejemplo : {"dos_apoyos", "tres_apoyos"}) {
+    const std::string pdf = Temporal(std::string(ejemplo) + ".pdf");
+    const Ejecucion e = Ejecutar(std::string("'") + EJES_CALC + "' --informe '" + pdf + "' '" +
+                                 EJES_EJEMPLOS + "/" + ejemplo + ".json'");
+    EXPECT_EQ(e.estado, 0) << ejemplo << e.errores;
+    EXPECT_NE(e.salida.find("\"momentoTorsor\""), std::string::npos) << ejemplo;
+    const Ejecucion info = Ejecutar("pdfinfo '" + pdf + "'");
+    EXPECT_EQ(info.estado, 0) << ejemplo << info.errores;
+    const size_t p = info.salida.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info.salida;
+    EXPECT_GE(std::atoi(info.salida.c_str() + p + 6), 4) << ejemplo;
+    EXPECT_NE(info.salida.find("A4"), std::string::npos) << info.salida;
+    const Ejecucion texto = Ejecutar("pdftotext '" + pdf + "' -");
+    EXPECT_NE(texto.salida.find(std::string("Proyecto: ") + ejemplo), std::string::npos) << ejemplo;
+    fs::remove(pdf);
+  }
+}
+
+TEST(InformeCalculadora, FallosConEstadoDosYSinResultados) {
+  const std::string ejemplo = std::string(EJES_EJEMPLOS) + "/dos_apoyos.json";
+  const std::string imposible = Temporal("no/existe/informe.pdf");
+  struct Caso {
+    std::string argumentos, error;
+  } casos[] = {
+      {"--informe '" + imposible + "' '" + ejemplo + "'", "No se puede escribir el informe"},
+      {"--informe '" + ejemplo + "'", "Uso:"},
+      {"--informe '' '" + ejemplo + "'", "Uso:"},
+      {"--otra x.pdf '" + ejemplo + "'", "Uso:"},
+  };
+  for (const Caso& c : casos) {
+    const Ejecucion e = Ejecutar(std::string("'") + EJES_CALC + "' " + c.argumentos);
+    EXPECT_EQ(e.estado, 2) << c.argumentos;
+    EXPECT_EQ(e.salida, "") << c.argumentos;
+    EXPECT_NE(e.errores.find(c.error), std::string::npos) << c.argumentos << "\n" << e.errores;
+  }
+  EXPECT_FALSE(fs::exists(imposible));
+}
+
+}  // namespace

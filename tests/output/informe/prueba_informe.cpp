@@ -1,0 +1,231 @@
+// Informe en PDF del eje de muestra de la guía: cada sección con sus valores, índice y
+// páginas, diagramas vectoriales (sin mapas de bits), tablas largas que siguen en otra página.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EjeMuestra.h"
+#include "analysis/Fuerzas.h"
+#include "data/CarpetaTemporal.h"
+#include "numeros/Numeros.h"
+#include "output/ResumenEstatico.h"
+#include "output/informe/Informe.h"
+
+namespace fs = std::filesystem;
+
+namespace ejes::prueba {
+namespace {
+
+std::string Ejecutar(const std::string& orden, int* estado = nullptr) {
+  const std::string f = ::testing::TempDir() + "informe_" + std::to_string(getpid());
+  const int s = std::system((orden + " >'" + f + "' 2>/dev/null").c_str());
+  if (estado) *estado = (s != -1 && WIFEXITED(s)) ? WEXITSTATUS(s) : -1;
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream t;
+  t << in.rdbuf();
+  fs::remove(f);
+  return t.str();
+}
+
+// Texto de las páginas [desde, hasta] (0: todas), sin saltos de línea de maquetación.
+std::string TextoPdf(const std::string& pdf, int desde = 0, int hasta = 0) {
+  std::string rango = desde ? " -f " + std::to_string(desde) + " -l " + std::to_string(hasta) : "";
+  return Ejecutar("pdftotext -layout" + rango + " '" + pdf + "' -");
+}
+
+// Líneas del texto partidas en palabras.
+std::vector<std::vector<std::string>> Palabras(const std::string& texto) {
+  std::vector<std::vector<std::string>> lineas;
+  std::istringstream s(texto);
+  for (std::string linea; std::getline(s, linea);) {
+    std::istringstream l(linea);
+    std::vector<std::string> p;
+    for (std::string w; l >> w;) p.push_back(w);
+    lineas.push_back(p);
+  }
+  return lineas;
+}
+
+int Paginas(const std::string& pdf) {
+  for (const auto& l : Palabras(Ejecutar("pdfinfo '" + pdf + "'")))
+    if (l.size() == 2 && l[0] == "Pages:") return std::atoi(l[1].c_str());
+  return 0;
+}
+
+// Página que el índice da a un título: el último número de su línea (0 si no está).
+int PaginaEnIndice(const std::string& portada, const std::string& titulo) {
+  std::istringstream s(portada);
+  for (std::string linea; std::getline(s, linea);) {
+    const size_t i = linea.find(titulo);
+    if (i == std::string::npos || i < 3 || linea.compare(i - 2, 2, ". ") != 0) continue;
+    const size_t fin = linea.find_last_not_of(' ');
+    const size_t inicio = linea.find_last_of(' ', fin);
+    return std::atoi(linea.substr(inicio + 1, fin - inicio).c_str());
+  }
+  return 0;
+}
+
+// Fracción de píxeles oscuros de una página dibujada a 40 ppp, en gris.
+double Tinta(const std::string& pdf, int pagina) {
+  const std::string pgm = Ejecutar("pdftoppm -gray -r 40 -f " + std::to_string(pagina) + " -l " +
+                                   std::to_string(pagina) + " '" + pdf + "'");
+  std::istringstream s(pgm);
+  std::string magia;
+  int ancho = 0, alto = 0, maximo = 0;
+  s >> magia >> ancho >> alto >> maximo;
+  s.get();
+  if (magia != "P5" || ancho <= 0 || alto <= 0) return -1;
+  int oscuros = 0;
+  for (int i = 0; i < ancho * alto; ++i) oscuros += static_cast<unsigned char>(s.get()) < 128;
+  return static_cast<double>(oscuros) / (ancho * alto);
+}
+
+struct Informe : ::testing::Test {
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char nombre[] = "prueba";
+    static char* argv[] = {nombre, nullptr};
+    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+  }
+  CarpetaTemporal carpeta;
+  std::string Escribir(const DatosEje& d, const std::string& nombre) {
+    const std::string ruta = carpeta.Raiz() + "/" + nombre + ".pdf";
+    std::string error;
+    EXPECT_TRUE(EscribirInforme(ruta, PrepararInforme(d, nombre, "20/12/2026"), error)) << error;
+    return ruta;
+  }
+};
+
+std::string Campo(float v) { return FormatoCampo(v); }
+std::string Dos(double v) { return Formato15(RedondearPar(v, 2)); }
+
+TEST_F(Informe, EjeDeLaGuiaConTodosSusValores) {
+  const DatosEje d = generador::EjeDeMuestra();
+  const std::string pdf = Escribir(d, "muestra_guia");
+  const int n = Paginas(pdf);
+  ASSERT_GE(n, 4);
+  const std::string texto = TextoPdf(pdf);
+  for (const char* prohibido : {"nan", "inf", "NaN"})
+    EXPECT_EQ(texto.find(prohibido), std::string::npos) << prohibido;
+
+  // Portada e índice: cada sección con la página donde empieza.
+  const std::string portada = TextoPdf(pdf, 1, 1);
+  EXPECT_NE(portada.find("Proyecto: muestra_guia"), std::string::npos);
+  EXPECT_NE(portada.find("Fecha: 20/12/2026"), std::string::npos);
+  EXPECT_NE(portada.find("Página 1 de " + std::to_string(n)), std::string::npos);
+  for (const char* s : {"Datos del eje", "Perfil acotado", "Vistas de fuerzas", "Diagramas",
+                        "Reacciones de los apoyos"}) {
+    const int p = PaginaEnIndice(portada, s);
+    ASSERT_GE(p, 1) << s;
+    ASSERT_LE(p, n);
+    EXPECT_NE(TextoPdf(pdf, p, p).find(s), std::string::npos) << s << " no está en la página " << p;
+  }
+
+  // Datos: secciones, huecos, chaveteros con la norma, apoyos, transmisión y elementos.
+  DatosEje firmado = d;
+  FirmarFuerzasAxiales(firmado);
+  std::vector<std::string> esperados = {"Ø50", "Ø30", "hueco Ø12 × 40", "macizo", "Fijo", "Móvil",
+                                        "Engranaje helicoidal", "Polea", "Conducido", "Derecha",
+                                        "UNE 17102", "1450", Campo(d.momentoTorsor)};
+  for (const Seccion& s : d.seccionesExt) esperados.push_back(Campo(s.fin));
+  for (const Chavetero& c : d.chaveteros)
+    for (float v : {c.x, c.l, c.b, c.t, c.r1}) esperados.push_back(Campo(v));
+  for (const ElementoTransmision& e : firmado.elementos)
+    for (float v : {e.ft, e.fr, e.fa, e.fp}) esperados.push_back(Campo(v));
+  // Resultados: reacciones de los dos planos, mayores de cada diagrama.
+  const ContenidoInforme c = PrepararInforme(d, "x", "y");
+  for (size_t j = 0; j < d.apoyos.size(); ++j) {
+    esperados.push_back(Dos(c.estaticos.reaccionesXY[j]));
+    esperados.push_back(Dos(c.estaticos.reaccionesXZ[j]));
+    esperados.push_back(Dos(std::hypot(c.estaticos.reaccionesXY[j], c.estaticos.reaccionesXZ[j])));
+  }
+  for (uint8_t p : {PLANO_XY, PLANO_XZ, PLANO_TOTAL}) {
+    esperados.push_back("Valor mayor: " + Dos(MaximoFlector(c.estaticos, p).valor) + " Kg·mm");
+    esperados.push_back("Valor mayor: " + Dos(MaximoCortante(c.estaticos, p).valor) + " Kg");
+  }
+  esperados.push_back("Valor mayor: " + Dos(MaximoAxil(firmado).valor) + " Kg");
+  for (const char* t : {"Momentos Flectores Plano XY", "Momentos Flectores Plano XZ",
+                        "Esfuerzos Cortantes Plano XY", "Esfuerzos Cortantes Plano XZ",
+                        "Esfuerzos Axiales", "Momentos Torsores", "Reacciones de los Apoyos Plano XZ",
+                        "Eje Plano XY", "Eje Plano XZ"})
+    esperados.push_back(t);
+  for (const std::string& e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << e;
+}
+
+TEST_F(Informe, DibujosVectorialesYPaginasConTinta) {
+  const std::string pdf = Escribir(generador::EjeDeMuestra(), "vectorial");
+  // Ningún mapa de bits en todo el documento: sólo la cabecera de la lista.
+  const std::string imagenes = Ejecutar("pdfimages -list '" + pdf + "'");
+  EXPECT_LE(std::count(imagenes.begin(), imagenes.end(), '\n'), 2) << imagenes;
+  // Las páginas de dibujos tienen trazos: más tinta que una página sólo de texto escaso.
+  const int n = Paginas(pdf);
+  for (int p = 2; p <= n; ++p) {
+    const std::string t = TextoPdf(pdf, p, p);
+    if (t.find("Valor mayor") == std::string::npos) continue;
+    EXPECT_GT(Tinta(pdf, p), 0.004) << "página " << p;
+  }
+}
+
+TEST_F(Informe, TablaLargaSigueEnLaPaginaSiguiente) {
+  DatosEje d;
+  d.seccionesExt.clear();
+  for (int i = 0; i < 70; ++i) d.seccionesExt.push_back({i % 2 ? 40.0f : 36.0f, 10.0f * static_cast<float>(i + 1)});
+  d.radiosExt.assign(d.seccionesExt.size(), 1);
+  d.apoyos = {{5, 1}, {695, 0}};
+  const std::string pdf = Escribir(d, "largo");
+  const std::string texto = TextoPdf(pdf);
+  EXPECT_NE(texto.find("(continuación)"), std::string::npos);
+  // Cada sección tiene su fila: número, inicio y fin (10 ... 700).
+  const auto lineas = Palabras(texto);
+  for (int i = 1; i <= 70; ++i) {
+    bool hay = false;
+    for (const auto& l : lineas)
+      hay = hay || (l.size() >= 3 && l[0] == std::to_string(i) && l[1] == std::to_string(10 * (i - 1)) &&
+                    l[2] == std::to_string(10 * i));
+    EXPECT_TRUE(hay) << "falta la sección " << i;
+  }
+  EXPECT_EQ(texto.find("nan"), std::string::npos);
+}
+
+TEST_F(Informe, UnSoloApoyoSinElementosNiNumerosRaros) {
+  DatosEje d;
+  d.seccionesExt = {{30, 100}};
+  d.apoyos = {{50, 1}};
+  const std::string pdf = Escribir(d, "un_apoyo");
+  const std::string texto = TextoPdf(pdf);
+  EXPECT_NE(texto.find("Con un solo apoyo no hay diagramas"), std::string::npos);
+  EXPECT_NE(texto.find("Sin elementos de transmisión."), std::string::npos);
+  EXPECT_NE(texto.find("Sin chaveteros."), std::string::npos);
+  for (const char* prohibido : {"nan", "inf"})
+    EXPECT_EQ(texto.find(prohibido), std::string::npos) << prohibido;
+}
+
+TEST_F(Informe, ChaveteroFueraDeNormaConSuNota) {
+  DatosEje d = generador::EjeDeMuestra();
+  const std::string conforme = TextoPdf(Escribir(d, "conforme"));
+  EXPECT_NE(conforme.find("Conforme"), std::string::npos);
+  EXPECT_EQ(conforme.find("Ver nota"), std::string::npos);
+  d.chaveteros[0].b += 2;  // el ancho de la fila siguiente de la norma
+  const std::string texto = TextoPdf(Escribir(d, "fuera_de_norma"));
+  EXPECT_NE(texto.find("Ver nota"), std::string::npos);
+  EXPECT_NE(texto.find("Chavetero 1: La profundidad de este chavetero no se corresponde"),
+            std::string::npos)
+      << texto;
+  EXPECT_EQ(texto.find("desea continuar"), std::string::npos);
+}
+
+TEST_F(Informe, RutaImposibleDaUnMotivoYNoDejaFichero) {
+  const std::string ruta = carpeta.Raiz() + "/no/existe/informe.pdf";
+  std::string error;
+  EXPECT_FALSE(EscribirInforme(ruta, PrepararInforme(generador::EjeDeMuestra(), "x", "y"), error));
+  EXPECT_NE(error.find("informe"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(ruta));
+}
+
+}  // namespace
+}  // namespace ejes::prueba
