@@ -97,6 +97,8 @@ bool frm5Chaveteros::AbrirTablas() {
   std::string error;
   bool bien = bd_.Abrir() && une_.AbrirTabla(bd_, "UNE17102") &&
               longitudes_.AbrirTabla(bd_, "LongitudesNormalizadas");
+  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
+  if (const std::string aviso = bd_.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
   if (!bien) error = bd_.UltimoError();
   else bien = LeerTablasChaveteros(une_, longitudes_, tablas_, error);
   if (!bien) {
