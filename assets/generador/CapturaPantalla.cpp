@@ -74,7 +74,7 @@ int CapturarPantalla(const QString& nombre, const QString& png, const QString& c
   AvisosGuion avisos;
   Aplicacion app(avisos);
   app.carpetaPrograma = carpeta;
-  app.abrirDocumento = [](const QString&) {};
+  app.abrirDocumento = [](const QString&) { return true; };
   app.datos = EjeDeMuestra();
   // La extensión del perfil que habría dejado la pantalla de medidas.
   LienzoGrabado lienzo;

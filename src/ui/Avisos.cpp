@@ -26,12 +26,13 @@ void AvisosQt::Aviso(const QString& texto, const QString& titulo, Icono icono) {
   caja.exec();
 }
 
-bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                        PorDefecto porDefecto) {
   QMessageBox caja(IconoQt(icono), titulo, texto, QMessageBox::NoButton,
                    QApplication::activeWindow());
   QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
   QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-  caja.setDefaultButton(si);
+  caja.setDefaultButton(porDefecto == PorDefecto::No ? no : si);
   caja.setEscapeButton(no);
   caja.exec();
   return caja.clickedButton() == si;
@@ -41,7 +42,8 @@ void AvisosGuion::Aviso(const QString& texto, const QString& titulo, Icono icono
   mensajes.push_back({texto, titulo, icono, false, false});
 }
 
-bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                           PorDefecto porDefecto) {
   bool r = false;
   if (respuestas.empty()) {
     ++preguntasSinGuion;
@@ -49,7 +51,7 @@ bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono ic
     r = respuestas.front();
     respuestas.pop_front();
   }
-  mensajes.push_back({texto, titulo, icono, true, r});
+  mensajes.push_back({texto, titulo, icono, true, r, porDefecto});
   return r;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frm1Inicio.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -80,7 +81,10 @@ QString frm1Inicio::RutaGuia() const {
 }
 
 void frm1Inicio::cmdInstrucciones_Click() {
-  if (app.abrirDocumento) app.abrirDocumento(RutaGuia());
+  if (!app.abrirDocumento || app.abrirDocumento(RutaGuia())) return;
+  avisos.Nota(QStringLiteral("No se puede abrir la guía de usuario: no hay ningún programa para "
+                             "ver documentos PDF. La guía está en «%1».")
+                  .arg(QDir::toNativeSeparators(RutaGuia())));
 }
 
 void frm1Inicio::cmdPrograma_Click() { app.Avanzar(IdPantalla::Inicio, IdPantalla::Medidas); }

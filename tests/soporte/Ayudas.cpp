@@ -58,7 +58,10 @@ void Procesar() {
 }
 
 Entorno::Entorno() {
-  app.abrirDocumento = [this](const QString& ruta) { documentosAbiertos << ruta; };
+  app.abrirDocumento = [this](const QString& ruta) {
+    documentosAbiertos << ruta;
+    return hayVisorPdf;
+  };
 }
 
 Entorno::~Entorno() { Procesar(); }

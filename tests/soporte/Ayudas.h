@@ -40,6 +40,7 @@ struct Entorno {
   AvisosGuion avisos;
   Aplicacion app{avisos};
   QStringList documentosAbiertos;
+  bool hayVisorPdf = true;  // lo que contesta la apertura de documentos grabada
   Entorno();
   ~Entorno();
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -120,6 +121,43 @@ TEST_F(PantallaInicio, InstruccionesSinGuiaNiVisorNoHaceNada) {
   Procesar();
   EXPECT_TRUE(avisos.mensajes.empty());
   EXPECT_TRUE(v->isVisible());
+  EXPECT_FALSE(app.Terminando());
+}
+
+TEST_F(PantallaInicio, InstruccionesSinVisorDePdfLoDiceConLaRutaDeLaGuia) {
+  const QString guia = carpeta.path() + "/Guia_de_Usuario.pdf";
+  const QString aviso = QStringLiteral(
+                            "No se puede abrir la guía de usuario: no hay ningún programa para ver "
+                            "documentos PDF. La guía está en «%1».")
+                            .arg(guia);
+  // Apertura grabada que no encuentra programa.
+  e.hayVisorPdf = false;
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  Pulsar(v, "cmdInstrucciones");
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, aviso);
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, QStringLiteral("¡Atención!"));
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Informacion);
+  EXPECT_TRUE(v->isVisible());
+
+  // La apertura por defecto, con la guía presente y sin ningún programa en el PATH.
+  QFile f(guia);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n");
+  f.close();
+  const QByteArray path = qgetenv("PATH");
+  QTemporaryDir vacia;
+  qputenv("PATH", vacia.path().toLocal8Bit());
+  AvisosGuion avisos;
+  Aplicacion app(avisos);
+  app.carpetaPrograma = carpeta.path();
+  Pantalla* w = app.Mostrar(IdPantalla::Inicio);
+  ASSERT_NE(w, nullptr);
+  Pulsar(w, "cmdInstrucciones");
+  Procesar();
+  qputenv("PATH", path);
+  EXPECT_EQ(avisos.Textos(), QStringList{aviso});
   EXPECT_FALSE(app.Terminando());
 }
 
