@@ -108,6 +108,7 @@ struct EjeDeCaso {
 std::vector<EjeDeCaso> Ejes() {
   std::vector<EjeDeCaso> v;
   v.push_back({"HuecoHelicoidal", EjeHuecoHelicoidal()});
+  v.push_back({"HuecoTresApoyos", EjeHuecoTresApoyos()});
   DatosEje calculado;
   PrepararEjeCalculado(calculado);  // con un apoyo en x = L
   v.push_back({"Calculado", calculado});

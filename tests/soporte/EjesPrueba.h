@@ -98,4 +98,47 @@ inline DatosEje EjeHuecoHelicoidal() {
   return d;
 }
 
+// Eje hueco de cinco tramos sobre tres apoyos, con una polea en voladizo, un engranaje
+// helicoidal conducido y uno recto conductor, girando con velocidad negativa.
+inline DatosEje EjeHuecoTresApoyos() {
+  DatosEje d;
+  d.seccionesExt = Tramos({{35, 50}, {45, 200}, {55, 20}, {45, 180}, {35, 50}});
+  d.seccionesInt = {{15, 500}};
+  d.radiosExt = {1.5f, 1.5f, 1.5f, 1.5f, 0};
+  d.radiosInt = {0};
+  d.chaveteros = {{80, 56, 14, 5.5f, 0.3f}};
+  d.apoyos = {{25, 1}, {260, 0}, {475, 0}};
+  d.elementos.assign(3, ElementoTransmision{});
+  struct Elemento {
+    double x;
+    bool polea;
+    double radio, dientes, theta, beta;
+    bool conductor, derecha;
+  };
+  const Elemento el[] = {{10, true, 80, 0, 180, 2.5, false, false},
+                         {150, false, 3, 30, 30, 15, false, false},
+                         {380, false, 2.5, 40, 270, 0, true, true}};
+  for (int i = 0; i < 3; ++i) {
+    ValoresElemento v;
+    v.opciones.polea = el[i].polea;
+    if (!el[i].polea) {
+      v.opciones.conductor = el[i].conductor;
+      v.opciones.conducido = !el[i].conductor;
+      v.opciones.derecha = el[i].derecha;
+      v.opciones.izquierda = !el[i].derecha;
+      v.alfa = 20;
+    }
+    v.potencia = 15;
+    v.revoluciones = -1450;
+    v.radio = el[i].radio;
+    v.dientes = el[i].dientes;
+    v.theta = el[i].theta;
+    v.beta = el[i].beta;
+    CalcularFuerzas(d, i, v);
+    d.elementos[static_cast<size_t>(i)].distancia = static_cast<float>(el[i].x);
+  }
+  FirmarFuerzasAxiales(d);
+  return d;
+}
+
 }  // namespace ejes::prueba

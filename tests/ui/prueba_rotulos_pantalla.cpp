@@ -132,7 +132,7 @@ struct Caso {
 };
 
 std::vector<Caso> Casos() {
-  std::vector<Caso> v{{"hueco", EjeHuecoHelicoidal()}};
+  std::vector<Caso> v{{"hueco", EjeHuecoHelicoidal()}, {"tres", EjeHuecoTresApoyos()}};
   DatosEje calculado;
   PrepararEjeCalculado(calculado);
   v.push_back({"calculado", calculado});
@@ -142,6 +142,7 @@ std::vector<Caso> Casos() {
 TEST(RotulosEnPantalla, ResultadosConLaLetraDeVerdad) {
   for (Caso& caso : Casos()) {
     Entorno e;
+    e.app.carpetaPrograma = QStringLiteral(EJES_BINARIOS);  // con la decoración generada
     e.app.Mostrar(IdPantalla::Cargas);
     e.app.datos = caso.datos;
     ASSERT_TRUE(e.app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados));
