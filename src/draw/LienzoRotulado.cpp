@@ -1,5 +1,6 @@
 #include "draw/LienzoRotulado.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ejes {
@@ -103,7 +104,12 @@ void LienzoRotulado::Print(const std::string& texto) {
           d_.ForeColor(), {}};
   APixeles(d_, ax, ay, t.peticion.anclaX, t.peticion.anclaY);
   t.peticion.preferida = CajaTexto(d_, x, y, texto);
-  textos_.push_back(std::move(t));
+  // El mismo texto para el mismo punto (dos abscisas iguales) se escribe una vez.
+  auto mismo = [&t](const Texto& o) {
+    return o.texto == t.texto && std::fabs(o.peticion.preferida.x1 - t.peticion.preferida.x1) < 0.5 &&
+           std::fabs(o.peticion.preferida.y1 - t.peticion.preferida.y1) < 0.5;
+  };
+  if (std::none_of(textos_.begin(), textos_.end(), mismo)) textos_.push_back(std::move(t));
   // La posición pasa a la línea siguiente, como tras Print.
   const double abajo = d_.ScaleHeight() < 0 ? -d_.TextHeight() : d_.TextHeight();
   d_.SetCurrent(d_.ScaleLeft(), y + abajo);

@@ -2,7 +2,8 @@
 // Superficie intermedia que coloca los rótulos sin que se pisen: pasa el dibujo al lienzo
 // de destino y guarda cada texto hasta Terminar, que los escribe junto a su punto sin
 // pisarse entre sí ni pisar lo dibujado desde el último Cls. Una línea en el color de fondo
-// que sólo lleva a un texto no se dibuja: borraría parte del dibujo.
+// que sólo lleva a un texto no se dibuja: borraría parte del dibujo. El mismo texto en el
+// mismo sitio se escribe una sola vez.
 #include <optional>
 #include <string>
 #include <vector>

@@ -76,62 +76,72 @@ std::vector<CajaPx> ColocarRotulos(const std::vector<PeticionRotulo>& rotulos,
                                    double alto) {
   const CajaPx util{marco.x1 + MARGEN, marco.y1 + MARGEN, marco.x2 - MARGEN, marco.y2 - MARGEN};
   const double paso = std::max(alto / 2, 1.0);
+  const double cerca = alto;  // "junto a su punto": a menos de un renglón
+  std::vector<CajaPx> cajas(rotulos.size());
+  std::vector<bool> hecho(rotulos.size(), false);
   std::vector<CajaPx> puestas;
   puestas.reserve(rotulos.size());
-  for (const PeticionRotulo& r : rotulos) {
+  // Primero, en orden, los que caben donde pide el dibujo: nadie les quita el sitio.
+  for (size_t k = 0; k < rotulos.size(); ++k) {
+    const PeticionRotulo& r = rotulos[k];
+    const CajaPx& pref = r.preferida;
+    const bool vacia = !(pref.x2 > pref.x1) || !(pref.y2 > pref.y1);
+    const Pisadas p = vacia ? Pisadas{} : Contar(pref, puestas, dibujo);
+    if (vacia || (Distancia(pref, r.anclaX, r.anclaY) <= cerca && Dentro(pref, util) &&
+                  p.rotulos == 0 && p.tramos == 0)) {
+      cajas[k] = pref;
+      hecho[k] = true;
+      if (!vacia) puestas.push_back(pref);
+    }
+  }
+  // Después los demás, cada uno en la caja libre más cercana a su punto.
+  for (size_t k = 0; k < rotulos.size(); ++k) {
+    if (hecho[k]) continue;
+    const PeticionRotulo& r = rotulos[k];
     const CajaPx& pref = r.preferida;
     const double ancho = pref.x2 - pref.x1, altoCaja = pref.y2 - pref.y1;
-    if (!(ancho > 0) || !(altoCaja > 0)) {
-      puestas.push_back(pref);
-      continue;
-    }
-    // Candidatas: la preferida y una rejilla de cajas alrededor del punto, por cercanía al
-    // punto y, a igual cercanía, a la preferida.
+    // Rejilla de cajas alrededor del punto, por cercanía al punto y, a igual cercanía, a la
+    // preferida.
     struct Candidata {
       CajaPx caja;
       double lejos;
       double desvio;
     };
     std::vector<Candidata> cands;
-    const double cerca = alto;  // "junto a su punto": a menos de un renglón
-    const double dPref = Distancia(pref, r.anclaX, r.anclaY);
-    if (dPref <= cerca) cands.push_back({pref, 0, 0});
     const int nx = static_cast<int>(std::ceil((ancho + 3 * alto) / paso));
     const int ny = static_cast<int>(std::ceil((altoCaja + 3 * alto) / paso));
     for (int i = -nx; i <= nx; ++i) {
       for (int j = -ny; j <= ny; ++j) {
-        // Esquina superior izquierda alrededor del punto.
         const double x = r.anclaX - ancho / 2 + i * paso / 2;
         const double y = r.anclaY - altoCaja / 2 + j * paso;
-        CajaPx c{x, y, x + ancho, y + altoCaja};
-        const double lejos = Distancia(c, r.anclaX, r.anclaY);
-        cands.push_back({c, lejos, std::hypot(c.x1 - pref.x1, c.y1 - pref.y1)});
+        const CajaPx c{x, y, x + ancho, y + altoCaja};
+        cands.push_back({c, Distancia(c, r.anclaX, r.anclaY), std::hypot(x - pref.x1, y - pref.y1)});
       }
     }
-    std::stable_sort(cands.begin() + (dPref <= cerca ? 1 : 0), cands.end(),
-                     [](const Candidata& a, const Candidata& b) {
-                       if (a.lejos != b.lejos) return a.lejos < b.lejos;
-                       return a.desvio < b.desvio;
-                     });
-    const CajaPx* elegida = nullptr;
+    std::stable_sort(cands.begin(), cands.end(), [](const Candidata& a, const Candidata& b) {
+      if (a.lejos != b.lejos) return a.lejos < b.lejos;
+      return a.desvio < b.desvio;
+    });
     double mejor = std::numeric_limits<double>::infinity();
-    CajaPx menosMala = pref;
+    CajaPx elegida = pref;
     for (const Candidata& c : cands) {
       const bool dentro = Dentro(c.caja, util);
       const Pisadas p = Contar(c.caja, puestas, dibujo);
       if (dentro && p.rotulos == 0 && p.tramos == 0) {
-        elegida = &c.caja;
+        elegida = c.caja;
         break;
       }
+      // Si ninguna está libre, la que menos pisa.
       const double coste = (dentro ? 0 : 1e6) + 1e3 * p.rotulos + 10.0 * p.tramos + c.lejos;
       if (coste < mejor) {
         mejor = coste;
-        menosMala = c.caja;
+        elegida = c.caja;
       }
     }
-    puestas.push_back(elegida ? *elegida : menosMala);
+    cajas[k] = elegida;
+    puestas.push_back(elegida);
   }
-  return puestas;
+  return cajas;
 }
 
 void APixeles(const Lienzo& l, double x, double y, double& px, double& py) {

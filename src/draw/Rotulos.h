@@ -26,8 +26,8 @@ bool CortaInterior(const CajaPx& c, const TramoPx& t);
 // ¿Se solapan las dos cajas (sin contar el roce de los bordes)?
 bool SeSolapan(const CajaPx& a, const CajaPx& b);
 
-// Caja de cada rótulo, en orden: la preferida si está libre y junto a su punto; si no, la
-// más cercana a su punto que quepa en el marco (a 4 píxeles de su borde) sin pisar el
+// Caja de cada rótulo, en orden: la preferida si está libre y junto a su punto (éstas se
+// colocan primero, en su orden, y no se mueven por las demás); si no, la más cercana a su punto que quepa en el marco (a 4 píxeles de su borde) sin pisar el
 // dibujo (con 2 píxeles libres a los lados) ni los rótulos ya colocados (a 4 píxeles). Si ninguna cabe, la que menos
 // pisa. alto es el de un renglón de texto, que da el paso de la búsqueda.
 std::vector<CajaPx> ColocarRotulos(const std::vector<PeticionRotulo>& rotulos,

@@ -109,6 +109,7 @@ std::vector<EjeDeCaso> Ejes() {
   std::vector<EjeDeCaso> v;
   v.push_back({"HuecoHelicoidal", EjeHuecoHelicoidal()});
   v.push_back({"HuecoTresApoyos", EjeHuecoTresApoyos()});
+  v.push_back({"RotulosApretados", EjeRotulosApretados()});
   DatosEje calculado;
   PrepararEjeCalculado(calculado);  // con un apoyo en x = L
   v.push_back({"Calculado", calculado});

@@ -141,4 +141,41 @@ inline DatosEje EjeHuecoTresApoyos() {
   return d;
 }
 
+// Rótulos que caerían sobre el dibujo: una polea en el extremo del eje con θ = 0 ("Fp"
+// junto a la línea del extremo) y un engranaje con θ = 0 sobre un chavetero ("Fr" encima
+// de él).
+inline DatosEje EjeRotulosApretados() {
+  DatosEje d;
+  d.seccionesExt = {{40, 300}};
+  d.seccionesInt = {{0, 300}};
+  d.radiosExt = {0};
+  d.radiosInt = {0};
+  d.chaveteros = {{130, 40, 12, 5, 0.5f}};
+  d.apoyos = {{0, 1}, {300, 0}};
+  d.elementos.assign(2, ElementoTransmision{});
+  ValoresElemento engranaje;
+  engranaje.opciones.conductor = true;
+  engranaje.opciones.derecha = true;
+  engranaje.potencia = 10;
+  engranaje.revoluciones = 1000;
+  engranaje.radio = 2;
+  engranaje.dientes = 22;
+  engranaje.alfa = 20;
+  engranaje.theta = 0;
+  engranaje.beta = 10;
+  CalcularFuerzas(d, 0, engranaje);
+  d.elementos[0].distancia = 150;
+  ValoresElemento polea;
+  polea.opciones.polea = true;
+  polea.potencia = 10;
+  polea.revoluciones = 1000;
+  polea.radio = 60;
+  polea.theta = 0;
+  polea.beta = 2.5;
+  CalcularFuerzas(d, 1, polea);
+  d.elementos[1].distancia = 300;
+  FirmarFuerzasAxiales(d);
+  return d;
+}
+
 }  // namespace ejes::prueba

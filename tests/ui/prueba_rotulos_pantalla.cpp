@@ -132,7 +132,8 @@ struct Caso {
 };
 
 std::vector<Caso> Casos() {
-  std::vector<Caso> v{{"hueco", EjeHuecoHelicoidal()}, {"tres", EjeHuecoTresApoyos()}};
+  std::vector<Caso> v{{"hueco", EjeHuecoHelicoidal()}, {"tres", EjeHuecoTresApoyos()},
+                       {"apretados", EjeRotulosApretados()}};
   DatosEje calculado;
   PrepararEjeCalculado(calculado);
   v.push_back({"calculado", calculado});
