@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,6 +87,41 @@ TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {
   EXPECT_LE(tam.height(), imagen->height());
   const QColor centro = pm.toImage().pixelColor(pm.width() / 2, pm.height() / 2);
   EXPECT_NEAR(centro.blue(), 200, 12);
+}
+
+// El dibujo que genera la compilación tiene justo el tamaño del hueco de su marco: se
+// muestra sin reducirlo. Uno grande se lee ya reducido al hueco.
+TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
+  struct Caso {
+    const char* nombre;
+    QString carpeta;
+  };
+  QImage grande(2400, 1200, QImage::Format_RGB32);
+  grande.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
+  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.jpg")));
+  for (const Caso& c : {Caso{"generado", QStringLiteral(EJES_BINARIOS)}, Caso{"grande", carpeta.path()}}) {
+    SCOPED_TRACE(c.nombre);
+    Entorno otro;
+    otro.app.carpetaPrograma = c.carpeta;
+    Pantalla* v = otro.app.Mostrar(IdPantalla::Inicio);
+    ASSERT_NE(v, nullptr);
+    auto* imagen = Hallar<QLabel>(v, "imgInicio");
+    ASSERT_NE(imagen, nullptr);
+    const QPixmap pm = imagen->pixmap();
+    ASSERT_FALSE(pm.isNull());
+    const QSize hueco = imagen->contentsRect().size();
+    const QSizeF tam = pm.deviceIndependentSize();
+    EXPECT_LE(tam.width(), hueco.width());
+    EXPECT_LE(tam.height(), hueco.height());
+    if (std::string(c.nombre) == "generado") {
+      EXPECT_EQ(QImageReader(c.carpeta + "/Imagenes/Inicio.jpg").size(), hueco);
+      EXPECT_EQ(tam, QSizeF(hueco));
+    } else {
+      EXPECT_GE(tam.height(), hueco.height() - 1);  // ocupa el hueco a lo alto
+      EXPECT_NEAR(tam.width() / tam.height(), 2.0, 0.02);
+    }
+  }
 }
 
 TEST_F(PantallaInicio, SinDibujoElMarcoQuedaVacio) {
