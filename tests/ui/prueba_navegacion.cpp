@@ -286,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, AtrasPorDefecto, ::testing::ValuesIn(CON_ATR
 // Las cajas de mensaje de verdad: Intro contesta con el botón por defecto.
 struct CajasDeVerdad : Navegacion {
   AvisosQt qt;
-  // Pulsa Intro en la caja modal en cuanto aparezca; devuelve su texto.
-  QString IntroEnLaCaja() {
+  // Pulsa Intro en la caja modal en cuanto aparezca; su texto queda en textos.
+  void IntroEnLaCaja() {
     auto texto = std::make_shared<QString>();
     auto* t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [t, texto] {
@@ -299,7 +299,6 @@ struct CajasDeVerdad : Navegacion {
     });
     t->start(10);
     textos.push_back(texto);
-    return {};
   }
   std::vector<std::shared_ptr<QString>> textos;
 };

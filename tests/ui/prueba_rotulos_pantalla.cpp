@@ -3,7 +3,7 @@
 // una captura de cada vista para mirarla.
 #include <QDir>
 #include <QImage>
-#include <QRadioButton>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
