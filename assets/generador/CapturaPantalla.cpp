@@ -22,7 +22,7 @@ namespace {
 class AvisosMudos : public Avisos {
  public:
   void Aviso(const QString&, const QString&, Icono) override {}
-  bool Pregunta(const QString&, const QString&, Icono) override { return false; }
+  bool Pregunta(const QString&, const QString&, Icono, PorDefecto) override { return false; }
 };
 
 // Pantallas que el usuario tiene abiertas antes de llegar a la pedida.
@@ -82,7 +82,7 @@ int CapturarPantalla(const QString& nombre, const QString& png, const QString& c
   AvisosMudos avisos;
   Aplicacion app(avisos);
   app.carpetaPrograma = carpeta;
-  app.abrirDocumento = [](const QString&) {};
+  app.abrirDocumento = [](const QString&) { return true; };
   app.datos = EjeDeMuestra();
   // La extensión del perfil que habría dejado la pantalla de medidas.
   LienzoGrabado lienzo;

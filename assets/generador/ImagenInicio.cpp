@@ -17,7 +17,6 @@ namespace {
 // Tamaño lógico del dibujo (el hueco de la pantalla, en píxeles) y factor de resolución.
 constexpr int ANCHO = 673;
 constexpr int ALTO = 319;
-constexpr int FACTOR = 3;
 
 // Tramos del eje: diámetro y longitud en mm.
 struct Tramo {
@@ -266,13 +265,16 @@ void Rotulos(QPainter& p) {
   rotulo(270, 76, Px(280) + 16, 22, QStringLiteral("polea"));
 }
 
-bool GenerarInicio(const EntornoGenerador& e) {
-  QImage img(ANCHO * FACTOR, ALTO * FACTOR, QImage::Format_RGB32);
+// El dibujo a factor veces el tamaño con que se ve en la pantalla de inicio: el hueco de
+// su marco, un píxel menos por cada lado.
+QImage Dibujo(int factor) {
+  const int ancho = (ANCHO - 2) * factor, alto = (ALTO - 2) * factor;
+  QImage img(ancho, alto, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(FACTOR, FACTOR);
+  p.scale(static_cast<double>(ancho) / ANCHO, static_cast<double>(alto) / ALTO);
   Fondo(p);
   Eje(p);
   Rodamiento(p, 65);
@@ -283,7 +285,14 @@ bool GenerarInicio(const EntornoGenerador& e) {
   Cotas(p);
   Rotulos(p);
   p.end();
-  return GuardarImagen(e, QStringLiteral("Inicio.jpg"), img);
+  return img;
+}
+
+// Al tamaño con que se ve, para que el arranque no tenga que reducirlo, y al doble para
+// las pantallas de alta densidad y la portada de la guía.
+bool GenerarInicio(const EntornoGenerador& e) {
+  return GuardarImagen(e, QStringLiteral("Inicio.jpg"), Dibujo(1)) &&
+         GuardarImagen(e, QStringLiteral("Inicio@2x.jpg"), Dibujo(2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ComprobacionBaseDatos.h"
 #include "data/Csv.h"
 #include "data/EsquemaReferencia.h"
 #include "data/UbicacionBaseDatos.h"
@@ -71,7 +72,47 @@ bool BaseDatos::Abrir() {
     Fallo(error);
     return false;
   }
-  return Abrir(ruta);
+  if (Abrir(ruta)) return true;
+  // El fichero está pero no sirve: no se toca y se sigue con los datos incluidos.
+  return AbrirIncluidos(ruta, error_);
+}
+
+bool BaseDatos::AbrirConexion(sqlite3* bd) {
+  bd_ = bd;
+  ++aperturas_;
+  ++conexionesAbiertas;
+  error_.clear();
+  return true;
+}
+
+bool BaseDatos::AbrirIncluidos(const std::string& rechazada, const std::string& motivo) {
+  Cerrar();
+  sqlite3* bd = nullptr;
+  std::string error;
+  bool bien = sqlite3_open_v2(":memory:", &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK &&
+              LlenarBaseDatos(bd, CsvIncluidos(), error);
+  if (!bien) {
+    sqlite3_close(bd);
+    Fallo(motivo);
+    return false;
+  }
+  ruta_ = rechazada;
+  enMemoria_ = true;
+  // Se avisa una vez por fichero y motivo, aunque lo abran varias pantallas.
+  if (const std::string clave = rechazada + '\n' + motivo; rechazadaAvisada_ != clave) {
+    rechazadaAvisada_ = clave;
+    aviso_ = motivo +
+             " El fichero no se usará ni se modificará: el programa sigue con los datos de "
+             "referencia incluidos en él, y los cambios en los materiales no se guardarán.";
+  }
+  return AbrirConexion(bd);
+}
+
+std::string BaseDatos::TomarAviso() {
+  std::string a = std::move(aviso_);
+  aviso_.clear();
+  return a;
 }
 
 bool BaseDatos::Abrir(const std::string& ruta) {
@@ -91,18 +132,18 @@ bool BaseDatos::Abrir(const std::string& ruta) {
       r = paso == SQLITE_ROW ? SQLITE_OK : paso;
     }
   }
-  if (r != SQLITE_OK) {
-    std::string motivo = (r & 0xFF) == SQLITE_CANTOPEN ? "el fichero no existe o no se puede abrir"
-                                                       : Motivo(bd, r);
+  std::string motivo;
+  if (r != SQLITE_OK)
+    motivo = (r & 0xFF) == SQLITE_CANTOPEN ? "el fichero no existe o no se puede abrir"
+                                           : Motivo(bd, r);
+  else
+    motivo = ComprobarBaseDatos(bd);
+  if (!motivo.empty()) {
     sqlite3_close(bd);
-    Fallo("No se puede abrir la base de datos de referencia «" + ruta + "»: " + motivo + ".");
+    Fallo("No se puede usar la base de datos de referencia «" + ruta + "»: " + motivo + ".");
     return false;
   }
-  bd_ = bd;
-  ++aperturas_;
-  ++conexionesAbiertas;
-  error_.clear();
-  return true;
+  return AbrirConexion(bd);
 }
 
 void BaseDatos::Cerrar() {
@@ -113,6 +154,7 @@ void BaseDatos::Cerrar() {
     bd_ = nullptr;
     --conexionesAbiertas;
   }
+  enMemoria_ = false;
 }
 
 // ---------------------------------------------------------------- Registros
@@ -121,6 +163,7 @@ Registros::~Registros() { CerrarTabla(); }
 
 void Registros::Soltar() {
   tabla_.clear();
+  idFila_.clear();
   columnas_.clear();
   numericas_.clear();
   filas_.clear();
@@ -189,9 +232,16 @@ bool Registros::AbrirTabla(BaseDatos& bd, const std::string& tabla) {
                           t.find("CLOB") == std::string::npos && !t.empty());
     }
   }
-  std::string sql = "SELECT rowid";
+  // Las filas se señalan por su identidad, con un nombre que ninguna columna tape.
+  const std::string idFila = IdentidadFila(columnas);
+  if (idFila.empty()) {
+    error_ = "La tabla «" + tabla + "» no tiene identidad de fila.";
+    bd.Fallo(error_);
+    return false;
+  }
+  std::string sql = "SELECT " + idFila;
   for (const std::string& c : columnas) sql += ", " + Identificador(c);
-  sql += " FROM " + Identificador(nombre) + " ORDER BY rowid";
+  sql += " FROM " + Identificador(nombre) + " ORDER BY " + idFila;
   Sentencia s(bd.bd_, sql);
   if (!s.Bien()) {
     error_ = "No se puede leer la tabla «" + tabla + "»: " + Motivo(bd.bd_, s.codigo) + ".";
@@ -229,6 +279,7 @@ bool Registros::AbrirTabla(BaseDatos& bd, const std::string& tabla) {
   bd_ = &bd;
   bd.registros_.insert(this);
   tabla_ = nombre;
+  idFila_ = idFila;
   columnas_ = std::move(columnas);
   numericas_ = std::move(numericas);
   filas_ = std::move(filas);
@@ -339,9 +390,9 @@ bool Registros::Convertir(const Pendiente& p, Valor& v) const {
 }
 
 bool Registros::LeerFila(long long rowid, Fila& fila) const {
-  std::string sql = "SELECT rowid";
+  std::string sql = "SELECT " + idFila_;
   for (const std::string& c : columnas_) sql += ", " + Identificador(c);
-  sql += " FROM " + Identificador(tabla_) + " WHERE rowid = ?1";
+  sql += " FROM " + Identificador(tabla_) + " WHERE " + idFila_ + " = ?1";
   Sentencia s(bd_->bd_, sql);
   if (!s.Bien()) return false;
   sqlite3_bind_int64(s.st, 1, rowid);
@@ -393,7 +444,7 @@ bool Registros::Escribir(bool nueva, const std::vector<Pendiente>& cambios) {
     for (size_t i = 0; i < valores.size(); ++i)
       sql += (i ? ", " : "") + Identificador(columnas_[static_cast<size_t>(valores[i].first)]) +
              " = ?" + std::to_string(i + 1);
-    sql += " WHERE rowid = ?" + std::to_string(valores.size() + 1);
+    sql += " WHERE " + idFila_ + " = ?" + std::to_string(valores.size() + 1);
   }
   sqlite3* bd = bd_->bd_;
   int r = sqlite3_exec(bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -415,6 +466,12 @@ bool Registros::Escribir(bool nueva, const std::vector<Pendiente>& cambios) {
       int paso = sqlite3_step(s.st);
       r = paso == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(bd);
       if (r == SQLITE_OK && nueva) rowid = sqlite3_last_insert_rowid(bd);
+      // Otra conexión pudo borrar la fila: no cambiar nada no es guardar.
+      if (r == SQLITE_OK && sqlite3_changes(bd) != 1) {
+        TerminarTransaccion(bd, SQLITE_ABORT);
+        return Fallo("No se ha podido guardar el cambio en la tabla «" + tabla_ +
+                     "»: la fila ya no está en la base de datos.");
+      }
     }
     motivo = TerminarTransaccion(bd, r);
   }
@@ -468,11 +525,16 @@ bool Registros::Delete() {
   int r = sqlite3_exec(bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   std::string motivo = r == SQLITE_OK ? "" : Motivo(bd, r);
   if (r == SQLITE_OK) {
-    Sentencia s(bd, "DELETE FROM " + Identificador(tabla_) + " WHERE rowid = ?1");
+    Sentencia s(bd, "DELETE FROM " + Identificador(tabla_) + " WHERE " + idFila_ + " = ?1");
     r = s.codigo;
     if (s.Bien()) {
       sqlite3_bind_int64(s.st, 1, rowid);
       r = sqlite3_step(s.st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(bd);
+      if (r == SQLITE_OK && sqlite3_changes(bd) != 1) {
+        TerminarTransaccion(bd, SQLITE_ABORT);
+        return Fallo("No se ha podido borrar la fila de la tabla «" + tabla_ +
+                     "»: la fila ya no está en la base de datos.");
+      }
     }
     motivo = TerminarTransaccion(bd, r);
   }

@@ -21,9 +21,12 @@ class BaseDatos {
   BaseDatos& operator=(const BaseDatos&) = delete;
 
   // Abre Proyecto.sqlite de su lugar habitual (ver UbicacionBaseDatos.h), creándolo
-  // con los datos incluidos en el programa si no existe.
+  // con los datos incluidos en el programa si no existe o está vacío. Si el fichero está
+  // dañado o no tiene las tablas del programa, no se toca: se abre una copia en memoria de
+  // los datos incluidos y Aviso() explica por qué.
   bool Abrir();
-  // Abre un fichero concreto, que debe existir.
+  // Abre un fichero concreto, que debe existir, estar sano y tener las seis tablas con
+  // exactamente sus columnas (ver ComprobacionBaseDatos.h).
   bool Abrir(const std::string& ruta);
   // Cierra la conexión; los conjuntos de filas abiertos sobre ella quedan cerrados.
   void Cerrar();
@@ -32,6 +35,12 @@ class BaseDatos {
   const std::string& Ruta() const { return ruta_; }
   // Motivo del último fallo, en castellano.
   const std::string& UltimoError() const { return error_; }
+  // Explicación para el usuario cuando Abrir() rechazó el fichero y usa los datos
+  // incluidos; vacía si no. Se da una vez por fichero rechazado: las aperturas
+  // siguientes del mismo fichero devuelven vacío.
+  std::string TomarAviso();
+  // La conexión es la copia en memoria de los datos incluidos.
+  bool EnMemoria() const { return enMemoria_; }
   // Veces que esta conexión se ha abierto con éxito.
   int Aperturas() const { return aperturas_; }
   // Conexiones abiertas ahora en todo el programa.
@@ -40,10 +49,15 @@ class BaseDatos {
  private:
   friend class Registros;
   void Fallo(const std::string& texto) const { error_ = texto; }
+  bool AbrirConexion(sqlite3* bd);
+  bool AbrirIncluidos(const std::string& rechazada, const std::string& motivo);
 
   sqlite3* bd_ = nullptr;
   std::string ruta_;
   mutable std::string error_;
+  bool enMemoria_ = false;
+  std::string aviso_;
+  std::string rechazadaAvisada_;
   int aperturas_ = 0;
   std::set<Registros*> registros_;
 };
@@ -121,6 +135,7 @@ class Registros {
 
   BaseDatos* bd_ = nullptr;
   std::string tabla_;
+  std::string idFila_;  // nombre de la identidad de fila que ninguna columna tapa
   std::vector<std::string> columnas_;
   std::vector<bool> numericas_;
   std::vector<Fila> filas_;

@@ -1,11 +1,15 @@
 #include "data/UbicacionBaseDatos.h"
 
 #include <sqlite3.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "data/Csv.h"
 #include "data/DatosIncrustados.h"
@@ -100,15 +104,10 @@ bool LlenarTabla(sqlite3* bd, const TablaReferencia& t, const std::string& csv,
   return bien;
 }
 
-bool CrearEn(const std::string& ruta, const std::map<std::string, std::string>& csv,
-             std::string& error) {
-  sqlite3* bd = nullptr;
-  if (sqlite3_open_v2(ruta.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    error = bd ? sqlite3_errmsg(bd) : "no se puede crear el fichero";
-    sqlite3_close(bd);
-    return false;
-  }
+}  // namespace
+
+bool LlenarBaseDatos(sqlite3* bd, const std::map<std::string, std::string>& csv,
+                     std::string& error) {
   bool bien = Ejecutar(bd, "BEGIN", error);
   for (const TablaReferencia& t : TablasReferencia()) {
     if (!bien) break;
@@ -128,6 +127,31 @@ bool CrearEn(const std::string& ruta, const std::map<std::string, std::string>& 
     bien = LlenarTabla(bd, t, it->second, error);
   }
   if (bien) bien = Ejecutar(bd, "COMMIT", error);
+  if (!bien) sqlite3_exec(bd, "ROLLBACK", nullptr, nullptr, nullptr);
+  return bien;
+}
+
+std::map<std::string, std::string> CsvIncluidos() {
+  std::map<std::string, std::string> csv;
+  for (const TablaReferencia& t : TablasReferencia())
+    csv[t.nombre] = std::string(CsvIncrustado(t.nombre));
+  return csv;
+}
+
+namespace {
+
+constexpr const char* SUFIJO_TEMPORAL = ".nueva-";
+
+bool CrearEn(const std::string& ruta, const std::map<std::string, std::string>& csv,
+             std::string& error) {
+  sqlite3* bd = nullptr;
+  if (sqlite3_open_v2(ruta.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    error = bd ? sqlite3_errmsg(bd) : "no se puede crear el fichero";
+    sqlite3_close(bd);
+    return false;
+  }
+  bool bien = LlenarBaseDatos(bd, csv, error);
   if (sqlite3_close(bd) != SQLITE_OK && bien) {
     error = "no se pudo cerrar el fichero";
     bien = false;
@@ -143,7 +167,7 @@ bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::st
   fs::path destino(ruta);
   if (destino.has_parent_path()) fs::create_directories(destino.parent_path(), ec);
   fs::path temporal = destino;
-  temporal += ".nueva-" + std::to_string(static_cast<long>(getpid()));
+  temporal += SUFIJO_TEMPORAL + std::to_string(static_cast<long>(getpid()));
   fs::remove(temporal, ec);
   std::string motivo;
   bool bien = CrearEn(temporal.string(), csv, motivo);
@@ -162,10 +186,30 @@ bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::st
 }
 
 bool CrearBaseDatos(const std::string& ruta, std::string& error) {
-  std::map<std::string, std::string> csv;
-  for (const TablaReferencia& t : TablasReferencia())
-    csv[t.nombre] = std::string(CsvIncrustado(t.nombre));
-  return CrearBaseDatos(ruta, csv, error);
+  return CrearBaseDatos(ruta, CsvIncluidos(), error);
+}
+
+void QuitarRestosDeCreacion(const std::string& ruta) {
+  std::error_code ec;
+  fs::path destino(ruta);
+  fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  const std::string prefijo = destino.filename().string() + SUFIJO_TEMPORAL;
+  std::vector<fs::path> restos;
+  for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nombre = it->path().filename().string();
+    if (nombre.compare(0, prefijo.size(), prefijo) != 0) continue;
+    // Detrás del prefijo va el proceso que lo creaba (y, en los diarios de SQLite, "-journal").
+    const std::string resto = nombre.substr(prefijo.size());
+    const size_t cifras = resto.find_first_not_of("0123456789");
+    if (cifras == 0 || resto.empty() || (cifras == std::string::npos ? resto.size() : cifras) > 9)
+      continue;
+    const long pid = std::stol(resto.substr(0, cifras == std::string::npos ? resto.size() : cifras));
+    // Un proceso vivo puede estar creándolo ahora mismo.
+    const bool vivo = pid != static_cast<long>(getpid()) &&
+                      (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+    if (!vivo) restos.push_back(it->path());
+  }
+  for (const fs::path& p : restos) fs::remove(p, ec);
 }
 
 std::string PrepararBaseDatos(std::string& error) {
@@ -175,8 +219,11 @@ std::string PrepararBaseDatos(std::string& error) {
             "» ni la carpeta de datos del usuario donde crearla.";
     return {};
   }
+  QuitarRestosDeCreacion(ruta);
+  // Un fichero vacío cuenta como si faltara: se crea de nuevo en su lugar.
   std::error_code ec;
-  if (fs::exists(ruta, ec)) return ruta;
+  if (fs::exists(ruta, ec) && !(fs::is_regular_file(ruta, ec) && fs::file_size(ruta, ec) == 0))
+    return ruta;
   if (!CrearBaseDatos(ruta, error)) return {};
   return ruta;
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+struct sqlite3;
+
 namespace ejes {
 
 inline constexpr const char* NOMBRE_BASE_DATOS = "Proyecto.sqlite";
@@ -23,8 +25,20 @@ bool CrearBaseDatos(const std::string& ruta, std::string& error);
 bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::string>& csv,
                     std::string& error);
 
-// Ruta lista para abrir: la existente, o la recién creada en la carpeta de datos del
-// usuario. Vacía, con el motivo en error, si no la hay ni puede crearse.
+// Crea las seis tablas en la base de datos abierta y las llena con el CSV de cada una, en
+// una transacción (si algo falla no queda nada).
+bool LlenarBaseDatos(sqlite3* bd, const std::map<std::string, std::string>& csv,
+                     std::string& error);
+// El CSV incluido en el programa de cada tabla, por nombre de tabla.
+std::map<std::string, std::string> CsvIncluidos();
+
+// Borra los ficheros temporales que dejó a medias la creación de ruta en un proceso que ya
+// no existe.
+void QuitarRestosDeCreacion(const std::string& ruta);
+
+// Ruta lista para abrir: la existente, o la recién creada (en la carpeta de datos del
+// usuario, o en el lugar de un fichero vacío), tras quitar los restos de creaciones
+// interrumpidas. Vacía, con el motivo en error, si no la hay ni puede crearse.
 std::string PrepararBaseDatos(std::string& error);
 
 }  // namespace ejes

@@ -2,6 +2,7 @@
 
 #include "draw/Diagramas.h"
 #include "draw/EjeCargado.h"
+#include "draw/LienzoRotulado.h"
 
 namespace ejes {
 
@@ -104,8 +105,10 @@ VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados op
   return f.vista;
 }
 
-void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, const DatosEje& datos,
+void DibujarVistaResultados(VistaResultados vista, Lienzo& destino, const DatosEje& datos,
                             const ResultadosEstaticos& r, AnchosDibujo& anchos) {
+  // Los rótulos se colocan al final, sin pisarse ni pisar el dibujo.
+  LienzoRotulado lienzo(destino);
   switch (vista) {
     case VistaResultados::Ninguna: break;
     case VistaResultados::EjeXY: DibujarEjeCargadoXY(lienzo, datos, anchos); break;

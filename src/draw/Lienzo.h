@@ -49,6 +49,19 @@ class Lienzo {
   virtual void SetForeColor(Color color) = 0;
   virtual Color ForeColor() const = 0;
 
+  // Medidas de un texto tal como lo escribe Print, en unidades de usuario (positivas).
+  virtual double TextWidth(const std::string& texto) const = 0;
+  virtual double TextHeight() const = 0;
+  // Escala actual: esquina superior izquierda y extensión (negativa si el eje crece al revés
+  // que en pantalla).
+  virtual double ScaleLeft() const = 0;
+  virtual double ScaleTop() const = 0;
+  virtual double ScaleWidth() const = 0;
+  virtual double ScaleHeight() const = 0;
+  // Tamaño de la superficie en píxeles.
+  virtual int AnchoPx() const = 0;
+  virtual int AltoPx() const = 0;
+
   virtual double CurrentX() const = 0;
   virtual double CurrentY() const = 0;
   virtual void SetCurrent(double x, double y) = 0;

@@ -77,6 +77,18 @@ void LienzoBase::Arco(double x, double y, double r, std::optional<Color> color, 
   cy_ = y;
 }
 
+double LienzoBase::AnchoTextoPx(const std::string& texto) const {
+  size_t letras = 0;
+  for (unsigned char c : texto) letras += (c & 0xC0) != 0x80 ? 1 : 0;  // UTF-8
+  return 0.55 * altoLineaPx_ * static_cast<double>(letras);
+}
+
+double LienzoBase::TextWidth(const std::string& texto) const {
+  return AnchoTextoPx(texto) / std::fabs(EscalaX());
+}
+
+double LienzoBase::TextHeight() const { return altoLineaPx_ / std::fabs(EscalaY()); }
+
 void LienzoBase::Print(const std::string& texto) {
   HacerTexto(cx_, cy_, texto, color_);
   // Una línea más abajo en pantalla, en unidades de usuario.

@@ -41,12 +41,14 @@ class LienzoBase : public Lienzo {
   PuntoPx APixel(double x, double y) const;
   double EscalaX() const { return (anchoPx_) / (x2_ - x1_); }
   double EscalaY() const { return (altoPx_) / (y2_ - y1_); }
-  double ScaleLeft() const { return x1_; }
-  double ScaleTop() const { return y1_; }
-  double ScaleWidth() const { return x2_ - x1_; }
-  double ScaleHeight() const { return y2_ - y1_; }
-  int AnchoPx() const { return anchoPx_; }
-  int AltoPx() const { return altoPx_; }
+  double ScaleLeft() const override { return x1_; }
+  double ScaleTop() const override { return y1_; }
+  double ScaleWidth() const override { return x2_ - x1_; }
+  double ScaleHeight() const override { return y2_ - y1_; }
+  double TextWidth(const std::string& texto) const override;
+  double TextHeight() const override;
+  int AnchoPx() const override { return anchoPx_; }
+  int AltoPx() const override { return altoPx_; }
 
  protected:
   // Primitivas que realiza cada superficie, ya en coordenadas de usuario.
@@ -56,6 +58,8 @@ class LienzoBase : public Lienzo {
   virtual void HacerArco(double x, double y, double r, Color color, double inicio, double fin,
                          bool completo) = 0;
   virtual void HacerTexto(double x, double y, const std::string& texto, Color color) = 0;
+  // Ancho en píxeles de un texto; por defecto, el de una letra de 0.55 renglones cada una.
+  virtual double AnchoTextoPx(const std::string& texto) const;
 
  private:
   int anchoPx_, altoPx_, altoLineaPx_;

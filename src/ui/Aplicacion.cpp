@@ -7,7 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -19,6 +22,15 @@ namespace {
 
 size_t Indice(IdPantalla id) { return static_cast<size_t>(id); }
 
+// Ya se ha enviado alguna sección o hueco: todo lo demás del eje depende de ellas.
+bool HayDatosDelEje(const DatosEje& d) {
+  auto algo = [](const std::vector<Seccion>& l) {
+    return std::any_of(l.begin(), l.end(),
+                       [](const Seccion& s) { return s.diametro != 0 || s.fin != 0; });
+  };
+  return algo(d.seccionesExt) || algo(d.seccionesInt);
+}
+
 // Centra la ventana, marco incluido, en la pantalla (ya mostrada, para conocer su marco).
 void Centrar(QWidget& w) {
   QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
@@ -28,6 +40,18 @@ void Centrar(QWidget& w) {
   w.move(r.x() + (r.width() - marco.width()) / 2, r.y() + (r.height() - marco.height()) / 2);
 }
 
+// Si el escritorio sabe decirlo (xdg-mime), si hay un programa asociado al tipo del
+// documento; sin esa herramienta se deja decidir a la apertura.
+bool HayProgramaPara(const QString& ruta) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return true;
+  const QString tipo = QMimeDatabase().mimeTypeForFile(ruta).name();
+  QProcess p;
+  p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), tipo});
+  if (!p.waitForFinished(3000) || p.exitStatus() != QProcess::NormalExit) return true;
+  return p.exitCode() != 0 || !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 }  // namespace
 
 Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
@@ -35,9 +59,9 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
   carpetaPrograma = QString::fromStdString(
       CarpetaRecursos(QCoreApplication::applicationDirPath().toStdString()));
   abrirDocumento = [](const QString& ruta) {
-    // Sin fichero (o carpeta) no se hace nada; el resultado de la apertura se ignora.
-    if (!QFileInfo::exists(ruta)) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    // Sin fichero (o carpeta) no se hace nada.
+    if (!QFileInfo::exists(ruta)) return true;
+    return HayProgramaPara(ruta) && QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
   };
   pedirFicheroGuardar = [](QWidget* padre, const QString& titulo, const QString& inicial,
                            const QString& filtro) {
@@ -62,16 +86,17 @@ Aplicacion::~Aplicacion() {
   descartadas_.clear();
 }
 
-bool Aplicacion::EnGrupoPrincipal(IdPantalla id) {
+bool Aplicacion::CierreTermina(IdPantalla id) {
+  // La tabla de chaveteros, como el visor de ratios, sólo se oculta al cerrarla.
   switch (id) {
     case IdPantalla::Inicio:
     case IdPantalla::Medidas:
     case IdPantalla::Redondeos:
     case IdPantalla::Chaveteros:
-    case IdPantalla::Tabla:
     case IdPantalla::Apoyos:
     case IdPantalla::Cargas:
     case IdPantalla::Resultados:
+    case IdPantalla::Fatiga:
       return true;
     default:
       return false;
@@ -139,15 +164,21 @@ bool Aplicacion::HayVisible(IdPantalla salvo) const {
   return false;
 }
 
+bool Aplicacion::PuedeCerrarse(IdPantalla id) {
+  if (terminando_) return true;
+  const bool termina = CierreTermina(id) || !HayVisible(id);
+  return !termina || !HayDatosDelEje(datos) || avisos.ConfirmarSalida();
+}
+
 void Aplicacion::VentanaCerrada(IdPantalla id) {
   if (terminando_) return;
-  if (EnGrupoPrincipal(id) || id == IdPantalla::Fatiga) {
+  if (CierreTermina(id)) {
     // Cada pantalla del grupo cierra las demás; la de fatiga termina como "Salir".
     Terminar();
     return;
   }
   if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN) Descartar(id);
-  // El visor de ratios solo se oculta, como con "Cerrar".
+  // Los visores solo se ocultan, como con "Cerrar".
   if (!HayVisible(id)) Terminar();
 }
 

@@ -38,8 +38,9 @@ class Aplicacion {
   // (la del ejecutable o, instalado, la carpeta de datos compartida).
   QString carpetaPrograma;
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
-  // por defecto no hace nada si el fichero no existe y no avisa de nada.
-  std::function<void(const QString& ruta)> abrirDocumento;
+  // por defecto no hace nada si el fichero no existe. Devuelve false sólo cuando no hay
+  // programa que pueda abrirlo.
+  std::function<bool(const QString& ruta)> abrirDocumento;
   // Diálogo de guardar (sustituible en las pruebas): ruta elegida, vacía si se cancela. No
   // pregunta por los ficheros que ya existen: eso lo hace quien lo llama.
   std::function<QString(QWidget* padre, const QString& titulo, const QString& inicial,
@@ -69,16 +70,19 @@ class Aplicacion {
   // "Atrás" confirmado: muestra la anterior, oculta y descarta la actual.
   bool Retroceder(IdPantalla desde, IdPantalla hacia);
 
+  // Se pide cerrar una pantalla con su control de ventana. Si eso termina la aplicación y
+  // ya hay datos del eje, se pregunta antes ("No" por defecto); false si no debe cerrarse.
+  bool PuedeCerrarse(IdPantalla id);
   // Una pantalla se ha cerrado con su control de ventana. Las del grupo principal y la de
-  // fatiga terminan la aplicación; las de resultados de fatiga se descartan; el visor de
-  // ratios se oculta. Si no queda ninguna ventana a la vista, también se termina.
+  // fatiga terminan la aplicación; las de resultados de fatiga se descartan; los dos
+  // visores se ocultan. Si no queda ninguna ventana a la vista, también se termina.
   void VentanaCerrada(IdPantalla id);
   // Cierra todas las pantallas, las destruye (diferido) y sale del bucle de sucesos.
   void Terminar();
   bool Terminando() const { return terminando_; }
 
-  // Pantallas del grupo cuyo cierre termina la aplicación.
-  static bool EnGrupoPrincipal(IdPantalla id);
+  // Pantallas cuyo cierre termina la aplicación (el grupo principal y la de fatiga).
+  static bool CierreTermina(IdPantalla id);
 
  private:
   void Desechar(std::unique_ptr<Pantalla>& p);

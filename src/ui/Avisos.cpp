@@ -26,12 +26,13 @@ void AvisosQt::Aviso(const QString& texto, const QString& titulo, Icono icono) {
   caja.exec();
 }
 
-bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                        PorDefecto porDefecto) {
   QMessageBox caja(IconoQt(icono), titulo, texto, QMessageBox::NoButton,
                    QApplication::activeWindow());
   QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
   QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-  caja.setDefaultButton(si);
+  caja.setDefaultButton(porDefecto == PorDefecto::No ? no : si);
   caja.setEscapeButton(no);
   caja.exec();
   return caja.clickedButton() == si;

@@ -7,24 +7,37 @@
 namespace ejes {
 
 enum class Icono { Advertencia, Pregunta, Informacion };
+// Botón que toma Intro en una pregunta.
+enum class PorDefecto { Si, No };
 
 inline const QString TITULO_CUIDADO = QString::fromUtf8(TITULO_AVISO_CUIDADO);
 inline const QString TITULO_ATENCION = QStringLiteral("¡Atención!");
 inline const QString TEXTO_RETROCEDER = QStringLiteral(
     "¿Está seguro de querer retroceder? Si lo hace borrará lo que haya añadido en esta ventana.");
+inline const QString TEXTO_SALIR = QStringLiteral(
+    "¿Desea salir del programa? Se perderán los datos del eje que no haya guardado");
 
 class Avisos {
  public:
   virtual ~Avisos() = default;
   virtual void Aviso(const QString& texto, const QString& titulo, Icono icono) = 0;
-  // Pregunta Sí/No; devuelve true con "Sí".
-  virtual bool Pregunta(const QString& texto, const QString& titulo, Icono icono) = 0;
+  // Pregunta Sí/No; devuelve true con "Sí". Intro elige el botón por defecto.
+  virtual bool Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                        PorDefecto porDefecto) = 0;
+  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+    return Pregunta(texto, titulo, icono, PorDefecto::Si);
+  }
 
   // Formas habituales.
   void Cuidado(const QString& texto) { Aviso(texto, TITULO_CUIDADO, Icono::Advertencia); }
   void Nota(const QString& texto) { Aviso(texto, TITULO_ATENCION, Icono::Informacion); }
   bool Preguntar(const QString& texto) { return Pregunta(texto, TITULO_ATENCION, Icono::Pregunta); }
-  bool ConfirmarRetroceso() { return Pregunta(TEXTO_RETROCEDER, TITULO_CUIDADO, Icono::Pregunta); }
+  // Preguntas cuyo "Sí" tira datos: Intro contesta "No".
+  bool PreguntarDescarte(const QString& texto, const QString& titulo = TITULO_ATENCION) {
+    return Pregunta(texto, titulo, Icono::Pregunta, PorDefecto::No);
+  }
+  bool ConfirmarRetroceso() { return PreguntarDescarte(TEXTO_RETROCEDER, TITULO_CUIDADO); }
+  bool ConfirmarSalida() { return PreguntarDescarte(TEXTO_SALIR); }
 };
 
 // Los avisos y preguntas del núcleo, mostrados por un servicio de mensajes.
@@ -44,8 +57,10 @@ class DialogoAvisos : public Dialogo {
 // Cajas de mensaje de Qt con los botones "Sí" y "No".
 class AvisosQt : public Avisos {
  public:
+  using Avisos::Pregunta;
   void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
-  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+  bool Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                PorDefecto porDefecto) override;
 };
 
 }  // namespace ejes

@@ -99,6 +99,10 @@ void LienzoQt::HacerArco(double x, double y, double r, Color color, double inici
   update();
 }
 
+double LienzoQt::AnchoTextoPx(const std::string& texto) const {
+  return QFontMetricsF(font()).horizontalAdvance(QString::fromStdString(texto));
+}
+
 void LienzoQt::HacerTexto(double x, double y, const std::string& texto, Color color) {
   QPainter p(&imagen_);
   p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -24,6 +24,7 @@ class LienzoQt : public QWidget, public LienzoBase {
   void HacerArco(double x, double y, double r, Color color, double inicio, double fin,
                  bool completo) override;
   void HacerTexto(double x, double y, const std::string& texto, Color color) override;
+  double AnchoTextoPx(const std::string& texto) const override;
 
  private:
   QPen Pluma(Color color) const;

@@ -60,9 +60,14 @@ void Pantalla::Colocar(QWidget* w, int izquierda, int arriba, int ancho, int alt
 }
 
 void Pantalla::closeEvent(QCloseEvent* e) {
-  e->accept();
   // Una instancia ya descartada no cuenta: solo la registrada decide.
-  if (app.Buscar(id_) == this) app.VentanaCerrada(id_);
+  const bool registrada = app.Buscar(id_) == this;
+  if (registrada && !app.PuedeCerrarse(id_)) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  if (registrada) app.VentanaCerrada(id_);
 }
 
 QGroupBox* CrearMarco(QWidget* padre, const QString& nombre, const QString& titulo) {

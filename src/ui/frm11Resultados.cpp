@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -40,9 +41,20 @@ void frm11Resultados::CrearControles() {
   img1->setObjectName("img1");
   img1->setFrameShape(QFrame::Box);
   img1->setAlignment(Qt::AlignCenter);
-  QPixmap decoracion(app.carpetaPrograma + "/Imagenes/EjeResultados.jpg");
-  if (!decoracion.isNull()) img1->setPixmap(decoracion);
-  Colocar(img1, 8160, 3840, 6060, 4305);
+  // El sitio de la decoración (6060 × 4305 en 8160, 3840) se sale de la ventana: se recorta
+  // a lo que cabe, con el mismo margen de 120 que a la izquierda, y el dibujo se reduce a
+  // ese hueco sin deformarse.
+  Colocar(img1, 8160, 3840, ANCHO_PANTALLA_TW - 8160 - 120, ALTO_PANTALLA_TW - 3840 - 120);
+  QImage decoracion(app.carpetaPrograma + "/Imagenes/EjeResultados.jpg");
+  if (!decoracion.isNull()) {
+    const qreal ppp = devicePixelRatioF();
+    const int borde = img1->frameWidth();
+    const QSize hueco = (img1->size() - QSize(2 * borde, 2 * borde)) * ppp;
+    QPixmap pm = QPixmap::fromImage(
+        decoracion.scaled(hueco, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(ppp);
+    img1->setPixmap(pm);
+  }
 
   pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(12000), Tw(3000));
   // Letra pequeña de los rótulos, para que "mm" y los valores quepan junto a los ejes.

@@ -194,10 +194,12 @@ void frm12Fatiga::Abrir() {
 
   TablasFatiga tablas;
   std::string error;
-  bool bien = bd_.Abrir() && LeerTablasFatiga(bd_, auxiliar_, tablas, error) &&
-              materiales_.AbrirTabla(bd_, "Materiales");
+  bool bien = baseDatos.Abrir() && LeerTablasFatiga(baseDatos, auxiliar_, tablas, error) &&
+              materiales_.AbrirTabla(baseDatos, "Materiales");
+  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
+  if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
   if (!bien) {
-    errorBase_ = error.empty() ? (materiales_.UltimoError().empty() ? bd_.UltimoError()
+    errorBase_ = error.empty() ? (materiales_.UltimoError().empty() ? baseDatos.UltimoError()
                                                                     : materiales_.UltimoError())
                                : error;
     CerrarTablas();
@@ -221,7 +223,7 @@ void frm12Fatiga::Abrir() {
 void frm12Fatiga::CerrarTablas() {
   auxiliar_.CerrarTabla();
   materiales_.CerrarTabla();
-  bd_.Cerrar();
+  baseDatos.Cerrar();
 }
 
 void frm12Fatiga::LlenarListas() {
@@ -443,7 +445,7 @@ void frm12Fatiga::Calcular() {
   // Tablas de factores: de la base de datos abierta o, sin ella, las del programa.
   TablasFatiga tablas;
   std::string error;
-  if (!bd_.Abierta() || !LeerTablasFatiga(bd_, auxiliar_, tablas, error)) TablasFatigaIncluidas(tablas, error);
+  if (!baseDatos.Abierta() || !LeerTablasFatiga(baseDatos, auxiliar_, tablas, error)) TablasFatigaIncluidas(tablas, error);
   // Resultados estáticos propios, calculados del modelo, no los que deja un dibujo.
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);

@@ -21,7 +21,7 @@ class frm12Fatiga : public Pantalla {
   ~frm12Fatiga() override;
 
   bool TablaAbierta() const { return materiales_.Abierto(); }
-  const BaseDatos& Base() const { return bd_; }
+  const BaseDatos& Base() const { return baseDatos; }
 
  private:
   void CrearControles();
@@ -50,7 +50,6 @@ class frm12Fatiga : public Pantalla {
   void FalloEscritura();
   QWidget* CampoDe(CampoFatiga c) const;
 
-  BaseDatos bd_;
   Registros materiales_;  // tabla Materiales, abierta mientras se usa la pantalla
   Registros auxiliar_;    // tablas de factores, una cada vez
   std::string errorBase_;

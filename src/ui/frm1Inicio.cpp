@@ -1,6 +1,8 @@
 #include "ui/frm1Inicio.h"
 
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -65,12 +67,24 @@ frm1Inicio::frm1Inicio(Aplicacion& a)
 }
 
 void frm1Inicio::PonerImagen(QLabel* l) {
-  QImage img(app.carpetaPrograma + QStringLiteral("/Imagenes/Inicio.jpg"));
-  if (img.isNull()) return;  // sin dibujo, el marco queda vacío
-  const int borde = l->frameWidth();
+  // Se lee ya reducido al hueco (el JPEG se descodifica a escala): leerlo entero para
+  // reducirlo después sería la mayor parte del arranque.
   const qreal ppp = devicePixelRatioF();
-  QSize hueco = (l->size() - QSize(2 * borde, 2 * borde)) * ppp;
-  QPixmap pm = QPixmap::fromImage(img.scaled(hueco, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  const QString carpeta = app.carpetaPrograma + QStringLiteral("/Imagenes/");
+  // En pantallas de alta densidad, el dibujo al doble de tamaño si está.
+  QImageReader lector(carpeta + QStringLiteral("Inicio@2x.jpg"));
+  if (ppp <= 1 || !lector.canRead()) lector.setFileName(carpeta + QStringLiteral("Inicio.jpg"));
+  const QSize original = lector.size();
+  if (!original.isValid()) return;  // sin dibujo, el marco queda vacío
+  const int borde = l->frameWidth();
+  const QSize hueco = (l->size() - QSize(2 * borde, 2 * borde)) * ppp;
+  const QSize tam = original.scaled(hueco, Qt::KeepAspectRatio);
+  if (tam.isEmpty()) return;
+  if (tam.width() < original.width()) lector.setScaledSize(tam);
+  QImage img = lector.read();
+  if (img.isNull()) return;
+  if (img.size() != tam) img = img.scaled(tam, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPixmap pm = QPixmap::fromImage(img);
   pm.setDevicePixelRatio(ppp);
   l->setPixmap(pm);
 }
@@ -80,7 +94,10 @@ QString frm1Inicio::RutaGuia() const {
 }
 
 void frm1Inicio::cmdInstrucciones_Click() {
-  if (app.abrirDocumento) app.abrirDocumento(RutaGuia());
+  if (!app.abrirDocumento || app.abrirDocumento(RutaGuia())) return;
+  avisos.Nota(QStringLiteral("No se puede abrir la guía de usuario: no hay ningún programa para "
+                             "ver documentos PDF. La guía está en «%1».")
+                  .arg(QDir::toNativeSeparators(RutaGuia())));
 }
 
 void frm1Inicio::cmdPrograma_Click() { app.Avanzar(IdPantalla::Inicio, IdPantalla::Medidas); }

@@ -79,6 +79,8 @@ bool frm5Chaveteros::AbrirTablas() {
   std::string error;
   bool bien = baseDatos.Abrir() && une_.AbrirTabla(baseDatos, "UNE17102") &&
               longitudes_.AbrirTabla(baseDatos, "LongitudesNormalizadas");
+  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
+  if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
   if (!bien) error = baseDatos.UltimoError();
   else bien = LeerTablasChaveteros(une_, longitudes_, tablas_, error);
   if (!bien) {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "analysis/Fuerzas.h"
+#include "draw/LienzoRotulado.h"
 #include "draw/VistaFuerzas.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
@@ -441,8 +442,9 @@ void frm8Cargas::PlanoXY() {
     lblPlano_->setText(TEXTO_PLANO_XY);
     RecargarAlCambiarPlano();
   }
-  DibujarEjeCargas(*pctDibujo_, datos, anchos);
-  DibujarFuerzasXY(*pctDibujo_, datos);
+  LienzoRotulado lienzo(*pctDibujo_);  // rótulos sin pisar el eje ni entre sí
+  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarFuerzasXY(lienzo, datos);
 }
 
 void frm8Cargas::PlanoXZ() {
@@ -451,14 +453,16 @@ void frm8Cargas::PlanoXZ() {
     lblPlano_->setText(TEXTO_PLANO_XZ);
     RecargarAlCambiarPlano();
   }
-  DibujarEjeCargas(*pctDibujo_, datos, anchos);
-  DibujarFuerzasXZ(*pctDibujo_, datos);
+  LienzoRotulado lienzo(*pctDibujo_);
+  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarFuerzasXZ(lienzo, datos);
 }
 
 void frm8Cargas::Redibujar() {
-  DibujarEjeCargas(*pctDibujo_, datos, anchos);
-  DibujarFuerzasXY(*pctDibujo_, datos);
-  DibujarFuerzasXZ(*pctDibujo_, datos);
+  LienzoRotulado lienzo(*pctDibujo_);
+  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarFuerzasXY(lienzo, datos);
+  DibujarFuerzasXZ(lienzo, datos);
 }
 
 void frm8Cargas::DibujarPlanoActual() {

@@ -304,10 +304,15 @@ TEST(FallosBaseDatos, FicheroDanadoOInexistenteSeInformaSinRomper) {
     f << std::string(4096, 'x');
   }
   BaseDatos bd;
-  EXPECT_FALSE(bd.Abrir());
+  // El fichero dañado se rechaza y el programa sigue con los datos incluidos.
+  EXPECT_FALSE(bd.Abrir(carpeta.Trabajo() + "/Proyecto.sqlite"));
   EXPECT_NE(bd.UltimoError().find("dañado"), std::string::npos) << bd.UltimoError();
   EXPECT_FALSE(bd.Abierta());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  ASSERT_TRUE(bd.Abrir());
+  EXPECT_TRUE(bd.EnMemoria());
+  EXPECT_NE(bd.TomarAviso().find("dañado"), std::string::npos);
+  bd.Cerrar();
   // El fichero dañado no se sustituye ni se toca.
   EXPECT_EQ(Contenido(carpeta.Trabajo() + "/Proyecto.sqlite"), std::string(4096, 'x'));
   Registros r;
@@ -322,18 +327,20 @@ TEST(FallosBaseDatos, FicheroDanadoOInexistenteSeInformaSinRomper) {
   EXPECT_NE(bd.UltimoError().find("no existe"), std::string::npos);
   EXPECT_FALSE(fs::exists(carpeta.Raiz() + "/no/existe.sqlite"));
 
-  // Tabla o columna que faltan.
+  // Tabla o columna que faltan: el fichero concreto se rechaza.
   fs::remove(carpeta.Trabajo() + "/Proyecto.sqlite");
   ASSERT_TRUE(bd.Abrir());
   bd.Cerrar();
   Sql(carpeta.BaseUsuario(), "DROP TABLE Acabado; ALTER TABLE Temperatura DROP COLUMN \"Kd\"");
+  EXPECT_FALSE(bd.Abrir(carpeta.BaseUsuario()));
+  EXPECT_NE(bd.UltimoError().find("falta la tabla «Acabado»"), std::string::npos)
+      << bd.UltimoError();
+  // Una columna que no existe en una tabla sana se lee como 0.
   ASSERT_TRUE(bd.Abrir());
-  EXPECT_FALSE(r.AbrirTabla(bd, "Acabado"));
-  EXPECT_NE(bd.UltimoError().find("Falta la tabla «Acabado»"), std::string::npos);
   ASSERT_TRUE(r.AbrirTabla(bd, "Temperatura"));
-  EXPECT_FALSE(r.TieneColumna("Kd"));
-  EXPECT_EQ(r.Numero("Kd"), 0);
-  EXPECT_NE(r.UltimoError().find("Falta la columna «Kd»"), std::string::npos);
+  EXPECT_FALSE(r.TieneColumna("Kd2"));
+  EXPECT_EQ(r.Numero("Kd2"), 0);
+  EXPECT_NE(r.UltimoError().find("Falta la columna «Kd2»"), std::string::npos);
   // Cerrar la conexión cierra sus tablas.
   bd.Cerrar();
   EXPECT_FALSE(r.Abierto());

@@ -6,7 +6,8 @@ void AvisosGuion::Aviso(const QString& texto, const QString& titulo, Icono icono
   mensajes.push_back({texto, titulo, icono, false, false});
 }
 
-bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono icono) {
+bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                           PorDefecto porDefecto) {
   bool r = false;
   if (respuestas.empty()) {
     ++preguntasSinGuion;
@@ -14,7 +15,7 @@ bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono ic
     r = respuestas.front();
     respuestas.pop_front();
   }
-  mensajes.push_back({texto, titulo, icono, true, r});
+  mensajes.push_back({texto, titulo, icono, true, r, porDefecto});
   return r;
 }
 

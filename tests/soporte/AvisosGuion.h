@@ -20,10 +20,13 @@ class AvisosGuion : public Avisos {
     Icono icono;
     bool esPregunta;
     bool respuesta;
+    PorDefecto porDefecto = PorDefecto::Si;  // de las preguntas
   };
 
+  using Avisos::Pregunta;
   void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
-  bool Pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+  bool Pregunta(const QString& texto, const QString& titulo, Icono icono,
+                PorDefecto porDefecto) override;
 
   // Respuestas para las próximas preguntas, en orden.
   void Responder(std::initializer_list<bool> respuestas);

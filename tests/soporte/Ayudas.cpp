@@ -59,7 +59,10 @@ void Procesar() {
 }
 
 Entorno::Entorno() {
-  app.abrirDocumento = [this](const QString& ruta) { documentosAbiertos << ruta; };
+  app.abrirDocumento = [this](const QString& ruta) {
+    documentosAbiertos << ruta;
+    return hayVisorPdf;
+  };
   // Ni diálogos modales ni impresoras de verdad: el diálogo de guardar se cancela y no hay
   // impresora predeterminada. Las pruebas de la salida los sustituyen.
   app.pedirFicheroGuardar = [](QWidget*, const QString&, const QString&, const QString&) {

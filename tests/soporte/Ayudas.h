@@ -42,6 +42,7 @@ struct Entorno {
   QStringList documentosAbiertos;
   QString rutaInforme;  // lo que contesta el diálogo del informe (vacío: cancelar)
   int rutasInformePedidas = 0;
+  bool hayVisorPdf = true;  // lo que contesta la apertura de documentos grabada
   Entorno();
   ~Entorno();
 };

@@ -62,10 +62,46 @@ inline void PrepararEjeCalculado(DatosEje& d) {
   FirmarFuerzasAxiales(d);
 }
 
-// Eje escalonado hueco de 500 mm sobre tres apoyos (fijo en 25, móviles en 260 y 475) con
-// una polea en voladizo en 10 y dos engranajes en 150 y 380, a -1450 rpm y 15 C.V.: el de
-// ejemplos/tres_apoyos.json, con las fuerzas ya calculadas.
-inline void PrepararEjeTresApoyos(DatosEje& d) {
+// Eje escalonado con un hueco al principio, un engranaje helicoidal conducido y una polea
+// en voladizo, con las fuerzas ya calculadas (el de las capturas de la guía).
+inline DatosEje EjeHuecoHelicoidal() {
+  DatosEje d;
+  d.seccionesExt = {{30, 40}, {40, 90}, {50, 180}, {40, 240}, {30, 280}};
+  d.seccionesInt = {{12, 40}, {0, 280}};
+  d.radiosExt = {1.5f, 2, 2, 1.5f, 0};
+  d.radiosInt = {0, 0};
+  d.chaveteros = {{115, 40, 14, 5.5f, 0.4f}, {250, 25, 8, 4, 0.25f}};
+  d.apoyos = {{65, 1}, {210, 0}};
+  d.elementos.assign(2, ElementoTransmision{});
+  ValoresElemento engranaje;
+  engranaje.opciones.conducido = true;
+  engranaje.opciones.derecha = true;
+  engranaje.potencia = 10;
+  engranaje.revoluciones = 1450;
+  engranaje.radio = 3;
+  engranaje.dientes = 36;
+  engranaje.alfa = 20;
+  engranaje.theta = 30;
+  engranaje.beta = 15;
+  CalcularFuerzas(d, 0, engranaje);
+  d.elementos[0].distancia = 135;
+  ValoresElemento polea;
+  polea.opciones.polea = true;
+  polea.potencia = 10;
+  polea.revoluciones = 1450;
+  polea.radio = 80;
+  polea.theta = 90;
+  polea.beta = 2.5;
+  CalcularFuerzas(d, 1, polea);
+  d.elementos[1].distancia = 262;
+  FirmarFuerzasAxiales(d);
+  return d;
+}
+
+// Eje hueco de cinco tramos sobre tres apoyos, con una polea en voladizo, un engranaje
+// helicoidal conducido y uno recto conductor, girando con velocidad negativa.
+inline DatosEje EjeHuecoTresApoyos() {
+  DatosEje d;
   d.seccionesExt = Tramos({{35, 50}, {45, 200}, {55, 20}, {45, 180}, {35, 50}});
   d.seccionesInt = {{15, 500}};
   d.radiosExt = {1.5f, 1.5f, 1.5f, 1.5f, 0};
@@ -73,35 +109,76 @@ inline void PrepararEjeTresApoyos(DatosEje& d) {
   d.chaveteros = {{80, 56, 14, 5.5f, 0.3f}};
   d.apoyos = {{25, 1}, {260, 0}, {475, 0}};
   d.elementos.assign(3, ElementoTransmision{});
-  ValoresElemento v;
-  v.potencia = 15;
-  v.revoluciones = -1450;
-  v.opciones.polea = true;
-  v.radio = 80;
-  v.theta = 180;
-  v.beta = 2.5;
-  CalcularFuerzas(d, 0, v);
-  d.elementos[0].distancia = 10;
-  v.opciones = {};
-  v.opciones.conducido = true;
-  v.opciones.izquierda = true;
-  v.radio = 3;
-  v.dientes = 30;
-  v.alfa = 20;
-  v.theta = 30;
-  v.beta = 15;
-  CalcularFuerzas(d, 1, v);
-  d.elementos[1].distancia = 150;
-  v.opciones = {};
-  v.opciones.conductor = true;
-  v.opciones.derecha = true;
-  v.radio = 2.5;
-  v.dientes = 40;
-  v.theta = 270;
-  v.beta = 0;
-  CalcularFuerzas(d, 2, v);
-  d.elementos[2].distancia = 380;
+  struct Elemento {
+    double x;
+    bool polea;
+    double radio, dientes, theta, beta;
+    bool conductor, derecha;
+  };
+  const Elemento el[] = {{10, true, 80, 0, 180, 2.5, false, false},
+                         {150, false, 3, 30, 30, 15, false, false},
+                         {380, false, 2.5, 40, 270, 0, true, true}};
+  for (int i = 0; i < 3; ++i) {
+    ValoresElemento v;
+    v.opciones.polea = el[i].polea;
+    if (!el[i].polea) {
+      v.opciones.conductor = el[i].conductor;
+      v.opciones.conducido = !el[i].conductor;
+      v.opciones.derecha = el[i].derecha;
+      v.opciones.izquierda = !el[i].derecha;
+      v.alfa = 20;
+    }
+    v.potencia = 15;
+    v.revoluciones = -1450;
+    v.radio = el[i].radio;
+    v.dientes = el[i].dientes;
+    v.theta = el[i].theta;
+    v.beta = el[i].beta;
+    CalcularFuerzas(d, i, v);
+    d.elementos[static_cast<size_t>(i)].distancia = static_cast<float>(el[i].x);
+  }
   FirmarFuerzasAxiales(d);
+  return d;
+}
+
+// El mismo eje en un modelo ya existente.
+inline void PrepararEjeTresApoyos(DatosEje& d) { d = EjeHuecoTresApoyos(); }
+
+// Rótulos que caerían sobre el dibujo: una polea en el extremo del eje con θ = 0 ("Fp"
+// junto a la línea del extremo) y un engranaje con θ = 0 sobre un chavetero ("Fr" encima
+// de él).
+inline DatosEje EjeRotulosApretados() {
+  DatosEje d;
+  d.seccionesExt = {{40, 300}};
+  d.seccionesInt = {{0, 300}};
+  d.radiosExt = {0};
+  d.radiosInt = {0};
+  d.chaveteros = {{130, 40, 12, 5, 0.5f}};
+  d.apoyos = {{0, 1}, {300, 0}};
+  d.elementos.assign(2, ElementoTransmision{});
+  ValoresElemento engranaje;
+  engranaje.opciones.conductor = true;
+  engranaje.opciones.derecha = true;
+  engranaje.potencia = 10;
+  engranaje.revoluciones = 1000;
+  engranaje.radio = 2;
+  engranaje.dientes = 22;
+  engranaje.alfa = 20;
+  engranaje.theta = 0;
+  engranaje.beta = 10;
+  CalcularFuerzas(d, 0, engranaje);
+  d.elementos[0].distancia = 150;
+  ValoresElemento polea;
+  polea.opciones.polea = true;
+  polea.potencia = 10;
+  polea.revoluciones = 1000;
+  polea.radio = 60;
+  polea.theta = 0;
+  polea.beta = 2.5;
+  CalcularFuerzas(d, 1, polea);
+  d.elementos[1].distancia = 300;
+  FirmarFuerzasAxiales(d);
+  return d;
 }
 
 }  // namespace ejes::prueba

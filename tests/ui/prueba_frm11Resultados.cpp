@@ -58,7 +58,7 @@ TEST_F(Resultados, ControlesEnSuSitio) {
       {"cmdVer", "Ver", 480, 3000, 855, 375},
       {"cmdGuardar", "Guardar", 1920, 3000, 855, 375},
       {"cmdImp", "Imprimir", 3360, 3000, 855, 375},
-      {"img1", "", 8160, 3840, 6060, 4305},
+      {"img1", "", 8160, 3840, 13455 - 8160 - 120, 7830 - 3840 - 120},  // cabe en la ventana
       {"cmdSolidEdge", "Solid Edge", 8520, 4320, 1455, 495},
       {"cmdStep", "Exportar STEP", 8520, 5160, 1455, 495},
       {"cmdAtras", "Atrás", 120, 7320, 855, 375},
@@ -106,6 +106,28 @@ TEST_F(Resultados, ControlesEnSuSitio) {
   // Salida, exportación y fatiga activas.
   for (const char* b : {"cmdGuardar", "cmdImp", "cmdSolidEdge", "cmdStep", "cmdFatiga"})
     EXPECT_TRUE(Activo(b)) << b;
+}
+
+// La decoración, con el dibujo que genera la compilación, se ve entera dentro de la ventana.
+TEST(ResultadosDecoracion, SeVeEnteraDentroDeLaVentana) {
+  Entorno e;
+  e.app.carpetaPrograma = QStringLiteral(EJES_BINARIOS);
+  e.app.Mostrar(IdPantalla::Cargas);
+  PrepararEjeCalculado(e.app.datos);
+  ASSERT_TRUE(e.app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados));
+  auto* v = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+  ASSERT_NE(v, nullptr);
+  auto* img1 = Hallar<QLabel>(v, "img1");
+  ASSERT_NE(img1, nullptr);
+  EXPECT_TRUE(v->rect().contains(img1->geometry())) << "la decoración se sale de la ventana";
+  const QPixmap pm = img1->pixmap();
+  ASSERT_FALSE(pm.isNull()) << "falta Imagenes/EjeResultados.jpg";
+  const QSizeF dibujo = pm.deviceIndependentSize();
+  EXPECT_LE(dibujo.width(), img1->contentsRect().width());
+  EXPECT_LE(dibujo.height(), img1->contentsRect().height());
+  // Ocupa el hueco (no se ha quedado diminuta) y no se deforma: 400 × 283 de origen.
+  EXPECT_GE(dibujo.width(), img1->contentsRect().width() - 2);
+  EXPECT_NEAR(dibujo.width() / dibujo.height(), 400.0 / 283, 0.02);
 }
 
 TEST_F(Resultados, AperturaCalculaTodoYMuestraElEjeEnXY) {

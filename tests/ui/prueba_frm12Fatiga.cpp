@@ -361,6 +361,14 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
 }
 
 TEST_F(Fatiga, CerrarLaVentanaTerminaComoSalir) {
+  // Con datos del eje pregunta antes; "No" deja todo como estaba.
+  e.avisos.Responder({false});
+  f->close();
+  EXPECT_FALSE(e.app.Terminando());
+  EXPECT_TRUE(f->isVisible());
+  e.avisos.Responder({true});
   f->close();
   EXPECT_TRUE(e.app.Terminando());
+  ASSERT_EQ(e.avisos.mensajes.size(), 2u);
+  EXPECT_TRUE(e.avisos.mensajes[1].texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
 }

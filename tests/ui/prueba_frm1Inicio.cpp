@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -87,6 +89,41 @@ TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {
   EXPECT_NEAR(centro.blue(), 200, 12);
 }
 
+// El dibujo que genera la compilación tiene justo el tamaño del hueco de su marco: se
+// muestra sin reducirlo. Uno grande se lee ya reducido al hueco.
+TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
+  struct Caso {
+    const char* nombre;
+    QString carpeta;
+  };
+  QImage grande(2400, 1200, QImage::Format_RGB32);
+  grande.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
+  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.jpg")));
+  for (const Caso& c : {Caso{"generado", QStringLiteral(EJES_BINARIOS)}, Caso{"grande", carpeta.path()}}) {
+    SCOPED_TRACE(c.nombre);
+    Entorno otro;
+    otro.app.carpetaPrograma = c.carpeta;
+    Pantalla* v = otro.app.Mostrar(IdPantalla::Inicio);
+    ASSERT_NE(v, nullptr);
+    auto* imagen = Hallar<QLabel>(v, "imgInicio");
+    ASSERT_NE(imagen, nullptr);
+    const QPixmap pm = imagen->pixmap();
+    ASSERT_FALSE(pm.isNull());
+    const QSize hueco = imagen->contentsRect().size();
+    const QSizeF tam = pm.deviceIndependentSize();
+    EXPECT_LE(tam.width(), hueco.width());
+    EXPECT_LE(tam.height(), hueco.height());
+    if (std::string(c.nombre) == "generado") {
+      EXPECT_EQ(QImageReader(c.carpeta + "/Imagenes/Inicio.jpg").size(), hueco);
+      EXPECT_EQ(tam, QSizeF(hueco));
+    } else {
+      EXPECT_GE(tam.height(), hueco.height() - 1);  // ocupa el hueco a lo alto
+      EXPECT_NEAR(tam.width() / tam.height(), 2.0, 0.02);
+    }
+  }
+}
+
 TEST_F(PantallaInicio, SinDibujoElMarcoQuedaVacio) {
   Pantalla* v = Abrir();
   ASSERT_NE(v, nullptr);
@@ -120,6 +157,43 @@ TEST_F(PantallaInicio, InstruccionesSinGuiaNiVisorNoHaceNada) {
   Procesar();
   EXPECT_TRUE(avisos.mensajes.empty());
   EXPECT_TRUE(v->isVisible());
+  EXPECT_FALSE(app.Terminando());
+}
+
+TEST_F(PantallaInicio, InstruccionesSinVisorDePdfLoDiceConLaRutaDeLaGuia) {
+  const QString guia = carpeta.path() + "/Guia_de_Usuario.pdf";
+  const QString aviso = QStringLiteral(
+                            "No se puede abrir la guía de usuario: no hay ningún programa para ver "
+                            "documentos PDF. La guía está en «%1».")
+                            .arg(guia);
+  // Apertura grabada que no encuentra programa.
+  e.hayVisorPdf = false;
+  Pantalla* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  Pulsar(v, "cmdInstrucciones");
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, aviso);
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, QStringLiteral("¡Atención!"));
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Informacion);
+  EXPECT_TRUE(v->isVisible());
+
+  // La apertura por defecto, con la guía presente y sin ningún programa en el PATH.
+  QFile f(guia);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n");
+  f.close();
+  const QByteArray path = qgetenv("PATH");
+  QTemporaryDir vacia;
+  qputenv("PATH", vacia.path().toLocal8Bit());
+  AvisosGuion avisos;
+  Aplicacion app(avisos);
+  app.carpetaPrograma = carpeta.path();
+  Pantalla* w = app.Mostrar(IdPantalla::Inicio);
+  ASSERT_NE(w, nullptr);
+  Pulsar(w, "cmdInstrucciones");
+  Procesar();
+  qputenv("PATH", path);
+  EXPECT_EQ(avisos.Textos(), QStringList{aviso});
   EXPECT_FALSE(app.Terminando());
 }
 

@@ -446,16 +446,17 @@ TEST_F(PruebaChaveteros, VolverDesdeApoyosAbreLasTablasOtraVez) {
   EXPECT_EQ(Texto(p, "txtB"), "");
 }
 
-TEST_F(PruebaChaveteros, TablasDeLaNormaQueFaltanSeAvisan) {
+TEST_F(PruebaChaveteros, BaseDeDatosAjenaSeAvisaYSeUsaLaNormaIncluida) {
   const std::string ruta = carpeta.Trabajo() + "/Proyecto.sqlite";
   struct Caso {
     const char* sql;
     const char* motivo;
   };
-  const Caso casos[] = {{"DROP TABLE UNE17102", "Falta la tabla «UNE17102»"},
+  const Caso casos[] = {{"DROP TABLE UNE17102", "falta la tabla «UNE17102»"},
                         {"ALTER TABLE LongitudesNormalizadas DROP COLUMN \"Siguiente\"",
-                         "Falta la columna «Siguiente»"},
-                        {"DELETE FROM UNE17102", "vacías"}};
+                         "le falta la columna «Siguiente»"},
+                        {"DELETE FROM UNE17102", "0 filas en vez de 26"},
+                        {"PRAGMA user_version = 1", nullptr}};  // sano: sin aviso
   Eje({{40, 200}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sql);
@@ -468,27 +469,63 @@ TEST_F(PruebaChaveteros, TablasDeLaNormaQueFaltanSeAvisan) {
     sqlite3_close(bd);
     e.avisos.Vaciar();
     Abrir();
-    ASSERT_EQ(e.avisos.mensajes.size(), 1u);
-    EXPECT_TRUE(e.avisos.mensajes[0].texto.contains(QString::fromUtf8(c.motivo)))
-        << e.avisos.mensajes[0].texto.toStdString();
-    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+    if (c.motivo) {
+      ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+      const auto& m = e.avisos.mensajes[0];
+      EXPECT_TRUE(m.texto.contains(QString::fromUtf8(c.motivo))) << m.texto.toStdString();
+      EXPECT_TRUE(m.texto.contains(QStringLiteral("datos de referencia incluidos")));
+      EXPECT_EQ(m.titulo, QStringLiteral("¡Cuidado!"));
+      EXPECT_TRUE(p->Base().EnMemoria());
+    } else {
+      EXPECT_TRUE(e.avisos.mensajes.empty());
+      EXPECT_FALSE(p->Base().EnMemoria());
+    }
+    // La norma está disponible igualmente: se propone la anchura de Ø40.
+    EXPECT_TRUE(p->TablasAbiertas());
+    Escribir(p, "txtX", "10");
+    QTest::keyClick(Hallar<QWidget>(p, "txtX"), Qt::Key_Tab);
+    EXPECT_EQ(Texto(p, "txtB"), "12");
     e.app.Descartar(IdPantalla::Chaveteros);
     Procesar();
+    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
   }
 }
 
-TEST_F(PruebaChaveteros, BaseDeDatosDanadaSeAvisaYLaPantallaSigue) {
-  {
-    std::ofstream f(carpeta.Trabajo() + "/Proyecto.sqlite", std::ios::binary);
-    f << std::string(3000, '#');
-  }
+TEST_F(PruebaChaveteros, BaseDeDatosDanadaSeAvisaUnaVezYSeSigueConLaNormaIncluida) {
+  const std::string ruta = carpeta.Trabajo() + "/Proyecto.sqlite";
+  std::ofstream(ruta, std::ios::binary) << std::string(3000, '#');
+  Eje({{40, 200}});
+  Abrir();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  const QString aviso = e.avisos.mensajes[0].texto;
+  EXPECT_TRUE(aviso.contains(QStringLiteral("dañado"))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QString::fromStdString(ruta))) << aviso.toStdString();
+  EXPECT_TRUE(p->TablasAbiertas());
+  Campos("10", "90", "12", "5", "0.3");
+  Enviar({false});
+  EXPECT_EQ(e.avisos.Textos(), (QStringList{OTRO, NOTA_SIGUIENTE}));
+  Pulsar(p, "cmdSiguiente");
+  Procesar();
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  // Al volver se abren otra vez sin repetir el aviso; el fichero sigue como estaba.
+  e.avisos.Vaciar();
+  EXPECT_TRUE(p->AbrirTablas());
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  std::ifstream f(ruta, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string(3000, '#'));
+}
+
+TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {
+  // Ni fichero en la carpeta actual ni carpeta de datos donde crearlo.
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
   Eje({{40, 200}});
   Abrir();
   ASSERT_EQ(e.avisos.mensajes.size(), 1u);
   const QString aviso = e.avisos.mensajes[0].texto;
   EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102.")))
       << aviso.toStdString();
-  EXPECT_TRUE(aviso.contains(QStringLiteral("dañado"))) << aviso.toStdString();
   EXPECT_FALSE(p->TablasAbiertas());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
   // Sin norma: no hay propuesta y el chavetero se juzga sólo con su sección.

@@ -443,6 +443,33 @@ TEST_F(PantallaCargas, PlanosYAngulosSinRedondear) {
   EXPECT_TRUE(e.avisos.mensajes.empty());
 }
 
+TEST_F(PantallaCargas, AlCambiarDePlanoLosAngulosLargosSeVenDesdeSuComienzo) {
+  EnviarEngranaje({"100"}, {true});
+  EnviarPolea("200", "50", "90", "2", {true});
+  EnviarEngranaje({"300", "2", "20", "20", "0", "15"}, {false});
+  Elegir(v, "cboCargas", 1);
+  auto* tit = Hallar<QLineEdit>(v, "txtTit");
+  for (const char* boton : {"cmdXZ", "cmdXY"}) {
+    SCOPED_TRACE(boton);
+    tit->setFocus();  // el usuario venía de escribir en el campo
+    Pulsar(v, boton);
+    Procesar();
+    // Se guarda el texto entero, pero se ve su comienzo.
+    EXPECT_EQ(tit->text(), "90.0000024927266");
+    EXPECT_EQ(tit->cursorPosition(), 0);
+    EXPECT_LT(tit->fontMetrics().horizontalAdvance(tit->text()), 2 * tit->width())
+        << "el campo debe mostrar al menos la mitad del número";
+  }
+  // Los de un engranaje, igual.
+  Elegir(v, "cboCargas", 2);
+  Pulsar(v, "cmdXZ");
+  for (const char* campo : {"txtAlf", "txtBet"}) {
+    auto* c = Hallar<QLineEdit>(v, campo);
+    EXPECT_GT(c->text().size(), 10) << campo;
+    EXPECT_EQ(c->cursorPosition(), 0) << campo;
+  }
+}
+
 TEST_F(PantallaCargas, AtrasConfirmadoBorraLosElementos) {
   EnviarEngranaje({"100"}, {false});
   e.avisos.Vaciar();

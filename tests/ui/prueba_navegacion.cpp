@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 
 #include "soporte/Ayudas.h"
@@ -23,7 +26,14 @@ using namespace prueba;
 
 constexpr IdPantalla GRUPO_PRINCIPAL[] = {
     IdPantalla::Inicio, IdPantalla::Medidas, IdPantalla::Redondeos, IdPantalla::Chaveteros,
-    IdPantalla::Tabla,  IdPantalla::Apoyos,  IdPantalla::Cargas,    IdPantalla::Resultados};
+    IdPantalla::Apoyos, IdPantalla::Cargas,  IdPantalla::Resultados};
+
+// Pantallas con "Atrás" que pregunta antes de tirar lo añadido.
+constexpr IdPantalla CON_ATRAS[] = {IdPantalla::Medidas, IdPantalla::Redondeos,
+                                    IdPantalla::Chaveteros, IdPantalla::Apoyos,
+                                    IdPantalla::Cargas, IdPantalla::Resultados};
+
+auto NombreDelCaso = [](const auto& info) { return NombrePantalla(info.param).toStdString(); };
 
 // La base de datos que abra alguna pantalla se crea en una carpeta temporal.
 class Navegacion : public ::testing::Test {
@@ -185,22 +195,151 @@ TEST_F(Navegacion, SiLaPantallaNuevaNoPuedeMostrarseLaActualSigueALaVista) {
   EXPECT_EQ(e.app.Buscar(IdPantalla::Inicio), inicio);
 }
 
-TEST_F(Navegacion, VentanaLateralEncimaSinOcultarLaDeDebajo) {
-  Pantalla* inicio = e.app.Mostrar(IdPantalla::Inicio);
-  Pantalla* ratios = e.app.Mostrar(IdPantalla::Ratios);
-  ASSERT_NE(inicio, nullptr);
-  ASSERT_NE(ratios, nullptr);
-  EXPECT_TRUE(inicio->isVisible());
-  EXPECT_TRUE(ratios->isVisible());
-  // Cerrar el visor solo lo oculta: sigue cargado y el programa sigue.
-  ratios->close();
+// Los dos visores se abren encima de la pantalla y cerrarlos solo los oculta.
+class VisorLateral : public Navegacion, public ::testing::WithParamInterface<IdPantalla> {};
+
+TEST_P(VisorLateral, EncimaSinOcultarLaDeDebajoYCerrarloSoloLoOculta) {
+  Pantalla* medidas = AbrirMedidas();
+  ASSERT_NE(medidas, nullptr);
+  EnviarSeccion(medidas);  // con datos del eje: cerrar el visor no pregunta nada
+  Pantalla* visor = e.app.Mostrar(GetParam());
+  ASSERT_NE(visor, nullptr);
+  EXPECT_TRUE(medidas->isVisible());
+  EXPECT_TRUE(visor->isVisible());
+  // Con su control de ventana: sigue cargado y el programa sigue, con sus datos.
+  EXPECT_TRUE(visor->close());
   Procesar();
-  EXPECT_EQ(e.app.Buscar(IdPantalla::Ratios), ratios);
-  EXPECT_FALSE(ratios->isVisible());
-  EXPECT_TRUE(inicio->isVisible());
+  EXPECT_EQ(e.app.Buscar(GetParam()), visor);
+  EXPECT_FALSE(visor->isVisible());
+  EXPECT_TRUE(medidas->isVisible());
   EXPECT_FALSE(e.app.Terminando());
-  EXPECT_EQ(e.app.Mostrar(IdPantalla::Ratios), ratios);
-  EXPECT_TRUE(ratios->isVisible());
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  EXPECT_FLOAT_EQ(e.app.datos.seccionesExt[0].fin, 20);
+  EXPECT_EQ(e.app.Mostrar(GetParam()), visor);
+  EXPECT_TRUE(visor->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Visores, VisorLateral,
+                         ::testing::Values(IdPantalla::Tabla, IdPantalla::Ratios), NombreDelCaso);
+
+// Cerrar una ventana del asistente con datos del eje pregunta antes de terminar.
+class CierreConDatos : public Navegacion, public ::testing::WithParamInterface<IdPantalla> {};
+
+TEST_P(CierreConDatos, PreguntaYConNoSigueTodoComoEstaba) {
+  Pantalla* inicio = e.app.Mostrar(IdPantalla::Inicio);
+  ASSERT_NE(inicio, nullptr);
+  Pantalla* v = e.app.Mostrar(GetParam());
+  ASSERT_NE(v, nullptr);
+  e.app.datos.seccionesExt = {{30, 20}, {40, 60}};
+  e.avisos.Vaciar();
+
+  e.avisos.Responder({false});
+  EXPECT_FALSE(v->close());
+  Procesar();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  const auto& m = e.avisos.mensajes[0];
+  EXPECT_EQ(m.texto, QStringLiteral(
+                         "¿Desea salir del programa? Se perderán los datos del eje que no haya guardado"));
+  EXPECT_EQ(m.titulo, QStringLiteral("¡Atención!"));
+  EXPECT_EQ(m.icono, Icono::Pregunta);
+  EXPECT_TRUE(m.esPregunta);
+  EXPECT_EQ(m.porDefecto, PorDefecto::No);
+  EXPECT_FALSE(e.app.Terminando());
+  EXPECT_EQ(e.app.Buscar(GetParam()), v);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(inicio->isVisible());
+  ASSERT_EQ(e.app.datos.seccionesExt.size(), 2u);
+  EXPECT_FLOAT_EQ(e.app.datos.seccionesExt[1].fin, 60);
+
+  // Con "Sí" termina, una sola pregunta.
+  e.avisos.Vaciar();
+  e.avisos.Responder({true});
+  const auto antes = Vivas();
+  EXPECT_TRUE(EjecutarBucle([v] { v->close(); }));
+  EXPECT_EQ(e.avisos.mensajes.size(), 1u);
+  EsperarTodasDestruidas(antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, CierreConDatos, ::testing::ValuesIn(GRUPO_PRINCIPAL),
+                         NombreDelCaso);
+
+// La pregunta de "Atrás" tiene "No" por defecto en todas las pantallas.
+class AtrasPorDefecto : public Navegacion, public ::testing::WithParamInterface<IdPantalla> {};
+
+TEST_P(AtrasPorDefecto, LaPreguntaTieneNoPorDefecto) {
+  ASSERT_NE(e.app.Mostrar(IdPantalla::Inicio), nullptr);
+  Pantalla* v = e.app.Mostrar(GetParam());
+  ASSERT_NE(v, nullptr);
+  e.avisos.Vaciar();
+  e.avisos.Responder({false});
+  Pulsar(v, "cmdAtras");
+  Procesar();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, TEXTO_RETROCEDER);
+  EXPECT_EQ(e.avisos.mensajes[0].porDefecto, PorDefecto::No);
+  EXPECT_EQ(e.app.Buscar(GetParam()), v);
+  EXPECT_TRUE(v->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, AtrasPorDefecto, ::testing::ValuesIn(CON_ATRAS), NombreDelCaso);
+
+// Las cajas de mensaje de verdad: Intro contesta con el botón por defecto.
+struct CajasDeVerdad : Navegacion {
+  AvisosQt qt;
+  // Pulsa Intro en la caja modal en cuanto aparezca; su texto queda en textos.
+  void IntroEnLaCaja() {
+    auto texto = std::make_shared<QString>();
+    auto* t = new QTimer(qApp);
+    QObject::connect(t, &QTimer::timeout, [t, texto] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!caja) return;
+      *texto = caja->text();
+      QTest::keyClick(caja, Qt::Key_Return);
+      t->deleteLater();
+    });
+    t->start(10);
+    textos.push_back(texto);
+  }
+  std::vector<std::shared_ptr<QString>> textos;
+};
+
+TEST_F(CajasDeVerdad, IntroContestaConElBotonPorDefecto) {
+  IntroEnLaCaja();
+  EXPECT_FALSE(qt.Pregunta(TEXTO_RETROCEDER, TITULO_CUIDADO, Icono::Pregunta, PorDefecto::No));
+  IntroEnLaCaja();
+  EXPECT_TRUE(qt.Pregunta(QStringLiteral("¿Desea añadir otra sección?"), TITULO_ATENCION,
+                          Icono::Pregunta, PorDefecto::Si));
+  IntroEnLaCaja();
+  EXPECT_FALSE(qt.ConfirmarSalida());
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_EQ(*textos[0], TEXTO_RETROCEDER);
+  EXPECT_EQ(*textos[2], TEXTO_SALIR);
+}
+
+TEST_F(CajasDeVerdad, IntroEnAtrasOAlCerrarConservaLaPantallaYLosDatos) {
+  Aplicacion app(qt);
+  app.abrirDocumento = [](const QString&) { return true; };
+  ASSERT_NE(app.Mostrar(IdPantalla::Inicio), nullptr);
+  Pantalla* medidas = app.Mostrar(IdPantalla::Medidas);
+  ASSERT_NE(medidas, nullptr);
+  app.datos.seccionesExt = {{30, 20}};
+
+  IntroEnLaCaja();
+  Pulsar(medidas, "cmdAtras");
+  Procesar();
+  EXPECT_EQ(app.Buscar(IdPantalla::Medidas), medidas);
+  EXPECT_TRUE(medidas->isVisible());
+  EXPECT_FLOAT_EQ(app.datos.seccionesExt[0].fin, 20);
+
+  IntroEnLaCaja();
+  EXPECT_FALSE(medidas->close());
+  Procesar();
+  EXPECT_FALSE(app.Terminando());
+  EXPECT_TRUE(medidas->isVisible());
+  EXPECT_FLOAT_EQ(app.datos.seccionesExt[0].fin, 20);
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(*textos[0], TEXTO_RETROCEDER);
+  EXPECT_EQ(*textos[1], TEXTO_SALIR);
 }
 
 TEST_F(Navegacion, LasPantallasNuevasSeAbrenCentradas) {
@@ -259,7 +398,7 @@ TEST_P(CierreDelGrupo, CierraTodasYTerminaElBucle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, CierreDelGrupo, ::testing::ValuesIn(GRUPO_PRINCIPAL),
-                         [](const auto& caso) { return NombrePantalla(caso.param).toStdString(); });
+                         NombreDelCaso);
 
 }  // namespace
 }  // namespace ejes

@@ -1,0 +1,194 @@
+// Rótulos de la pantalla de resultados y de la de elementos con la letra de verdad: ninguno
+// pisa a otro ni al dibujo ni se sale de la franja. Con EJES_CAPTURAS=carpeta guarda además
+// una captura de cada vista para mirarla.
+#include <QDir>
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/Calculo.h"
+#include "draw/DiagramasSeleccion.h"
+#include "draw/LienzoRotulado.h"
+#include "draw/Rotulos.h"
+#include "draw/VistaFuerzas.h"
+#include "soporte/Ayudas.h"
+#include "soporte/EjesPrueba.h"
+#include "ui/LienzoQt.h"
+#include "ui/frm11Resultados.h"
+#include "ui/frm8Cargas.h"
+
+namespace ejes::prueba {
+namespace {
+
+// Pasa todo a otra superficie y apunta los textos y las líneas visibles (en píxeles).
+class LienzoEspia : public Lienzo {
+ public:
+  explicit LienzoEspia(Lienzo& d) : d_(d) {}
+  struct Texto {
+    std::string texto;
+    CajaPx caja;
+  };
+  std::vector<Texto> textos;
+  std::vector<TramoPx> lineas;
+
+  void Cls() override {
+    textos.clear();
+    lineas.clear();
+    d_.Cls();
+  }
+  void Scale(double a, double b, double c, double e) override { d_.Scale(a, b, c, e); }
+  void Line(double a, double b, double c, double e) override { Line(a, b, c, e, d_.ForeColor()); }
+  void Line(double a, double b, double c, double e, Color color) override {
+    d_.Line(a, b, c, e, color);
+    if (color == COLOR_FONDO) return;
+    TramoPx t;
+    APixeles(d_, a, b, t.x1, t.y1);
+    APixeles(d_, c, e, t.x2, t.y2);
+    lineas.push_back(t);
+  }
+  void Caja(double a, double b, double c, double e) override {
+    d_.Caja(a, b, c, e);
+    for (auto [x1, y1, x2, y2] : {std::array{a, b, c, b}, std::array{c, b, c, e},
+                                  std::array{c, e, a, e}, std::array{a, e, a, b}}) {
+      TramoPx t;
+      APixeles(d_, x1, y1, t.x1, t.y1);
+      APixeles(d_, x2, y2, t.x2, t.y2);
+      lineas.push_back(t);
+    }
+  }
+  void Circle(double x, double y, double r) override { d_.Circle(x, y, r); }
+  void Arco(double x, double y, double r, std::optional<Color> c, double i, double f) override {
+    d_.Arco(x, y, r, c, i, f);
+  }
+  void Print(const std::string& t) override {
+    if (t.find_first_not_of(' ') != std::string::npos)
+      textos.push_back({t, CajaTexto(d_, d_.CurrentX(), d_.CurrentY(), t)});
+    d_.Print(t);
+  }
+  void SetDrawStyle(int e) override { d_.SetDrawStyle(e); }
+  int DrawStyle() const override { return d_.DrawStyle(); }
+  void SetDrawWidth(int a) override { d_.SetDrawWidth(a); }
+  int DrawWidth() const override { return d_.DrawWidth(); }
+  void SetForeColor(Color c) override { d_.SetForeColor(c); }
+  Color ForeColor() const override { return d_.ForeColor(); }
+  double TextWidth(const std::string& t) const override { return d_.TextWidth(t); }
+  double TextHeight() const override { return d_.TextHeight(); }
+  double ScaleLeft() const override { return d_.ScaleLeft(); }
+  double ScaleTop() const override { return d_.ScaleTop(); }
+  double ScaleWidth() const override { return d_.ScaleWidth(); }
+  double ScaleHeight() const override { return d_.ScaleHeight(); }
+  int AnchoPx() const override { return d_.AnchoPx(); }
+  int AltoPx() const override { return d_.AltoPx(); }
+  double CurrentX() const override { return d_.CurrentX(); }
+  double CurrentY() const override { return d_.CurrentY(); }
+  void SetCurrent(double x, double y) override { d_.SetCurrent(x, y); }
+
+ private:
+  Lienzo& d_;
+};
+
+void Comprobar(const LienzoEspia& l, int ancho, int alto) {
+  for (size_t i = 0; i < l.textos.size(); ++i) {
+    const auto& [texto, c] = l.textos[i];
+    EXPECT_TRUE(c.x1 >= 0 && c.y1 >= 0 && c.x2 <= ancho && c.y2 <= alto) << "[" << texto << "] se sale";
+    const CajaPx justa{c.x1 + 0.25, c.y1 + 0.25, c.x2 - 0.25, c.y2 - 0.25};
+    for (const TramoPx& t : l.lineas)
+      EXPECT_FALSE(CortaInterior(justa, t))
+          << "[" << texto << "] pisado por " << t.x1 << "," << t.y1 << " " << t.x2 << "," << t.y2;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(SeSolapan(c, l.textos[j].caja)) << "[" << texto << "] pisa [" << l.textos[j].texto << "]";
+  }
+}
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = qEnvironmentVariable("EJES_CAPTURAS");
+  if (carpeta.isEmpty()) return;
+  QDir().mkpath(carpeta);
+  w->grab().save(carpeta + "/" + nombre + ".png");
+}
+
+struct Vista {
+  VistaResultados vista;
+  const char* nombre;
+};
+const Vista VISTAS[] = {{VistaResultados::EjeXY, "eje_xy"},
+                        {VistaResultados::EjeXZ, "eje_xz"},
+                        {VistaResultados::Axiales, "axiales"},
+                        {VistaResultados::Torsores, "torsores"},
+                        {VistaResultados::FlectoresXY, "flectores_xy"},
+                        {VistaResultados::FlectoresXZ, "flectores_xz"},
+                        {VistaResultados::FlectoresTotal, "flectores_total"},
+                        {VistaResultados::CortantesXY, "cortantes_xy"},
+                        {VistaResultados::CortantesXZ, "cortantes_xz"},
+                        {VistaResultados::CortantesTotal, "cortantes_total"},
+                        {VistaResultados::ReaccionesXY, "reacciones_xy"},
+                        {VistaResultados::ReaccionesXZ, "reacciones_xz"},
+                        {VistaResultados::ReaccionesTotal, "reacciones_total"}};
+
+struct Caso {
+  const char* nombre;
+  DatosEje datos;
+};
+
+std::vector<Caso> Casos() {
+  std::vector<Caso> v{{"hueco", EjeHuecoHelicoidal()}, {"tres", EjeHuecoTresApoyos()},
+                       {"apretados", EjeRotulosApretados()}};
+  DatosEje calculado;
+  PrepararEjeCalculado(calculado);
+  v.push_back({"calculado", calculado});
+  return v;
+}
+
+TEST(RotulosEnPantalla, ResultadosConLaLetraDeVerdad) {
+  for (Caso& caso : Casos()) {
+    Entorno e;
+    e.app.carpetaPrograma = QStringLiteral(EJES_BINARIOS);  // con la decoración generada
+    e.app.Mostrar(IdPantalla::Cargas);
+    e.app.datos = caso.datos;
+    ASSERT_TRUE(e.app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados));
+    auto* v = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+    ASSERT_NE(v, nullptr);
+    ResultadosEstaticos r;
+    CalcularEstatico(e.app.datos, r);
+    for (const Vista& vista : VISTAS) {
+      SCOPED_TRACE(std::string(caso.nombre) + " " + vista.nombre);
+      e.app.datos.planoActual = vista.vista == VistaResultados::EjeXZ ? PLANO_XZ : PLANO_XY;
+      LienzoEspia espia(v->Dibujo());
+      DibujarVistaResultados(vista.vista, espia, e.app.datos, r, e.app.anchos);
+      Comprobar(espia, v->Dibujo().AnchoPx(), v->Dibujo().AltoPx());
+      v->Dibujo().update();
+      Capturar(v, QString("%1_%2").arg(caso.nombre, vista.nombre));
+    }
+  }
+}
+
+TEST(RotulosEnPantalla, FuerzasDeLaPantallaDeElementos) {
+  for (Caso& caso : Casos()) {
+    Entorno e;
+    e.app.datos = caso.datos;
+    auto* v = static_cast<frm8Cargas*>(e.app.Mostrar(IdPantalla::Cargas));
+    ASSERT_NE(v, nullptr);
+    e.app.datos = caso.datos;
+    auto* dibujo = v->findChild<LienzoQt*>("pctDibujo");
+    ASSERT_NE(dibujo, nullptr);
+    for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+      SCOPED_TRACE(std::string(caso.nombre) + (plano == PLANO_XY ? " XY" : " XZ"));
+      e.app.datos.planoActual = plano;
+      LienzoEspia espia(*dibujo);
+      {
+        LienzoRotulado l(espia);
+        DibujarEjeCargas(l, e.app.datos, e.app.anchos);
+        DibujarFuerzasXY(l, e.app.datos);
+        DibujarFuerzasXZ(l, e.app.datos);
+      }
+      Comprobar(espia, dibujo->AnchoPx(), dibujo->AltoPx());
+      dibujo->update();
+      Capturar(v, QString("elementos_%1_%2").arg(caso.nombre, plano == PLANO_XY ? "xy" : "xz"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ejes::prueba
