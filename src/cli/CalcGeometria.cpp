@@ -1,4 +1,5 @@
 // Pasos de secciones, redondeos y chaveteros de la calculadora.
+#include <algorithm>
 #include <string>
 
 #include "cli/CalcPasos.h"
@@ -108,13 +109,22 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
                      " cambios de sección interior");
     return;
   }
+  // Un radio no positivo no se guarda y es un rechazo; los avisos de un radio guardado (mayor
+  // que el escalón o que la sección siguiente) la pantalla los muestra y deja seguir: aquí
+  // quedan como notas, cada una una vez.
+  std::vector<std::string> anotados;
   for (int k = 0; k < cambiosExt && k < static_cast<int>(e.radiosExt.size()); ++k) {
-    const auto r =
-        EnviarRadioExterior(datos, k, Numero(e.radiosExt[size_t(k)]).value_or(0));
-    if (!r.aceptado) {
+    const double valor = Numero(e.radiosExt[size_t(k)]).value_or(0);
+    const auto r = EnviarRadioExterior(datos, k, valor);
+    if (!(valor > 0)) {
       for (const std::string& a : r.avisos) informe.Rechazar(a);
       if (!informe.Rechazado()) informe.Rechazar(AVISO_RADIO_CERO);
       return;
+    }
+    for (const std::string& a : r.avisos) {
+      if (std::find(anotados.begin(), anotados.end(), a) != anotados.end()) continue;
+      anotados.push_back(a);
+      informe.Aviso(a);
     }
   }
   for (int k = 0; k < cambiosInt && k < static_cast<int>(e.radiosInt.size()); ++k) {

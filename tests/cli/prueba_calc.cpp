@@ -143,12 +143,11 @@ TEST(Calculadora, RechazaLoQueRechazaLaPantalla) {
   casos.push_back({"falta un radio",
                    con([](json& j) { j["seccionesExt"].push_back({{"diametro", 30}, {"longitud", 50}}); }),
                    "Debe indicar los radios de redondeo de todas las secciones"});
-  casos.push_back({"radio mayor que el escalón", con([](json& j) {
+  casos.push_back({"radio cero", con([](json& j) {
                      j["seccionesExt"].push_back({{"diametro", 30}, {"longitud", 50}});
-                     j["radiosExt"] = {6};
+                     j["radiosExt"] = {0};
                    }),
-                   "El radio de rendondeo no puede ser mayor que la diferencia de los radios de "
-                   "ambas secciones"});
+                   "El radio de redondeo debe ser mayor que cero"});
   casos.push_back({"chavetero más ancho que largo", con([](json& j) {
                      j["chaveteros"] = {{{"x", 20}, {"l", 10}, {"b", 12}, {"t", 5}, {"r1", 0.3}}};
                    }),
@@ -215,6 +214,35 @@ TEST(Calculadora, HuecosYRadiosInteriores) {
   const double de2 = (1600.0 * 150 + 2500.0 * 50) / 200, di2 = (100.0 * 100 + 400.0 * 100) / 200;
   const double pi = 3.141592654;
   EXPECT_NEAR(r["inerciaTramo"][0].get<double>(), pi / 64 * (de2 * de2 - di2 * di2), 0.05);
+}
+
+TEST(Calculadora, AvisosDeRadioQueLaPantallaDejaPasarSonNotas) {
+  const std::string escalon =
+      "Aviso: El radio de rendondeo no puede ser mayor que la diferencia de los radios de ambas "
+      "secciones\n";
+  const std::string longitud =
+      "Aviso: El radio de rendondeo no puede ser mayor que la longitud de la sección\n";
+  struct Caso {
+    const char* nombre;
+    double primeraLongitud, segundoDiametro, segundaLongitud, radio;
+    std::string notas;
+  } casos[] = {
+      {"dos secciones del mismo diámetro", 150, 40, 150, 1, escalon},
+      {"radio mayor que el escalón", 150, 30, 150, 6, escalon},
+      {"radio mayor que la sección siguiente", 296, 60, 4, 5, longitud},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    json j = Base();
+    j["seccionesExt"] = {{{"diametro", 40}, {"longitud", c.primeraLongitud}},
+                         {{"diametro", c.segundoDiametro}, {"longitud", c.segundaLongitud}}};
+    j["radiosExt"] = {c.radio};
+    const Ejecucion e = Ejecutar(j.dump());
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.errores, c.notas);  // cada aviso, una vez
+    ASSERT_FALSE(e.salida.empty());
+    EXPECT_EQ(json::parse(e.salida)["XY"]["reacciones"].size(), 2u);
+  }
 }
 
 TEST(Calculadora, ElementoSobreElUltimoApoyo) {
