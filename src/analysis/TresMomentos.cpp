@@ -149,7 +149,7 @@ void ResolverTresMomentos(ResultadosEstaticos& r) {
 }
 
 std::vector<double> ReaccionesDesdeMomentos(const DatosEje& datos, const CargasPlano& c,
-                                            ResultadosEstaticos& r, uint8_t plano) {
+                                            ResultadosEstaticos& r, Plano plano) {
   const int n = Cantidad(datos.apoyos);
   std::vector<double> reac(static_cast<size_t>(n < 0 ? 0 : n), 0.0);
   if (n < 2 || r.momentosApoyo.size() < static_cast<size_t>(n)) return reac;

@@ -11,6 +11,9 @@
 namespace ejes {
 
 // Mensajes de la pantalla de apoyos.
+// Distancia que marca una posición rechazada por repetida (no es una abscisa del eje).
+inline constexpr float DISTANCIA_RECHAZADA = -1;
+
 inline constexpr const char* AVISO_APOYO_SIN_DISTANCIA =
     "Debe indicar a qué distancia respecto al inicio del eje quiere situar este apoyo";
 inline constexpr const char* AVISO_APOYO_FUERA_DEL_EJE =
