@@ -10,6 +10,7 @@
 #include "ui/Controles.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
+#include "ui/frm11Resultados.h"
 
 namespace ejes {
 namespace {
@@ -479,6 +480,14 @@ TEST_F(PantallaCargas, SiguienteConElementoPasaAResultados) {
   EXPECT_FALSE(v->isVisible());
   ASSERT_NE(e.app.Buscar(IdPantalla::Resultados), nullptr);
   EXPECT_TRUE(e.app.Buscar(IdPantalla::Resultados)->isVisible());
+  // La entrada sin enviar no carga el eje ni es un punto de los diagramas.
+  const ResultadosEstaticos& r =
+      e.app.Buscar<frm11Resultados>(IdPantalla::Resultados)->Resultados();
+  EXPECT_EQ(r.fa.size(), 1u);
+  ASSERT_EQ(r.xPuntos.size(), 3u);
+  EXPECT_EQ(r.xPuntos, (std::vector<float>{50, 100, 350}));
+  EXPECT_EQ(r.tipoPuntos[1], PUNTO_ELEMENTO);
+  EXPECT_NEAR(r.reaccionesXZ[0] + r.reaccionesXZ[1], -r.ftXZ[0], 1e-3);
 }
 
 }  // namespace
