@@ -2,8 +2,10 @@
 #include "analysis/Calculo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/Fuerzas.h"
+#include "analysis/Tramos.h"
 
 namespace ejes {
 
@@ -58,6 +60,18 @@ void CalcularEstatico(const DatosEje& datos, ResultadosEstaticos& r) {
                              [](const ElementoTransmision& x) { return !Enviado(x); }),
               lista.end());
   Calcular(soloEnviados, r);
+}
+
+std::string ComprobarRigidez(const DatosEje& datos) {
+  if (datos.apoyos.size() < 3) return "";
+  ResultadosEstaticos r;
+  CalcularInercias(datos, r);
+  if (!RigidecesValidas(datos, r)) return MSG_RIGIDEZ_NO_CALCULABLE;
+  // La relación de rigideces de cada tramo con el primero también debe ser finita.
+  for (float i : r.inerciaTramo)
+    if (!std::isfinite(double{r.inerciaTramo[0]} / i) || !(double{r.inerciaTramo[0]} / i > 0))
+      return MSG_RIGIDEZ_NO_CALCULABLE;
+  return "";
 }
 
 ResultadosEstaticos CalcularEstatico(const DatosEje& datos) {

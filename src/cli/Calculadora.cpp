@@ -25,6 +25,10 @@ ResultadoCalculadora CalcularTexto(std::string_view texto) {
   if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
   if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
   if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
+  if (!informe.Rechazado()) {
+    const std::string rigidez = ComprobarRigidez(datos);
+    if (!rigidez.empty()) informe.Rechazar(rigidez);
+  }
   resultado.notas = informe.notas;
   if (informe.Rechazado()) {
     resultado.estado = 2;

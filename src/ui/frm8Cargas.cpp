@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "analysis/Calculo.h"
 #include "analysis/Fuerzas.h"
 #include "draw/VistaFuerzas.h"
 #include "numeros/Numeros.h"
@@ -485,7 +486,9 @@ void frm8Cargas::showEvent(QShowEvent* e) {
 // --- Navegación -------------------------------------------------------------------------
 
 void frm8Cargas::Siguiente() {
-  const std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
+  std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
+  // Sin rigidez calculable los resultados serían todos cero: no se pasa a verlos.
+  if (m.empty()) m = ComprobarRigidez(datos);
   if (!m.empty()) {
     avisos.Cuidado(Q(m));
     return;

@@ -163,6 +163,12 @@ TEST(Calculadora, RechazaLoQueRechazaLaPantalla) {
                    "En esa posición ya ha colocado un apoyo. Si desea cambiarlo, elimínelo primero"});
   casos.push_back({"sin elementos", con([](json& j) { j["elementos"] = json::array(); }),
                    "El eje debe tener al menos un elemento de transmisión"});
+  casos.push_back({"rigidez diminuta con tres apoyos", con([](json& j) {
+                     j["seccionesExt"][0]["diametro"] = 1e-12;
+                     j["apoyos"].push_back({{"distancia", 300}, {"tipo", "movil"}});
+                   }),
+                   "Con estas medidas no se puede calcular la rigidez del eje entre sus apoyos; "
+                   "revise los diámetros de las secciones y las posiciones de los apoyos"});
   casos.push_back({"potencia cero", con([](json& j) { j["potencia"] = 0; }),
                    "La potencia transmitida no puede ser cero"});
   casos.push_back({"sin revoluciones", con([](json& j) { j.erase("revoluciones"); }),

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "analysis/Calculo.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 #include "ui/CampoNumerico.h"
@@ -467,6 +468,21 @@ TEST_F(PantallaCargas, AtrasConfirmadoBorraLosElementos) {
   EXPECT_EQ(e.app.datos.potencia, 0);
   EXPECT_EQ(e.app.datos.revoluciones, 0);
   EXPECT_EQ(e.app.datos.momentoTorsor, par);
+}
+
+TEST_F(PantallaCargas, SinRigidezCalculableNoPasaAResultados) {
+  // Tres apoyos bajo un eje de diámetro diminuto: la inercia de los tramos es 0.
+  e.app.datos.seccionesExt = {{1e-12f, 400}};
+  e.app.datos.apoyos = {{50, 1}, {200, 0}, {350, 0}};
+  EnviarPolea("100", "100", "0", "2");
+  e.avisos.Vaciar();
+  Pulsar(v, "cmdSiguiente");
+  Procesar();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MSG_RIGIDEZ_NO_CALCULABLE));
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Advertencia);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Resultados), nullptr);
 }
 
 TEST_F(PantallaCargas, SiguienteConElementoPasaAResultados) {
