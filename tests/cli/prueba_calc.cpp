@@ -274,7 +274,22 @@ TEST(Calculadora, ElementoSobreElUltimoApoyo) {
   EXPECT_NE(otro.errores.find("no se pueden colocar más elementos"), std::string::npos);
 }
 
+TEST(Calculadora, SalidaQueNoSePuedeEscribirSeDice) {
+  const std::string ejemplo = "'" + Ejemplo("dos_apoyos.json") + "'";
+  for (const char* redireccion : {" >/dev/full", " >&-"}) {
+    SCOPED_TRACE(redireccion);
+    const std::string err = Temporal("errores_salida");
+    const std::string orden =
+        std::string("'") + EJES_CALC + "' " + ejemplo + redireccion + " 2>'" + err + "'";
+    const int s = std::system(orden.c_str());
+    ASSERT_TRUE(s != -1 && WIFEXITED(s));
+    EXPECT_EQ(WEXITSTATUS(s), 2);
+    EXPECT_EQ(Leer(err), "No se han podido escribir los resultados en la salida estándar\n");
+  }
+}
+
 TEST(Calculadora, EntradaMalFormada) {
+  const std::string honda = std::string(1000000, '[') + std::string(1000000, ']');
   std::string muchas = R"({"seccionesExt": [)";
   for (int i = 0; i < 1001; ++i) muchas += std::string(i ? "," : "") + R"({"diametro":1,"longitud":1})";
   muchas += R"(], "apoyos": [], "elementos": []})";
@@ -304,6 +319,9 @@ TEST(Calculadora, EntradaMalFormada) {
        "Clave desconocida \"dientes\""},
       {"lista por objeto", R"({"seccionesExt": {"diametro": 40}, "apoyos": [], "elementos": []})",
        "debe ser una lista"},
+      {"anidamiento excesivo", honda, "anida listas u objetos a más de 32 niveles"},
+      {"anidamiento excesivo sin cerrar", "{\"a\": " + std::string(40, '['),
+       "anida listas u objetos a más de 32 niveles"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
