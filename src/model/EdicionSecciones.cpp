@@ -253,11 +253,12 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
   const float D = in[static_cast<size_t>(k)].diametro;
   const float e = in[static_cast<size_t>(k)].fin;
   auto finExt = [&](int m) { return ext[static_cast<size_t>(m)].fin; };
-  // Primera sección desde 'desde' cuyo fin alcanza x (-1 si ninguna).
+  // Primera sección desde 'desde' cuyo fin alcanza x. Un x más allá del eje (un fin que el
+  // redondeo deja por encima de L) cae en la última: el hueco la solapa igual.
   auto primera = [&](int desde, float x) {
     for (int m = desde; m <= ultimo; ++m)
       if (finExt(m) >= x) return m;
-    return -1;
+    return ultimo;
   };
   // Falla si algún diámetro exterior del tramo es menor o igual que D. El tramo se limita
   // a la lista: un tramo que empezaría antes de la primera sección empieza en ella.
@@ -268,9 +269,9 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
       if (ext[static_cast<size_t>(m)].diametro <= D) return true;
     return false;
   };
+  if (ultimo < 0) return 0;
   if (k == 0) {
     const int i = primera(0, e);
-    if (i < 0) return 0;
     if (e < finExt(i)) {
       if (i == 0) return falla(0, 0) ? 1 : 0;
       return falla(0, i) ? 2 : 0;
@@ -281,10 +282,9 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
     return falla(0, i + 1) ? 6 : 0;
   }
   const float s = in[static_cast<size_t>(k - 1)].fin;
+  if (!(s < finExt(ultimo))) return 0;  // empieza donde acaba el eje: no solapa nada
   const int i = primera(0, s);
-  if (i < 0) return 0;
   const int j = primera(i, e);
-  if (j < 0) return 0;
   const bool enCambioInicio = s == finExt(i);
   const bool enCambioFin = e == finExt(j);
   if (enCambioInicio) {
