@@ -31,8 +31,7 @@ inline constexpr const char* PREGUNTA_SEGUNDO_FIJO =
     "quiere que éste también lo sea?";
 inline constexpr const char* AVISO_APOYO_SIN_TIPO = "Debe indicar si el apoyo es móvil o fijo";
 inline constexpr const char* PREGUNTA_OTRO_APOYO = "¿Desea colocar otro apoyo?";
-inline constexpr const char* NOTA_APOYOS_SIGUIENTE =
-    "Si los datos son correctos, pulse 'Siguiente' para continuar";
+inline constexpr const char* NOTA_APOYOS_SIGUIENTE = NOTA_PULSE_SIGUIENTE;
 inline constexpr const char* AVISO_EJE_SIN_APOYOS =
     "El eje debe tener algún apoyo. Confirme la distancia correcta así como el tipo para "
     "colocar un apoyo";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes {
 
@@ -30,8 +31,7 @@ inline constexpr const char* MSG_DIAMETRO_INT_MAYOR =
 inline constexpr const char* MSG_VALOR_NO_VALIDO =
     "El valor indicado no es válido: debe ser un número positivo";
 inline constexpr const char* MSG_OTRA_SECCION = "¿Desea añadir otra sección?";
-inline constexpr const char* MSG_PULSE_SIGUIENTE =
-    "Si los datos son correctos, pulse 'Siguiente' para continuar";
+inline constexpr const char* MSG_PULSE_SIGUIENTE = NOTA_PULSE_SIGUIENTE;
 inline constexpr const char* MSG_FALTA_SECCION =
     "Antes de continuar debe dibujar al menos una sección";
 inline constexpr const char* MSG_CONFIRME_INTERIOR =
