@@ -106,4 +106,42 @@ void RecorridoFatiga(benchmark::State& estado) {
 }
 BENCHMARK(RecorridoFatiga)->Unit(benchmark::kMillisecond);
 
+// Eje de N secciones, N apoyos y N elementos (un elemento en medio de cada tramo y uno en el
+// voladizo derecho), para ver cómo crece el coste con el tamaño.
+DatosEje EjeDeTamano(int n) {
+  DatosEje d;
+  d.seccionesExt.clear();
+  for (int i = 0; i < n; ++i)
+    d.seccionesExt.push_back({40.0f + static_cast<float>(i % 5), 10.0f * static_cast<float>(i + 1)});
+  d.seccionesInt = {{0, 10.0f * static_cast<float>(n)}};
+  d.apoyos.clear();
+  for (int j = 0; j < n; ++j)
+    d.apoyos.push_back({10.0f * static_cast<float>(j), j == 0 ? uint8_t(1) : uint8_t(0)});
+  d.momentoTorsor = 7162;
+  d.elementos.clear();
+  for (int i = 0; i < n; ++i) {
+    ElementoTransmision e;
+    e.distancia = 10.0f * static_cast<float>(i) + 5;
+    e.papel = 2;
+    e.radio = 100;
+    e.fp = 10;
+    e.coefPolea = 2;
+    e.theta = 0.5f;
+    d.elementos.push_back(e);
+  }
+  d.seccionesExt.back().fin += 10;  // el último elemento, en voladizo
+  return d;
+}
+
+void BM_Analisis(benchmark::State& estado) {
+  const DatosEje d = EjeDeTamano(static_cast<int>(estado.range(0)));
+  ResultadosEstaticos r;
+  for (auto _ : estado) {
+    CalcularEstatico(d, r);
+    benchmark::DoNotOptimize(r.cortanteXZ.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Analisis)->Arg(10)->Arg(100)->Arg(1000);
+
 }  // namespace

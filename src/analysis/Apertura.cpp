@@ -39,7 +39,7 @@ void CalcularReaccionesApertura(const DatosEje& datos, ResultadosEstaticos& r) {
   if (n < 1 || n > 2) return;
   r.reaccionesXY.resize(n);
   r.reaccionesXZ.resize(n);
-  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+  for (Plano plano : {PLANO_XY, PLANO_XZ}) {
     const CargasPlano c = CargasDelPlano(datos, r, plano);
     auto& reac = plano == PLANO_XY ? r.reaccionesXY : r.reaccionesXZ;
     double suma = 0;

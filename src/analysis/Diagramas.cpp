@@ -7,7 +7,7 @@
 
 namespace ejes {
 
-CargasPlano CargasDelPlano(const DatosEje& datos, const ResultadosEstaticos& r, uint8_t plano) {
+CargasPlano CargasDelPlano(const DatosEje& datos, const ResultadosEstaticos& r, Plano plano) {
   const bool xy = plano == PLANO_XY;
   const auto& ft = xy ? r.ftXY : r.ftXZ;
   const auto& fr = xy ? r.frXY : r.frXZ;
@@ -36,7 +36,7 @@ CargasPlano CargasDelPlano(const DatosEje& datos, const ResultadosEstaticos& r, 
 void OrdenarPuntos(const DatosEje& datos, ResultadosEstaticos& r) {
   struct Punto {
     float x;
-    uint8_t tipo;
+    TipoPunto tipo;
     int indice;
   };
   std::vector<Punto> puntos;
@@ -65,7 +65,7 @@ namespace {
 
 // Resuelve la viga del plano y recorre sus puntos. Devuelve false (todo a cero) si no hay
 // viga que resolver: un solo apoyo, apoyos repetidos o un tramo sin rigidez.
-bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
+bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, Plano plano) {
   const bool xy = plano == PLANO_XY;
   auto& izq = xy ? r.mfXYIzq : r.mfXZIzq;
   auto& der = xy ? r.mfXYDer : r.mfXZDer;
@@ -119,11 +119,11 @@ bool Flectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
 
 }  // namespace
 
-void CalcularFlectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
+void CalcularFlectores(const DatosEje& datos, ResultadosEstaticos& r, Plano plano) {
   Flectores(datos, r, plano);
 }
 
-void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano) {
+void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, Plano plano) {
   const bool resuelta = Flectores(datos, r, plano);
   const bool xy = plano == PLANO_XY;
   auto& cortante = xy ? r.cortanteXY : r.cortanteXZ;

@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {
+
+// Mensajes propios del editor de elementos (los de sus comprobaciones los devuelven ellas).
+inline constexpr const char* PREGUNTA_OTRA_CARGA = "¿Desea colocar otra carga?";
+inline constexpr const char* TITULO_AVISO_POLEA = "Recuerde";
+inline constexpr const char* AVISO_POLEA =
+    "Cuando una transmisión se realiza por medio de poleas, la fuerza transmitida al eje es "
+    "un múltiplo de la tensión de la cuerda. En la casilla inferior deberá indicar, por "
+    "tanto, el coeficiente por el que se multiplicará a dicha tensión, que normalmente se "
+    "encuentra entre 2 y 4.";
 
 // Textos de las ocho casillas tal como están escritos.
 struct CasillasElemento {

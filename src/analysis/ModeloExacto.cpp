@@ -51,7 +51,7 @@ bool Finitos(const std::vector<double>& v) {
 // Flechas y giros nodales, reacciones y recorrido de los puntos de un plano.
 void ResolverPlano(const DatosEje& datos, const ResultadosEstaticos& r, const MallaViga& m,
                    const std::vector<int>& libre, const BandaSimetrica& K, double E,
-                   uint8_t plano, const ResultadoExacto& res, PlanoExacto& p) {
+                   Plano plano, const ResultadoExacto& res, PlanoExacto& p) {
   const CargasPlano c = CargasDelPlano(datos, r, plano);
   const size_t nodos = m.x.size();
   // Fuerza en la flecha del nodo; el par C que hace saltar el flector en +C es un momento
@@ -201,7 +201,7 @@ ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEst
   return res;
 }
 
-PuntoDeformada DeformadaEn(const ResultadoExacto& r, uint8_t plano, double x) {
+PuntoDeformada DeformadaEn(const ResultadoExacto& r, Plano plano, double x) {
   PuntoDeformada d;
   const PlanoExacto& p = plano == PLANO_XZ ? r.xz : r.xy;
   if (!r.definido || r.nodos.size() < 2 || p.flechaNodos.size() != r.nodos.size()) return d;
@@ -215,7 +215,7 @@ PuntoDeformada DeformadaEn(const ResultadoExacto& r, uint8_t plano, double x) {
   return d;
 }
 
-FlechaMaxima MayorFlecha(const ResultadoExacto& r, uint8_t plano) {
+FlechaMaxima MayorFlecha(const ResultadoExacto& r, Plano plano) {
   FlechaMaxima mejor;
   if (!r.definido || r.nodos.size() < 2) return mejor;
   const bool total = plano == PLANO_TOTAL;

@@ -55,7 +55,7 @@ struct ResultadoExacto {
   MaterialExacto material;
   // Puntos del diagrama (copia de los del cálculo estático).
   std::vector<double> xPuntos;
-  std::vector<uint8_t> tipoPuntos;
+  std::vector<TipoPunto> tipoPuntos;
   std::vector<int> indicePuntos;
   std::vector<double> nodos;  // abscisas de los nodos de la malla, mm
   PlanoExacto xy, xz;
@@ -78,10 +78,10 @@ struct PuntoDeformada {
   double flecha = 0;
   double giro = 0;
 };
-PuntoDeformada DeformadaEn(const ResultadoExacto& r, uint8_t plano, double x);
+PuntoDeformada DeformadaEn(const ResultadoExacto& r, Plano plano, double x);
 
 // Mayor |flecha| de un plano o (PLANO_TOTAL) de la resultante, en cualquier punto del eje.
-FlechaMaxima MayorFlecha(const ResultadoExacto& r, uint8_t plano);
+FlechaMaxima MayorFlecha(const ResultadoExacto& r, Plano plano);
 
 // Primera velocidad crítica de flexión, rpm, con la masa propia del eje (densidad) y las
 // masas puntuales de los elementos. Devuelve false si no está definida (menos de dos

@@ -10,8 +10,9 @@
 namespace ejes {
 
 // Clase de un punto del diagrama.
-inline constexpr uint8_t PUNTO_APOYO = 0;
-inline constexpr uint8_t PUNTO_ELEMENTO = 1;
+enum class TipoPunto : uint8_t { Apoyo = 0, Elemento = 1 };
+inline constexpr TipoPunto PUNTO_APOYO = TipoPunto::Apoyo;
+inline constexpr TipoPunto PUNTO_ELEMENTO = TipoPunto::Elemento;
 
 struct ResultadosEstaticos {
   // Por elemento (E entradas).
@@ -28,7 +29,7 @@ struct ResultadosEstaticos {
   std::vector<float> mfXYIzq, mfXYDer;    // flector justo a la izquierda / derecha, Kg·mm
   std::vector<float> mfXZIzq, mfXZDer;
   std::vector<float> cortanteXY, cortanteXZ;  // cortante justo a la derecha, Kg
-  std::vector<uint8_t> tipoPuntos;        // PUNTO_APOYO o PUNTO_ELEMENTO
+  std::vector<TipoPunto> tipoPuntos;      // PUNTO_APOYO o PUNTO_ELEMENTO
   std::vector<int> indicePuntos;          // índice del apoyo o del elemento
   // Por apoyo (N entradas).
   std::vector<float> reaccionesXY, reaccionesXZ;  // Kg
@@ -80,7 +81,7 @@ void CalcularReaccionesApertura(const DatosEje& datos, ResultadosEstaticos& r);
 // --- Valores de los diagramas (plano PLANO_XY o PLANO_XZ) ---
 
 // F y C de cada elemento en el plano.
-CargasPlano CargasDelPlano(const DatosEje& datos, const ResultadosEstaticos& r, uint8_t plano);
+CargasPlano CargasDelPlano(const DatosEje& datos, const ResultadosEstaticos& r, Plano plano);
 
 // Puntos del diagrama: apoyos y elementos en orden de abscisa (xPuntos, tipoPuntos,
 // indicePuntos).
@@ -88,10 +89,10 @@ void OrdenarPuntos(const DatosEje& datos, ResultadosEstaticos& r);
 
 // Flectores del plano en cada punto; con tres o más apoyos resuelve además la viga
 // continua (momentosApoyo y reacciones del plano). Con un apoyo no calcula nada.
-void CalcularFlectores(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano);
+void CalcularFlectores(const DatosEje& datos, ResultadosEstaticos& r, Plano plano);
 
 // Cortantes del plano en cada punto (calcula antes los flectores del plano).
-void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, uint8_t plano);
+void CalcularCortantes(const DatosEje& datos, ResultadosEstaticos& r, Plano plano);
 
 // --- Viga continua (tres o más apoyos) ---
 
@@ -112,7 +113,7 @@ void ResolverTresMomentos(ResultadosEstaticos& r);
 // Reacciones del plano a partir de los momentos de los apoyos (en doble precisión; también
 // quedan guardadas en reaccionesXY o reaccionesXZ).
 std::vector<double> ReaccionesDesdeMomentos(const DatosEje& datos, const CargasPlano& c,
-                                            ResultadosEstaticos& r, uint8_t plano);
+                                            ResultadosEstaticos& r, Plano plano);
 
 // --- Al volver atrás ---
 

@@ -41,10 +41,12 @@ bool RigidecesValidas(const DatosEje& datos, const ResultadosEstaticos& r) {
 }
 
 int TramoDe(const DatosEje& datos, double x) {
-  const int n = Cantidad(datos.apoyos);
-  int k = 0;
-  while (k < n && x >= PosApoyo(datos, k)) ++k;
-  return k;
+  // Los apoyos están en orden: el primero que queda a la derecha de x, por bisección.
+  const auto& a = datos.apoyos;
+  const auto p = std::upper_bound(a.begin(), a.end(), x, [](double v, const Apoyo& ap) {
+    return v < static_cast<double>(ap.distancia);
+  });
+  return static_cast<int>(p - a.begin());
 }
 
 void MomentosExtremos(const DatosEje& datos, const CargasPlano& c, double& m0, double& mn) {
@@ -122,6 +124,29 @@ void PlantearTresMomentos(const DatosEje& datos, const CargasPlano& c, Resultado
   }
 }
 
+namespace {
+
+// Thomas con cada fila dividida por su pivote: no crece, para sistemas largos.
+std::vector<double> ThomasNormalizado(std::vector<double> l, std::vector<double> d,
+                                      std::vector<double> u, std::vector<double> b) {
+  const size_t n = d.size();
+  std::vector<double> x(n, 0.0);
+  for (size_t f = 1; f < n; ++f) {
+    if (d[f - 1] == 0) continue;
+    const double m = l[f] / d[f - 1];
+    d[f] -= m * u[f - 1];
+    b[f] -= m * b[f - 1];
+  }
+  for (size_t k = n; k-- > 0;) {
+    double v = b[k];
+    if (k + 1 < n) v -= x[k + 1] * u[k];
+    x[k] = d[k] != 0 ? v / d[k] : 0.0;
+  }
+  return x;
+}
+
+}  // namespace
+
 void ResolverTresMomentos(ResultadosEstaticos& r) {
   auto& s = r.sistemaTresMomentos;
   const size_t n = s.size();
@@ -131,16 +156,39 @@ void ResolverTresMomentos(ResultadosEstaticos& r) {
   if (n == 1) {
     if (s[0][0] != 0) x[0] = s[0][ind] / s[0][0];
   } else {
-    for (size_t fila = 1; fila < n; ++fila)
-      for (size_t q = 0; q < fila; ++q) {
-        if (s[fila][q] == 0 || s[q][q] == 0) continue;
-        const double factor = s[q][q] / s[fila][q];
-        for (size_t col = 0; col <= ind; ++col) s[fila][col] = s[fila][col] * factor - s[q][col];
-      }
+    // El sistema es tridiagonal: cada fila se elimina con la anterior (fila × pivote
+    // anterior / su subdiagonal, menos la anterior), sólo en sus bandas. Las copias
+    // originales sirven si la eliminación se desborda.
+    std::vector<double> l(n, 0.0), d(n), u(n, 0.0), b(n);
+    for (size_t f = 0; f < n; ++f) {
+      if (f > 0) l[f] = s[f][f - 1];
+      d[f] = s[f][f];
+      if (f + 1 < n) u[f] = s[f][f + 1];
+      b[f] = s[f][ind];
+    }
+    const std::vector<double> l0 = l, d0 = d, u0 = u, b0 = b;
+    for (size_t f = 1; f < n; ++f) {
+      const size_t q = f - 1;
+      if (l[f] == 0 || d[q] == 0) continue;
+      const double factor = d[q] / l[f];
+      l[f] = l[f] * factor - d[q];
+      d[f] = d[f] * factor - u[q];
+      if (f + 1 < n) u[f] = u[f] * factor - 0.0;
+      b[f] = b[f] * factor - b[q];
+    }
+    bool finito = true;
     for (size_t k = n; k-- > 0;) {
-      double d = s[k][ind];
-      if (k + 1 < n) d -= x[k + 1] * s[k][k + 1];
-      x[k] = s[k][k] != 0 ? d / s[k][k] : 0.0;
+      double v = b[k];
+      if (k + 1 < n) v -= x[k + 1] * u[k];
+      x[k] = d[k] != 0 ? v / d[k] : 0.0;
+      finito = finito && std::isfinite(x[k]);
+    }
+    if (!finito) x = ThomasNormalizado(l0, d0, u0, b0);
+    for (size_t f = 0; f < n; ++f) {
+      if (f > 0) s[f][f - 1] = l[f];
+      s[f][f] = d[f];
+      if (f + 1 < n) s[f][f + 1] = u[f];
+      s[f][ind] = b[f];
     }
   }
   r.solucionTresMomentos = x;
@@ -149,7 +197,7 @@ void ResolverTresMomentos(ResultadosEstaticos& r) {
 }
 
 std::vector<double> ReaccionesDesdeMomentos(const DatosEje& datos, const CargasPlano& c,
-                                            ResultadosEstaticos& r, uint8_t plano) {
+                                            ResultadosEstaticos& r, Plano plano) {
   const int n = Cantidad(datos.apoyos);
   std::vector<double> reac(static_cast<size_t>(n < 0 ? 0 : n), 0.0);
   if (n < 2 || r.momentosApoyo.size() < static_cast<size_t>(n)) return reac;

@@ -1,5 +1,6 @@
 // Calculadora de línea de órdenes (sin interfaz gráfica):
 // ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] FICHERO.json
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,24 +46,32 @@ int main(int argc, char** argv) {
   }
   const std::string nombre = resto[0];
   const std::string& informe = salidas.informe;
-  // Se lee como mucho un byte más del límite, para saber si lo pasa.
-  auto Leer = [](std::istream& f, std::string& texto) {
-    texto.assign(MAXIMO_BYTES + 1, '\0');
-    f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    texto.resize(static_cast<size_t>(f.gcount()));
+  // Se lee como mucho un byte más del límite, para saber si lo pasa, por trozos: la memoria
+  // crece con lo que trae la entrada, no con el límite.
+  auto Leer = [](std::istream& f, std::string& texto, size_t previsto) {
+    texto.clear();
+    texto.reserve(std::min(previsto, MAXIMO_BYTES + 1));
+    char trozo[1 << 16];
+    while (f && texto.size() <= MAXIMO_BYTES) {
+      const size_t pedir = std::min(sizeof trozo, MAXIMO_BYTES + 1 - texto.size());
+      f.read(trozo, static_cast<std::streamsize>(pedir));
+      texto.append(trozo, static_cast<size_t>(f.gcount()));
+    }
     return !f.bad();
   };
   std::string texto;
   bool leido = false;
   if (nombre == "-") {
-    leido = Leer(std::cin, texto);
+    leido = Leer(std::cin, texto, 0);
   } else {
     std::ifstream f(nombre, std::ios::binary);
     if (!f) {
       std::cerr << "No se puede abrir el fichero \"" << nombre << "\"\n";
       return 2;
     }
-    leido = Leer(f, texto);
+    std::error_code ec;
+    const auto tamano = std::filesystem::file_size(nombre, ec);
+    leido = Leer(f, texto, ec ? 0 : static_cast<size_t>(tamano));
   }
   if (!leido) {
     std::cerr << "No se puede leer el fichero \"" << nombre << "\"\n";
@@ -87,5 +96,9 @@ int main(int argc, char** argv) {
   }
   std::cout << r.salida;
   std::cout.flush();
-  return std::cout ? 0 : 2;
+  if (!std::cout) {
+    std::cerr << "No se han podido escribir los resultados en la salida estándar\n";
+    return 2;
+  }
+  return 0;
 }

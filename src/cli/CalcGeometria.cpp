@@ -1,4 +1,5 @@
 // Pasos de secciones, redondeos y chaveteros de la calculadora.
+#include <algorithm>
 #include <string>
 
 #include "cli/CalcPasos.h"
@@ -9,30 +10,30 @@
 
 namespace ejes::calc {
 
-std::string Texto(const Campo& c) { return c.dado ? Formato15(c.valor) : std::string(); }
 
 bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe) {
   Reiniciar(datos.seccionesExt);
   Reiniciar(datos.seccionesInt);
-  bool hayExterior = false, interiorConfirmado = false;
+  EstadoSecciones estado;
 
   for (size_t k = 0; k < e.seccionesExt.size(); ++k) {
     const int i = static_cast<int>(k);
-    if (k > 0 && !InsertarCopiaExterior(datos, i - 1, e.seccionesExt[k - 1].longitud.valor)) {
+    if (k > 0 &&
+        !InsertarCopiaExterior(datos, estado, i - 1, e.seccionesExt[k - 1].longitud.valor)) {
       informe.Rechazar("No cabe otra sección exterior (sección " + std::to_string(k + 1) + ")");
       return false;
     }
-    const std::string aviso = EnviarExterior(datos, i, Texto(e.seccionesExt[k].diametro),
-                                             Texto(e.seccionesExt[k].longitud));
+    const TramoEntrada& t = e.seccionesExt[k];
+    const std::string aviso =
+        EnviarExterior(datos, estado, i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
     if (!aviso.empty()) {
       informe.Rechazar(aviso);
       return false;
     }
-    hayExterior = interiorConfirmado = true;
   }
 
   bool otroHueco = true;  // "¿Desea añadir otra sección?" tras el último hueco aceptado
-  for (size_t k = 0; k < e.seccionesInt.size() && hayExterior; ++k) {
+  for (size_t k = 0; k < e.seccionesInt.size() && estado.hayExterior; ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {
       // "Sí" a añadir otra sección: sólo se pregunta si los huecos no llegan aún a L.
@@ -41,25 +42,25 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe) {
                          "el hueco " + std::to_string(k + 1));
         return false;
       }
-      if (!InsertarCopiaInterior(datos, i - 1, LongitudSeccion(datos.seccionesInt, i - 1))) {
+      if (!InsertarCopiaInterior(datos, estado, i - 1,
+                                 LongitudSeccion(datos.seccionesInt, i - 1))) {
         informe.Rechazar("No cabe otro hueco interior (hueco " + std::to_string(k + 1) + ")");
         return false;
       }
-      interiorConfirmado = false;
     }
-    const auto r = EnviarInterior(datos, i, Texto(e.seccionesInt[k].diametro),
-                                               Texto(e.seccionesInt[k].longitud));
+    const TramoEntrada& t = e.seccionesInt[k];
+    const auto r =
+        EnviarInterior(datos, estado, i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
     if (!r.guardado || !r.confirmado) {
       for (const std::string& a : r.avisos) informe.Rechazar(a);
       if (!informe.Rechazado()) informe.Rechazar(MSG_CONFIRME_INTERIOR);
       return false;
     }
     for (const std::string& a : r.avisos) informe.Aviso(a);
-    interiorConfirmado = true;
     otroHueco = r.preguntarOtra;
   }
 
-  switch (DecidirSiguiente(datos, hayExterior, interiorConfirmado)) {
+  switch (DecidirSiguiente(datos, estado)) {
     case PasoSiguiente::SinExterior:
       informe.Rechazar(MSG_FALTA_SECCION);
       return false;
@@ -108,18 +109,27 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
                      " cambios de sección interior");
     return;
   }
+  // Un radio no positivo no se guarda y es un rechazo; los avisos de un radio guardado (mayor
+  // que el escalón o que la sección siguiente) la pantalla los muestra y deja seguir: aquí
+  // quedan como notas, cada una una vez.
+  std::vector<std::string> anotados;
   for (int k = 0; k < cambiosExt && k < static_cast<int>(e.radiosExt.size()); ++k) {
-    const auto r =
-        EnviarRadioExterior(datos, k, LeerNumero(Texto(e.radiosExt[size_t(k)])));
-    if (!r.aceptado) {
+    const double valor = Numero(e.radiosExt[size_t(k)]).value_or(0);
+    const auto r = EnviarRadioExterior(datos, k, valor);
+    if (!(valor > 0)) {
       for (const std::string& a : r.avisos) informe.Rechazar(a);
       if (!informe.Rechazado()) informe.Rechazar(AVISO_RADIO_CERO);
       return;
     }
+    for (const std::string& a : r.avisos) {
+      if (std::find(anotados.begin(), anotados.end(), a) != anotados.end()) continue;
+      anotados.push_back(a);
+      informe.Aviso(a);
+    }
   }
   for (int k = 0; k < cambiosInt && k < static_cast<int>(e.radiosInt.size()); ++k) {
     const auto r =
-        EnviarRadioInterior(datos, k, LeerNumero(Texto(e.radiosInt[size_t(k)])));
+        EnviarRadioInterior(datos, k, Numero(e.radiosInt[size_t(k)]).value_or(0));
     if (r.reducido)
       informe.Aviso("el radio interior del cambio " + std::to_string(k + 1) + " se ha reducido a " +
                     FormatoCampo(r.valor) + " mm");

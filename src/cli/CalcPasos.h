@@ -42,9 +42,6 @@ class DialogoCalculadora : public Dialogo {
   Informe& informe_;
 };
 
-// Texto que tendría el campo: vacío si no se dio.
-std::string Texto(const Campo& c);
-
 // Número del campo, o ninguno si se dejó vacío.
 inline std::optional<double> Numero(const Campo& c) {
   return c.dado ? std::optional<double>(c.valor) : std::nullopt;

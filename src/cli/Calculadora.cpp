@@ -19,6 +19,10 @@ void PasosAsistente(const EntradaEje& entrada, DatosEje& datos, Informe& informe
   if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
   if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
   if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
+  if (!informe.Rechazado()) {
+    const std::string rigidez = ComprobarRigidez(datos);
+    if (!rigidez.empty()) informe.Rechazar(rigidez);
+  }
 }
 
 bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {

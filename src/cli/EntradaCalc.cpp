@@ -15,9 +15,18 @@ using nlohmann::json;
 constexpr double VALOR_MAXIMO = 1e21;
 
 // Recoge la posición del primer error de sintaxis sin lanzar excepciones.
+// Sintaxis del texto, sin construirlo; se detiene en el primer error o en cuanto el
+// anidamiento pasa de MAXIMO_ANIDAMIENTO.
 struct Sintaxis : nlohmann::json_sax<json> {
   bool error = false;
+  bool anidado = false;
   size_t posicion = 0;
+  size_t nivel = 0;
+  bool Entrar() {
+    if (++nivel <= MAXIMO_ANIDAMIENTO) return true;
+    anidado = true;
+    return false;
+  }
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
   bool number_integer(number_integer_t) override { return true; }
@@ -25,11 +34,17 @@ struct Sintaxis : nlohmann::json_sax<json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
+  bool start_object(std::size_t) override { return Entrar(); }
   bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
+  bool end_object() override {
+    --nivel;
+    return true;
+  }
+  bool start_array(std::size_t) override { return Entrar(); }
+  bool end_array() override {
+    --nivel;
+    return true;
+  }
   bool parse_error(std::size_t pos, const std::string&,
                    const nlohmann::detail::exception&) override {
     error = true;
@@ -169,6 +184,9 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
            std::to_string(MAXIMO_BYTES / (1024 * 1024)) + " MB)";
   Sintaxis sintaxis;
   json::sax_parse(texto, &sintaxis);
+  if (sintaxis.anidado)
+    return "El fichero anida listas u objetos a más de " + std::to_string(MAXIMO_ANIDAMIENTO) +
+           " niveles: no describe un eje";
   if (sintaxis.error)
     return "El fichero no es JSON válido (error de sintaxis hacia el carácter " +
            std::to_string(sintaxis.posicion) + ")";

@@ -57,6 +57,8 @@ struct EntradaEje {
 // Mayor número de entradas de cualquier lista y mayor tamaño del fichero.
 inline constexpr size_t MAXIMO_ENTRADAS = 1000;
 inline constexpr size_t MAXIMO_BYTES = 4 * 1024 * 1024;
+// Mayor anidamiento de listas y objetos (un eje necesita tres niveles).
+inline constexpr size_t MAXIMO_ANIDAMIENTO = 32;
 
 // Lee el texto JSON. Devuelve "" si es válido, o el motivo (en castellano) si no lo es:
 // JSON mal formado, tipos equivocados, claves que faltan o sobran, tamaños absurdos.

@@ -24,7 +24,7 @@ using nlohmann::ordered_json;
 
 float En(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0.0f; }
 
-ordered_json Plano(const DatosEje& datos, const ResultadosEstaticos& r, uint8_t plano) {
+ordered_json SalidaPlano(const DatosEje& datos, const ResultadosEstaticos& r, Plano plano) {
   const bool xy = plano == PLANO_XY;
   const size_t e = datos.elementos.size();
   const size_t n = datos.apoyos.size();
@@ -82,8 +82,8 @@ ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r) {
   for (size_t k = 0; k + 1 < datos.apoyos.size() && k < r.inerciaTramo.size(); ++k)
     inercias.push_back(Corto(r.inerciaTramo[k]));
   s["inerciaTramo"] = inercias;
-  s["XY"] = Plano(datos, r, PLANO_XY);
-  s["XZ"] = Plano(datos, r, PLANO_XZ);
+  s["XY"] = SalidaPlano(datos, r, PLANO_XY);
+  s["XZ"] = SalidaPlano(datos, r, PLANO_XZ);
   return s;
 }
 

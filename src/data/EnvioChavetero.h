@@ -20,6 +20,8 @@ struct OrdenChavetero {
 };
 OrdenChavetero LeerCamposChavetero(const CamposChavetero& campos);
 
+inline constexpr const char* PREGUNTA_OTRO_CHAVETERO = "¿Desea añadir otro chavetero?";
+
 // Mensaje de "Siguiente" con un chavetero por corregir.
 inline constexpr const char* MSG_CORRIJA_CHAVETA =
     "Corrija los datos de la última chaveta antes de continuar";

@@ -13,13 +13,13 @@ namespace ejes {
 
 // Flectores del plano (1 unidad = 1000 Kg·mm).
 void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                    uint8_t plano);
+                    Plano plano);
 // Cortantes del plano (1 unidad = 10 Kg).
 void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                    uint8_t plano);
+                    Plano plano);
 // La reacción de cada apoyo del plano, como texto, con la escala de los flectores XZ.
 void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                     uint8_t plano);
+                     Plano plano);
 
 // Resultantes de los dos planos: raíz de la suma de los cuadrados en cada punto.
 void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r);
@@ -28,8 +28,8 @@ void VistaReaccionesTotal(Lienzo& lienzo, const DatosEje& datos, const Resultado
 
 // Mayor valor absoluto de los flectores o de los cortantes de un plano: la altura de su
 // vista.
-float MaximoFlectores(const ResultadosEstaticos& r, uint8_t plano);
-float MaximoCortantes(const ResultadosEstaticos& r, uint8_t plano);
+float MaximoFlectores(const ResultadosEstaticos& r, Plano plano);
+float MaximoCortantes(const ResultadosEstaticos& r, Plano plano);
 
 // Esfuerzo axil tomado por cada apoyo fijo (1 unidad = 1 Kg), con fa firmada.
 void VistaAxiales(Lienzo& lienzo, const DatosEje& datos);

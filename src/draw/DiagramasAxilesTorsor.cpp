@@ -24,12 +24,22 @@ void RotularNivel(Lienzo& lienzo, double xa, double xb, double N) {
     EtiquetaValorDesde(lienzo, xa, N - 5, xb - 25, N - 30, N);
 }
 
+// Los elementos que cargan el eje: una entrada sin enviar no tiene salto ni rótulo.
+std::vector<ElementoTransmision> ElementosDelEje(const DatosEje& datos) {
+  std::vector<ElementoTransmision> v;
+  for (const ElementoTransmision& e : datos.elementos)
+    if (Enviado(e)) v.push_back(e);
+  if (v.empty()) v = datos.elementos;
+  return v;
+}
+
 // Diagrama del apoyo fijo en a: saltos de fa en cada elemento y de la reacción -Σfa en el
 // apoyo, que va antes que un elemento de su misma abscisa.
-void DiagramaAxil(Lienzo& lienzo, const DatosEje& datos, double a) {
+void DiagramaAxil(Lienzo& lienzo, const DatosEje& datos,
+                  const std::vector<ElementoTransmision>& elementos, double a) {
   std::vector<Salto> saltos;
   double suma = 0;
-  for (const ElementoTransmision& e : datos.elementos) {
+  for (const ElementoTransmision& e : elementos) {
     const double fa = FaFirmada(datos, e);
     saltos.push_back({e.distancia, fa});
     suma += fa;
@@ -77,11 +87,12 @@ void VistaAxiales(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.Cls();
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   const double L = LongitudEje(datos);
+  const std::vector<ElementoTransmision> elementos = ElementosDelEje(datos);
   double P = 0, Q = 0;
-  if (datos.elementos.size() == 1) {
-    P = 2.0 * FaFirmada(datos, datos.elementos[0]);
+  if (elementos.size() == 1) {
+    P = 2.0 * FaFirmada(datos, elementos[0]);
   } else {
-    for (const ElementoTransmision& e : datos.elementos) {
+    for (const ElementoTransmision& e : elementos) {
       const float fa = FaFirmada(datos, e);
       (fa > 0 ? P : Q) += std::abs(fa);
     }
@@ -95,9 +106,9 @@ void VistaAxiales(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.SetCurrent(L + 2, AltoRenglon(2.2 * W));
   lienzo.Print("mm");
   lienzo.Line(0, W + 5, 0, -W - 5);
-  if (datos.elementos.empty()) return;
+  if (elementos.empty()) return;
   for (const Apoyo& a : datos.apoyos)
-    if (a.fijo == 1) DiagramaAxil(lienzo, datos, a.distancia);
+    if (a.fijo == 1) DiagramaAxil(lienzo, datos, elementos, a.distancia);
 }
 
 void VistaTorsores(Lienzo& lienzo, const DatosEje& datos) {

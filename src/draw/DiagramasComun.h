@@ -38,7 +38,7 @@ EscalaDiagrama EscalarDiagrama(Lienzo& lienzo, double L, double valorMaximo, dou
 
 // Escala de la vista de flectores del plano (la que conservan las de reacciones).
 EscalaDiagrama EscalarFlectores(Lienzo& lienzo, const DatosEje& datos,
-                                const ResultadosEstaticos& r, uint8_t plano);
+                                const ResultadosEstaticos& r, Plano plano);
 
 // Mayor valor absoluto de una lista (0 si está vacía).
 float MayorAbsoluto(const std::vector<float>& v);

@@ -30,12 +30,12 @@ void Escalones(Lienzo& lienzo, const EscalaDiagrama& e, const std::vector<float>
 
 }  // namespace
 
-float MaximoCortantes(const ResultadosEstaticos& r, uint8_t plano) {
+float MaximoCortantes(const ResultadosEstaticos& r, Plano plano) {
   return MayorAbsoluto(plano == PLANO_XY ? r.cortanteXY : r.cortanteXZ);
 }
 
 void VistaCortantes(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                    uint8_t plano) {
+                    Plano plano) {
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;
   lienzo.SetDrawStyle(ESTILO_CONTINUO);

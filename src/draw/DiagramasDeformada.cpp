@@ -45,7 +45,7 @@ void VistaExactaNoDefinida(Lienzo& lienzo, const ResultadoExacto& x) {
 }
 
 void VistaDeformada(Lienzo& lienzo, const DatosEje& datos, const ResultadoExacto& x,
-                    uint8_t plano) {
+                    Plano plano) {
   lienzo.Cls();
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   if (!x.definido) return VistaExactaNoDefinida(lienzo, x);

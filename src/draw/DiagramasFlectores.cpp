@@ -21,20 +21,20 @@ bool VoladizoDosApoyos(const DatosEje& datos, const ResultadosEstaticos& r) {
 
 }  // namespace
 
-float MaximoFlectores(const ResultadosEstaticos& r, uint8_t plano) {
+float MaximoFlectores(const ResultadosEstaticos& r, Plano plano) {
   const bool xy = plano == PLANO_XY;
   return std::max(MayorAbsoluto(xy ? r.mfXYIzq : r.mfXZIzq),
                   MayorAbsoluto(xy ? r.mfXYDer : r.mfXZDer));
 }
 
 EscalaDiagrama EscalarFlectores(Lienzo& lienzo, const DatosEje& datos,
-                                const ResultadosEstaticos& r, uint8_t plano) {
+                                const ResultadosEstaticos& r, Plano plano) {
   return EscalarDiagrama(lienzo, LongitudEje(datos), MaximoFlectores(r, plano), UNIDAD_FLECTOR,
                          false, false);
 }
 
 void VistaFlectores(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                    uint8_t plano) {
+                    Plano plano) {
   lienzo.Cls();
   if (Cantidad(datos.apoyos) < 2) return;  // un solo apoyo: vista vacía
   lienzo.SetDrawStyle(ESTILO_CONTINUO);

@@ -26,7 +26,7 @@ void DibujarReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEs
 }  // namespace
 
 void VistaReacciones(Lienzo& lienzo, const DatosEje& datos, const ResultadosEstaticos& r,
-                     uint8_t plano) {
+                     Plano plano) {
   const std::vector<float>& R = plano == PLANO_XY ? r.reaccionesXY : r.reaccionesXZ;
   DibujarReacciones(lienzo, datos, r, std::vector<double>(R.begin(), R.end()),
                     LongitudEje(datos) / 4);

@@ -14,7 +14,7 @@ struct Fila {
 };
 
 // "Ver": la resultante de los dos planos, salvo el eje (plano XY).
-VistaResultados Ver(OpcionResultados opcion, uint8_t& plano, EstadoResultados& estado) {
+VistaResultados Ver(OpcionResultados opcion, Plano& plano, EstadoResultados& estado) {
   Fila f{VistaResultados::Ninguna, ""};
   bool total = true, planos = true;
   switch (opcion) {
@@ -48,7 +48,7 @@ VistaResultados Ver(OpcionResultados opcion, uint8_t& plano, EstadoResultados& e
   return f.vista;
 }
 
-Fila Plano(OpcionResultados opcion, bool xy) {
+Fila FilaPlano(OpcionResultados opcion, bool xy) {
   switch (opcion) {
     case OpcionResultados::Eje:
       return xy ? Fila{VistaResultados::EjeXY, "Eje Plano XY"}
@@ -84,17 +84,17 @@ Fila Total(OpcionResultados opcion) {
 }  // namespace
 
 VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados opcion,
-                                      uint8_t& planoActual, EstadoResultados& estado) {
+                                      Plano& planoActual, EstadoResultados& estado) {
   Fila f{VistaResultados::Ninguna, ""};
   switch (boton) {
     case BotonResultados::Ver: return Ver(opcion, planoActual, estado);
     case BotonResultados::PlanoXY:
       planoActual = PLANO_XY;
-      f = Plano(opcion, true);
+      f = FilaPlano(opcion, true);
       break;
     case BotonResultados::PlanoXZ:
       planoActual = PLANO_XZ;
-      f = Plano(opcion, false);
+      f = FilaPlano(opcion, false);
       break;
     case BotonResultados::Total:
       planoActual = PLANO_TOTAL;

@@ -39,7 +39,7 @@ struct EstadoResultados {
 // Aplica el botón con la opción elegida: cambia planoActual y el estado, y devuelve la
 // vista que hay que dibujar (Ninguna si no cambia el dibujo).
 VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados opcion,
-                                      uint8_t& planoActual, EstadoResultados& estado);
+                                      Plano& planoActual, EstadoResultados& estado);
 
 // Dibuja la vista (las del eje cargado guardan su ancho en anchos.anchoCargas).
 void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, const DatosEje& datos,

@@ -6,9 +6,9 @@
 
 namespace ejes {
 
-uint8_t PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, uint8_t& planoActual,
+Plano PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, Plano& planoActual,
                           EstadoResultados& estado) {
-  uint8_t plano = PLANO_TOTAL;
+  Plano plano = PLANO_TOTAL;
   if (boton == BotonResultados::PlanoXY) plano = PLANO_XY;
   if (boton == BotonResultados::PlanoXZ) plano = PLANO_XZ;
   planoActual = plano;
@@ -20,7 +20,7 @@ uint8_t PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, uint8_t& p
   return plano;
 }
 
-void DibujarVistaExacta(OpcionExacta opcion, uint8_t plano, Lienzo& lienzo,
+void DibujarVistaExacta(OpcionExacta opcion, Plano plano, Lienzo& lienzo,
                         const DatosEje& datos, const ResultadosEstaticos& r,
                         const ResultadoExacto& x) {
   if (opcion == OpcionExacta::Deformada)

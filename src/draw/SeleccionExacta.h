@@ -12,10 +12,10 @@ enum class OpcionExacta { Deformada, Modelo };
 
 // Aplica el botón: cambia planoActual y el estado visible y da el plano de la vista
 // (PLANO_XY, PLANO_XZ o PLANO_TOTAL). "Ver" y "Total" muestran las resultantes.
-uint8_t PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, uint8_t& planoActual,
+Plano PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, Plano& planoActual,
                           EstadoResultados& estado);
 
-void DibujarVistaExacta(OpcionExacta opcion, uint8_t plano, Lienzo& lienzo,
+void DibujarVistaExacta(OpcionExacta opcion, Plano plano, Lienzo& lienzo,
                         const DatosEje& datos, const ResultadosEstaticos& r,
                         const ResultadoExacto& x);
 

@@ -38,7 +38,7 @@ std::string Diferencia(double exacto, double tres, double escala) {
 }  // namespace
 
 void VistaModeloExacto(Lienzo& lienzo, const ResultadosEstaticos& r,
-                       const ResultadoExacto& x, uint8_t plano) {
+                       const ResultadoExacto& x, Plano plano) {
   lienzo.Cls();
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   if (!x.definido) return VistaExactaNoDefinida(lienzo, x);

@@ -20,7 +20,7 @@ struct Chavetero {
 };
 
 struct Apoyo {
-  float distancia = 0;  // abscisa; -1 marca una posición rechazada por repetida
+  float distancia = 0;  // abscisa; DISTANCIA_RECHAZADA (-1) si se rechazó por repetida
   uint8_t fijo = 0;     // 1 fijo, 0 móvil, 2 sin indicar
 };
 
@@ -41,9 +41,11 @@ struct ElementoTransmision {
   float coefPolea = 0;
 };
 
-inline constexpr uint8_t PLANO_XZ = 0;
-inline constexpr uint8_t PLANO_XY = 1;
-inline constexpr uint8_t PLANO_TOTAL = 3;
+// Plano de las vistas y del cálculo (código propio del programa).
+enum class Plano : uint8_t { XZ = 0, XY = 1, Total = 3 };
+inline constexpr Plano PLANO_XZ = Plano::XZ;
+inline constexpr Plano PLANO_XY = Plano::XY;
+inline constexpr Plano PLANO_TOTAL = Plano::Total;
 
 struct DatosEje {
   std::vector<Seccion> seccionesExt{1};
@@ -56,7 +58,7 @@ struct DatosEje {
   float potencia = 0;       // C.V.
   float revoluciones = 0;   // rpm, con signo
   float momentoTorsor = 0;  // Kg·mm
-  uint8_t planoActual = PLANO_XY;
+  Plano planoActual = PLANO_XY;
 };
 
 // Operaciones de lista: toda lista conserva al menos la entrada 0.

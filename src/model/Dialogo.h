@@ -9,6 +9,9 @@ enum class IconoDialogo { Advertencia, Pregunta, Informacion };
 
 // Título de los avisos de datos incorrectos, común a todos los editores.
 inline constexpr const char* TITULO_AVISO_CUIDADO = "¡Cuidado!";
+// Nota de los editores cuando no se añade otra entrada.
+inline constexpr const char* NOTA_PULSE_SIGUIENTE =
+    "Si los datos son correctos, pulse 'Siguiente' para continuar";
 
 class Dialogo {
  public:

@@ -71,7 +71,7 @@ ResultadoPosicionApoyo ComprobarPosicionApoyo(DatosEje& datos, int k, bool campo
     }
   }
   if (repetido) {
-    En(datos, k).distancia = -1;
+    En(datos, k).distancia = DISTANCIA_RECHAZADA;
     r.aceptada = false;
     r.vaciarCampo = true;
     estado.ordenValido = false;
@@ -178,7 +178,7 @@ DatosEje ApoyosParaDibujar(const DatosEje& datos, const EstadoApoyos& estado) {
   if (copia.apoyos.empty()) {
     // La lista conserva una entrada, que no se dibuja.
     Apoyo nada;
-    nada.distancia = -1;
+    nada.distancia = DISTANCIA_RECHAZADA;
     nada.fijo = APOYO_SIN_TIPO;
     copia.apoyos.push_back(nada);
   }

@@ -11,6 +11,9 @@
 namespace ejes {
 
 // Mensajes de la pantalla de apoyos.
+// Distancia que marca una posición rechazada por repetida (no es una abscisa del eje).
+inline constexpr float DISTANCIA_RECHAZADA = -1;
+
 inline constexpr const char* AVISO_APOYO_SIN_DISTANCIA =
     "Debe indicar a qué distancia respecto al inicio del eje quiere situar este apoyo";
 inline constexpr const char* AVISO_APOYO_FUERA_DEL_EJE =
@@ -28,8 +31,7 @@ inline constexpr const char* PREGUNTA_SEGUNDO_FIJO =
     "quiere que éste también lo sea?";
 inline constexpr const char* AVISO_APOYO_SIN_TIPO = "Debe indicar si el apoyo es móvil o fijo";
 inline constexpr const char* PREGUNTA_OTRO_APOYO = "¿Desea colocar otro apoyo?";
-inline constexpr const char* NOTA_APOYOS_SIGUIENTE =
-    "Si los datos son correctos, pulse 'Siguiente' para continuar";
+inline constexpr const char* NOTA_APOYOS_SIGUIENTE = NOTA_PULSE_SIGUIENTE;
 inline constexpr const char* AVISO_EJE_SIN_APOYOS =
     "El eje debe tener algún apoyo. Confirme la distancia correcta así como el tipo para "
     "colocar un apoyo";

@@ -85,11 +85,51 @@ float LongitudSeccion(const std::vector<Seccion>& s, int i) {
 
 // ---- Exterior ----
 
+EnviarSeccion LeerCamposSeccion(const std::string& textoDiametro, const std::string& textoLongitud) {
+  auto leer = [](const std::string& t) -> std::optional<double> {
+    if (t.empty()) return std::nullopt;
+    return LeerNumero(t);
+  };
+  return {leer(textoDiametro), leer(textoLongitud)};
+}
+
+std::string EnviarExterior(DatosEje& datos, int k, const EnviarSeccion& orden) {
+  if (!orden.diametro) return MSG_INDIQUE_DIAMETRO_EXT;
+  if (!orden.longitud) return MSG_INDIQUE_LONGITUD_EXT;
+  return AplicarSeccionExterior(datos, k, *orden.diametro, *orden.longitud);
+}
+
 std::string EnviarExterior(DatosEje& datos, int k, const std::string& textoDiametro,
                            const std::string& textoLongitud) {
-  if (textoDiametro.empty()) return MSG_INDIQUE_DIAMETRO_EXT;
-  if (textoLongitud.empty()) return MSG_INDIQUE_LONGITUD_EXT;
-  return AplicarSeccionExterior(datos, k, LeerNumero(textoDiametro), LeerNumero(textoLongitud));
+  return EnviarExterior(datos, k, LeerCamposSeccion(textoDiametro, textoLongitud));
+}
+
+std::string EnviarExterior(DatosEje& datos, EstadoSecciones& estado, int k,
+                           const EnviarSeccion& orden) {
+  std::string aviso = EnviarExterior(datos, k, orden);
+  if (!aviso.empty()) return aviso;
+  estado.hayExterior = true;
+  estado.interiorConfirmado = true;
+  if (k == estado.exteriorSinEnviar) estado.exteriorSinEnviar = -1;
+  return aviso;
+}
+
+bool InsertarCopiaExterior(DatosEje& datos, EstadoSecciones& estado, int k, double longitud) {
+  if (!InsertarCopiaExterior(datos, k, longitud)) return false;
+  estado.exteriorSinEnviar = k + 1;
+  return true;
+}
+
+int EliminarSeccionExterior(DatosEje& datos, EstadoSecciones& estado, int k) {
+  const int antes = Cantidad(datos.seccionesExt);
+  const int nueva = EliminarSeccionExterior(datos, k);
+  if (Cantidad(datos.seccionesExt) < antes && estado.exteriorSinEnviar >= 0) {
+    if (k == estado.exteriorSinEnviar)
+      estado.exteriorSinEnviar = -1;
+    else if (k < estado.exteriorSinEnviar)
+      --estado.exteriorSinEnviar;
+  }
+  return nueva;
 }
 
 std::string AplicarSeccionExterior(DatosEje& datos, int k, double diametro, double longitud) {
@@ -126,18 +166,35 @@ int EliminarSeccionExterior(DatosEje& datos, int k) {
 
 // ---- Interior ----
 
-ResultadoInterior EnviarInterior(DatosEje& datos, int k, const std::string& textoDiametro,
-                                 const std::string& textoLongitud) {
+ResultadoInterior EnviarInterior(DatosEje& datos, int k, const EnviarSeccion& orden) {
   ResultadoInterior r;
-  if (textoDiametro.empty()) {
+  if (!orden.diametro) {
     r.avisos.push_back(MSG_INDIQUE_DIAMETRO_INT);
     return r;
   }
-  if (textoLongitud.empty()) {
+  if (!orden.longitud) {
     r.avisos.push_back(MSG_INDIQUE_LONGITUD_INT);
     return r;
   }
-  return AplicarSeccionInterior(datos, k, LeerNumero(textoDiametro), LeerNumero(textoLongitud));
+  return AplicarSeccionInterior(datos, k, *orden.diametro, *orden.longitud);
+}
+
+ResultadoInterior EnviarInterior(DatosEje& datos, int k, const std::string& textoDiametro,
+                                 const std::string& textoLongitud) {
+  return EnviarInterior(datos, k, LeerCamposSeccion(textoDiametro, textoLongitud));
+}
+
+ResultadoInterior EnviarInterior(DatosEje& datos, EstadoSecciones& estado, int k,
+                                 const EnviarSeccion& orden) {
+  ResultadoInterior r = EnviarInterior(datos, k, orden);
+  if (r.guardado) estado.interiorConfirmado = r.confirmado;
+  return r;
+}
+
+bool InsertarCopiaInterior(DatosEje& datos, EstadoSecciones& estado, int k, double longitud) {
+  if (!InsertarCopiaInterior(datos, k, longitud)) return false;
+  estado.interiorConfirmado = false;
+  return true;
 }
 
 ResultadoInterior AplicarSeccionInterior(DatosEje& datos, int k, double diametro,
@@ -196,11 +253,12 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
   const float D = in[static_cast<size_t>(k)].diametro;
   const float e = in[static_cast<size_t>(k)].fin;
   auto finExt = [&](int m) { return ext[static_cast<size_t>(m)].fin; };
-  // Primera sección desde 'desde' cuyo fin alcanza x (-1 si ninguna).
+  // Primera sección desde 'desde' cuyo fin alcanza x. Un x más allá del eje (un fin que el
+  // redondeo deja por encima de L) cae en la última: el hueco la solapa igual.
   auto primera = [&](int desde, float x) {
     for (int m = desde; m <= ultimo; ++m)
       if (finExt(m) >= x) return m;
-    return -1;
+    return ultimo;
   };
   // Falla si algún diámetro exterior del tramo es menor o igual que D. El tramo se limita
   // a la lista: un tramo que empezaría antes de la primera sección empieza en ella.
@@ -211,9 +269,9 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
       if (ext[static_cast<size_t>(m)].diametro <= D) return true;
     return false;
   };
+  if (ultimo < 0) return 0;
   if (k == 0) {
     const int i = primera(0, e);
-    if (i < 0) return 0;
     if (e < finExt(i)) {
       if (i == 0) return falla(0, 0) ? 1 : 0;
       return falla(0, i) ? 2 : 0;
@@ -224,10 +282,9 @@ int ComprobacionDiametroInterior(const DatosEje& datos, int k) {
     return falla(0, i + 1) ? 6 : 0;
   }
   const float s = in[static_cast<size_t>(k - 1)].fin;
+  if (!(s < finExt(ultimo))) return 0;  // empieza donde acaba el eje: no solapa nada
   const int i = primera(0, s);
-  if (i < 0) return 0;
   const int j = primera(i, e);
-  if (j < 0) return 0;
   const bool enCambioInicio = s == finExt(i);
   const bool enCambioFin = e == finExt(j);
   if (enCambioInicio) {
@@ -288,6 +345,10 @@ int EliminarSeccionInterior(DatosEje& datos, int k) {
 }
 
 // ---- "Siguiente" ----
+
+PasoSiguiente DecidirSiguiente(const DatosEje& datos, const EstadoSecciones& estado) {
+  return DecidirSiguiente(datos, estado.hayExterior, estado.interiorConfirmado);
+}
 
 PasoSiguiente DecidirSiguiente(const DatosEje& datos, bool hayExterior, bool interiorConfirmado) {
   if (!hayExterior) return PasoSiguiente::SinExterior;

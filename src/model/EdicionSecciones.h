@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes {
 
@@ -30,22 +31,41 @@ inline constexpr const char* MSG_DIAMETRO_INT_MAYOR =
 inline constexpr const char* MSG_VALOR_NO_VALIDO =
     "El valor indicado no es válido: debe ser un número positivo";
 inline constexpr const char* MSG_OTRA_SECCION = "¿Desea añadir otra sección?";
-inline constexpr const char* MSG_PULSE_SIGUIENTE =
-    "Si los datos son correctos, pulse 'Siguiente' para continuar";
+inline constexpr const char* MSG_PULSE_SIGUIENTE = NOTA_PULSE_SIGUIENTE;
 inline constexpr const char* MSG_FALTA_SECCION =
     "Antes de continuar debe dibujar al menos una sección";
 inline constexpr const char* MSG_CONFIRME_INTERIOR =
     "Confirme los datos para la última sección interior pulsando el botón 'Enviar'";
+inline constexpr const char* MSG_COPIA_SIN_ENVIAR =
+    "La última sección añadida no se ha enviado. ¿Desea eliminarla antes de continuar?";
+
+// Orden "Enviar" de una sección o de un hueco: los números de sus dos campos como los lee
+// el campo; un campo vacío no tiene número.
+struct EnviarSeccion {
+  std::optional<double> diametro, longitud;
+};
+EnviarSeccion LeerCamposSeccion(const std::string& textoDiametro, const std::string& textoLongitud);
+
+// Estado del editor de secciones.
+struct EstadoSecciones {
+  bool hayExterior = false;         // se ha enviado alguna sección exterior
+  bool interiorConfirmado = false;  // el último hueco pasó sus comprobaciones
+  int exteriorSinEnviar = -1;       // copia exterior insertada tras "Sí" y aún sin enviar
+};
 
 // Longitud de la sección i: su fin menos el fin de la anterior (para i = 0, su fin).
 float LongitudSeccion(const std::vector<Seccion>& secciones, int i);
 
 // ---- Exterior ----
 
-// "Enviar" exterior con los textos de los campos: comprueba en orden (campo vacío, valor
-// cero) y guarda la sección k reajustando los fines. Devuelve el aviso o "" si se guardó.
+// "Enviar" exterior: comprueba en orden (campo vacío, valor cero) y guarda la sección k
+// reajustando los fines. Devuelve el aviso o "" si se guardó.
+std::string EnviarExterior(DatosEje& datos, int k, const EnviarSeccion& orden);
 std::string EnviarExterior(DatosEje& datos, int k, const std::string& textoDiametro,
                            const std::string& textoLongitud);
+// Lo mismo con el estado del editor al día.
+std::string EnviarExterior(DatosEje& datos, EstadoSecciones& estado, int k,
+                           const EnviarSeccion& orden);
 
 // Lo mismo con valores ya leídos (sin la comprobación de campo vacío). El modelo no cambia
 // si hay aviso.
@@ -54,9 +74,11 @@ std::string AplicarSeccionExterior(DatosEje& datos, int k, double diametro, doub
 // "Sí" a añadir otra sección exterior: crece la lista e inserta en k + 1 una copia de la
 // sección k; las siguientes se desplazan la longitud dada. Devuelve false si no cabe.
 bool InsertarCopiaExterior(DatosEje& datos, int k, double longitud);
+bool InsertarCopiaExterior(DatosEje& datos, EstadoSecciones& estado, int k, double longitud);
 
 // "Eliminar" exterior: con una sola sección no quita nada. Devuelve la selección nueva.
 int EliminarSeccionExterior(DatosEje& datos, int k);
+int EliminarSeccionExterior(DatosEje& datos, EstadoSecciones& estado, int k);
 
 // ---- Interior ----
 
@@ -69,10 +91,14 @@ struct ResultadoInterior {
   int recortado = -1;  // último hueco que queda tras la regla de longitud (-1: sin cambio)
 };
 
-// "Enviar" interior con los textos de los campos, en el orden de la pantalla: campos vacíos,
-// longitud cero, límite de longitud, reajuste, comprobaciones de diámetro y regla de longitud.
+// "Enviar" interior, en el orden de la pantalla: campos vacíos, longitud cero, límite de
+// longitud, reajuste, comprobaciones de diámetro y regla de longitud.
+ResultadoInterior EnviarInterior(DatosEje& datos, int k, const EnviarSeccion& orden);
 ResultadoInterior EnviarInterior(DatosEje& datos, int k, const std::string& textoDiametro,
                                  const std::string& textoLongitud);
+// Lo mismo con el estado del editor al día.
+ResultadoInterior EnviarInterior(DatosEje& datos, EstadoSecciones& estado, int k,
+                                 const EnviarSeccion& orden);
 
 // Lo mismo con valores ya leídos.
 ResultadoInterior AplicarSeccionInterior(DatosEje& datos, int k, double diametro,
@@ -91,6 +117,8 @@ int AplicarReglaLongitudInterior(DatosEje& datos);
 // "Sí" a añadir otro hueco: crece la lista e inserta en k + 1 una copia del hueco k; la
 // longitud se limita para no pasar de L. Devuelve false si ya no cabe ninguno.
 bool InsertarCopiaInterior(DatosEje& datos, int k, double longitud);
+// Con el estado: el hueco nuevo queda sin confirmar.
+bool InsertarCopiaInterior(DatosEje& datos, EstadoSecciones& estado, int k, double longitud);
 
 // "Eliminar" interior: con un solo hueco pone su fin a 0. Devuelve la selección nueva.
 int EliminarSeccionInterior(DatosEje& datos, int k);
@@ -99,5 +127,6 @@ int EliminarSeccionInterior(DatosEje& datos, int k);
 
 enum class PasoSiguiente { SinExterior, SinConfirmar, Nada, Redondeos, Chaveteros };
 PasoSiguiente DecidirSiguiente(const DatosEje& datos, bool hayExterior, bool interiorConfirmado);
+PasoSiguiente DecidirSiguiente(const DatosEje& datos, const EstadoSecciones& estado);
 
 }  // namespace ejes

@@ -20,7 +20,7 @@ void Considerar(MaximoDiagrama& m, double valor, double x) {
 
 // Valor de un plano o resultante de los dos, en el índice i.
 double Valor(const std::vector<float>& xy, const std::vector<float>& xz, size_t i,
-             uint8_t plano) {
+             Plano plano) {
   if (plano == PLANO_XY) return En(xy, i);
   if (plano == PLANO_XZ) return En(xz, i);
   const double a = En(xy, i), b = En(xz, i);
@@ -37,7 +37,7 @@ struct Salto {
 
 }  // namespace
 
-MaximoDiagrama MaximoFlector(const ResultadosEstaticos& r, uint8_t plano) {
+MaximoDiagrama MaximoFlector(const ResultadosEstaticos& r, Plano plano) {
   MaximoDiagrama m;
   if (!ConDiagramas(r)) return m;
   for (size_t p = 0; p < r.xPuntos.size(); ++p) {
@@ -47,7 +47,7 @@ MaximoDiagrama MaximoFlector(const ResultadosEstaticos& r, uint8_t plano) {
   return m;
 }
 
-MaximoDiagrama MaximoCortante(const ResultadosEstaticos& r, uint8_t plano) {
+MaximoDiagrama MaximoCortante(const ResultadosEstaticos& r, Plano plano) {
   MaximoDiagrama m;
   if (!ConDiagramas(r)) return m;
   for (size_t p = 0; p < r.xPuntos.size(); ++p)
@@ -56,7 +56,7 @@ MaximoDiagrama MaximoCortante(const ResultadosEstaticos& r, uint8_t plano) {
 }
 
 MaximoDiagrama MaximoReaccion(const DatosEje& datos, const ResultadosEstaticos& r,
-                              uint8_t plano) {
+                              Plano plano) {
   MaximoDiagrama m;
   for (size_t j = 0; j < datos.apoyos.size(); ++j)
     Considerar(m, Valor(r.reaccionesXY, r.reaccionesXZ, j, plano), datos.apoyos[j].distancia);

@@ -20,11 +20,11 @@ struct MaximoDiagrama {
 };
 
 // plano: PLANO_XY, PLANO_XZ o PLANO_TOTAL (resultante de los dos).
-MaximoDiagrama MaximoFlector(const ResultadosEstaticos& r, uint8_t plano);
-MaximoDiagrama MaximoCortante(const ResultadosEstaticos& r, uint8_t plano);
+MaximoDiagrama MaximoFlector(const ResultadosEstaticos& r, Plano plano);
+MaximoDiagrama MaximoCortante(const ResultadosEstaticos& r, Plano plano);
 // Reacción de mayor valor absoluto; x es la abscisa del apoyo.
 MaximoDiagrama MaximoReaccion(const DatosEje& datos, const ResultadosEstaticos& r,
-                              uint8_t plano);
+                              Plano plano);
 
 // Esfuerzo axil N constante entre dos abscisas, tomado por un apoyo fijo.
 struct TramoAxil {

@@ -56,7 +56,7 @@ class frm11Resultados : public Pantalla {
 
   ResultadoExacto exacto_;
   OpcionExacta opcionExacta_ = OpcionExacta::Deformada;
-  uint8_t planoExacto_ = PLANO_TOTAL;
+  Plano planoExacto_ = PLANO_TOTAL;
   PanelExacto* fraExacto_ = nullptr;
   QRadioButton* optDeformada_ = nullptr;
   QRadioButton* optExacto_ = nullptr;

@@ -79,8 +79,7 @@ frm3Medidas::frm3Medidas(Aplicacion& a)
   Colocar(cmdSiguiente, 11025, 6720, 1695, 495);
 
   // Carga: lista de una sección vacía en cada parte; los huecos esperan al exterior.
-  hayExterior = false;
-  interiorConfirmado = false;
+  estado_ = EstadoSecciones{};
   Reiniciar(datos.seccionesExt);
   Reiniciar(datos.seccionesInt);
   cboExt->setCurrentIndex(0);
@@ -120,21 +119,20 @@ void frm3Medidas::AjustarListaInterior(int ultimo) {
 
 void frm3Medidas::EnviarExt() {
   const int k = cboExt->currentIndex();
-  const std::string aviso =
-      ejes::EnviarExterior(datos, k, txtDiamExt->text().toStdString(), txtLongExt->text().toStdString());
+  const std::string aviso = ejes::EnviarExterior(
+      datos, estado_, k,
+      LeerCamposSeccion(txtDiamExt->text().toStdString(), txtLongExt->text().toStdString()));
   if (!aviso.empty()) {
     avisos.Cuidado(Q(aviso));
     return;
   }
   Redibujar();
   FraInteriores->setEnabled(true);
-  hayExterior = true;
-  interiorConfirmado = true;
   if (!avisos.Preguntar(Q(MSG_OTRA_SECCION))) {
     avisos.Nota(Q(MSG_PULSE_SIGUIENTE));
     return;
   }
-  if (!InsertarCopiaExterior(datos, k, txtLongExt->Valor())) return;
+  if (!InsertarCopiaExterior(datos, estado_, k, txtLongExt->Valor())) return;
   Numerar(cboExt, Cantidad(datos.seccionesExt));
   cboExt->setCurrentIndex(k + 1);
   txtDiamExt->clear();
@@ -145,7 +143,7 @@ void frm3Medidas::EnviarExt() {
 void frm3Medidas::EliminarExt() {
   const int k = cboExt->currentIndex();
   if (Cantidad(datos.seccionesExt) > 1) {
-    const int nueva = EliminarSeccionExterior(datos, k);
+    const int nueva = EliminarSeccionExterior(datos, estado_, k);
     if (nueva != k) cboExt->setCurrentIndex(nueva);
     Numerar(cboExt, Cantidad(datos.seccionesExt));
     Mostrar(datos.seccionesExt, nueva, txtDiamExt, txtLongExt);
@@ -155,22 +153,21 @@ void frm3Medidas::EliminarExt() {
 
 void frm3Medidas::EnviarInt() {
   const int k = cboInt->currentIndex();
-  const ResultadoInterior r = ejes::EnviarInterior(datos, k, txtDiamInt->text().toStdString(),
-                                                   txtLongInt->text().toStdString());
+  const ResultadoInterior r = ejes::EnviarInterior(
+      datos, estado_, k,
+      LeerCamposSeccion(txtDiamInt->text().toStdString(), txtLongInt->text().toStdString()));
   if (r.textoLongitud) txtLongInt->setText(Q(*r.textoLongitud));
   for (const std::string& aviso : r.avisos) avisos.Cuidado(Q(aviso));
   if (!r.guardado) return;
-  interiorConfirmado = r.confirmado;
   if (r.recortado >= 0) AjustarListaInterior(r.recortado);
   if (!r.confirmado) return;
   Redibujar();
   if (!r.preguntarOtra || !avisos.Preguntar(Q(MSG_OTRA_SECCION))) return;
-  if (!InsertarCopiaInterior(datos, k, txtLongInt->Valor())) return;
+  if (!InsertarCopiaInterior(datos, estado_, k, txtLongInt->Valor())) return;
   Numerar(cboInt, Cantidad(datos.seccionesInt));
   cboInt->setCurrentIndex(k + 1);
   txtDiamInt->clear();
   txtLongInt->clear();
-  interiorConfirmado = false;
   txtDiamInt->setFocus();
 }
 
@@ -190,7 +187,19 @@ void frm3Medidas::EliminarInt() {
 }
 
 void frm3Medidas::Siguiente() {
-  switch (DecidirSiguiente(datos, hayExterior, interiorConfirmado)) {
+  // Una copia añadida tras "Sí" y nunca enviada alargaría el eje sin que se vea: se
+  // pregunta si se quita; con "No" se sigue con ella y no se vuelve a preguntar.
+  if (estado_.exteriorSinEnviar >= 0) {
+    if (avisos.Preguntar(Q(MSG_COPIA_SIN_ENVIAR))) {
+      const int nueva = EliminarSeccionExterior(datos, estado_, estado_.exteriorSinEnviar);
+      Numerar(cboExt, Cantidad(datos.seccionesExt));
+      cboExt->setCurrentIndex(nueva);
+      Mostrar(datos.seccionesExt, nueva, txtDiamExt, txtLongExt);
+      Redibujar();
+    }
+    estado_.exteriorSinEnviar = -1;
+  }
+  switch (DecidirSiguiente(datos, estado_)) {
     case PasoSiguiente::SinExterior:
       avisos.Cuidado(Q(MSG_FALTA_SECCION));
       return;

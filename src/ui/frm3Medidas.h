@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "model/EdicionSecciones.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
 #include "ui/Pantalla.h"
@@ -16,8 +17,9 @@ class frm3Medidas : public Pantalla {
  public:
   explicit frm3Medidas(Aplicacion& app);
 
-  bool HayExterior() const { return hayExterior; }
-  bool InteriorConfirmado() const { return interiorConfirmado; }
+  const EstadoSecciones& Estado() const { return estado_; }
+  bool HayExterior() const { return estado_.hayExterior; }
+  bool InteriorConfirmado() const { return estado_.interiorConfirmado; }
 
  private:
   // Controles de un marco (exteriores o interiores).
@@ -52,8 +54,7 @@ class frm3Medidas : public Pantalla {
   LienzoQt* pctDibujo;
   QPushButton *cmdAtras, *cmdSiguiente;
 
-  bool hayExterior = false;
-  bool interiorConfirmado = false;
+  EstadoSecciones estado_;
 };
 
 }  // namespace ejes

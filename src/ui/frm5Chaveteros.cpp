@@ -157,13 +157,13 @@ void frm5Chaveteros::Enviar() {
   DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
   cmdEliminarCha_->setEnabled(true);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
-  if (avisos.Preguntar(QStringLiteral("¿Desea añadir otro chavetero?"))) {
+  if (avisos.Preguntar(Q(PREGUNTA_OTRO_CHAVETERO))) {
     AnadirChavetero(datos, estado_);
     cboCha_->addItem(QString::number(Cantidad(datos.chaveteros)));
     cboCha_->setCurrentIndex(cboCha_->count() - 1);
     VaciarCampos();
   } else {
-    avisos.Nota(QStringLiteral("Si los datos son correctos, pulse 'Siguiente' para continuar"));
+    avisos.Nota(Q(NOTA_PULSE_SIGUIENTE));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "analysis/Calculo.h"
 #include "analysis/Fuerzas.h"
 #include "draw/LienzoRotulado.h"
 #include "draw/VistaFuerzas.h"
@@ -23,12 +24,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 const QString TEXTO_PLANO_XY = QStringLiteral("Plano  XY");
 const QString TEXTO_PLANO_XZ = QStringLiteral("Plano  XZ");
-
-const QString AVISO_POLEA = QStringLiteral(
-    "Cuando una transmisión se realiza por medio de poleas, la fuerza transmitida al eje es "
-    "un múltiplo de la tensión de la cuerda. En la casilla inferior deberá indicar, por "
-    "tanto, el coeficiente por el que se multiplicará a dicha tensión, que normalmente se "
-    "encuentra entre 2 y 4.");
 
 // Índices de LblUnidad.
 enum Unidad { U_DIST = 0, U_REV = 1, U_POT = 2, U_RAD = 3, U_ALF = 4, U_BET = 5, U_TIT = 6, U_ZET = 7 };
@@ -270,7 +265,7 @@ void frm8Cargas::PoleaElegida() {
     o->setEnabled(false);
   }
   for (QWidget* w : {frmSentido_, frmElemento_}) w->setEnabled(false);
-  if (!estado_.poleaAvisada) avisos.Aviso(AVISO_POLEA, QStringLiteral("Recuerde"), Icono::Informacion);
+  if (!estado_.poleaAvisada) avisos.Aviso(Q(AVISO_POLEA), Q(TITULO_AVISO_POLEA), Icono::Informacion);
 }
 
 // --- Elemento mostrado ----------------------------------------------------------------
@@ -366,7 +361,7 @@ void frm8Cargas::Enviar() {
 
   Redibujar();
   if (PreguntarOtraCarga(datos, i) &&
-      avisos.Preguntar(QStringLiteral("¿Desea colocar otra carga?"))) {
+      avisos.Preguntar(Q(PREGUNTA_OTRA_CARGA))) {
     const int n = Cantidad(datos.elementos) + 1;
     Redimensionar(datos.elementos, n);
     cboCargas_->addItem(QString::number(n));
@@ -380,7 +375,7 @@ void frm8Cargas::Enviar() {
     txtRev_->setEnabled(false);
     txtDist_->setFocus();
   } else {
-    avisos.Nota(QStringLiteral("Si los datos son correctos, pulse 'Siguiente' para continuar"));
+    avisos.Nota(Q(NOTA_PULSE_SIGUIENTE));
   }
 }
 
@@ -489,7 +484,9 @@ void frm8Cargas::showEvent(QShowEvent* e) {
 // --- Navegación -------------------------------------------------------------------------
 
 void frm8Cargas::Siguiente() {
-  const std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
+  std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
+  // Sin rigidez calculable los resultados serían todos cero: no se pasa a verlos.
+  if (m.empty()) m = ComprobarRigidez(datos);
   if (!m.empty()) {
     avisos.Cuidado(Q(m));
     return;

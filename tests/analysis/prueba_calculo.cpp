@@ -39,7 +39,7 @@ TEST(CalculoEstatico, FirmaFaSinTocarElModelo) {
 TEST(CalculoEstatico, MomentosDeApoyoDeCadaPlano) {
   const DatosEje d = EjeTresApoyos();
   const ResultadosEstaticos r = CalcularEstatico(d);
-  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+  for (Plano plano : {PLANO_XY, PLANO_XZ}) {
     // El plano resuelto por separado da los mismos momentos, reacciones y diagramas.
     ResultadosEstaticos solo = r;
     CalcularFlectores(d, solo, plano);

@@ -19,7 +19,7 @@ const double E_KG = ModuloKgMm2(210);
 const double EI40 = E_KG * PI * std::pow(40.0, 4) / 64;
 
 // Punto del diagrama de un elemento o un apoyo.
-size_t Punto(const ResultadoExacto& x, uint8_t tipo, int indice) {
+size_t Punto(const ResultadoExacto& x, TipoPunto tipo, int indice) {
   for (size_t p = 0; p < x.xPuntos.size(); ++p)
     if (x.tipoPuntos[p] == tipo && x.indicePuntos[p] == indice) return p;
   ADD_FAILURE() << "no hay punto";

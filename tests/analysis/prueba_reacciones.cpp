@@ -11,7 +11,7 @@ using namespace ejes::prueba;
 namespace {
 
 struct Punto {
-  uint8_t tipo;
+  TipoPunto tipo;
   int indice;
   float x, izq, der, cortante;
 };
@@ -30,8 +30,8 @@ void ComprobarPuntos(const ResultadosEstaticos& r, const std::vector<Punto>& esp
   }
 }
 
-constexpr uint8_t A = PUNTO_APOYO;
-constexpr uint8_t E = PUNTO_ELEMENTO;
+constexpr TipoPunto A = PUNTO_APOYO;
+constexpr TipoPunto E = PUNTO_ELEMENTO;
 
 }  // namespace
 

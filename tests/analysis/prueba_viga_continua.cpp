@@ -224,3 +224,25 @@ TEST(Resultados, DatosIncompletosNoFallanNiDanNaN) {
     EXPECT_TRUE(std::isfinite(MaximoCortantes(r, PLANO_XZ)));
   }
 }
+
+TEST(VigaContinua, MilApoyosDanValoresFinitosYEquilibrio) {
+  // Mil apoyos cada 10 mm con una carga de -10 Kg en medio de cada tramo: la eliminación
+  // sin normalizar se desbordaría hacia los quinientos apoyos.
+  std::vector<float> apoyos;
+  std::vector<Carga> c;
+  for (int j = 0; j < 1000; ++j) apoyos.push_back(10.0f * static_cast<float>(j));
+  for (int j = 0; j + 1 < 1000; ++j) c.push_back({10.0f * static_cast<float>(j) + 5, -10});
+  const DatosEje d = Eje(apoyos, c);
+  const auto r = Resolver(d, c);
+  double suma = 0;
+  for (float v : r.reaccionesXY) {
+    ASSERT_TRUE(std::isfinite(v));
+    suma += v;
+  }
+  EXPECT_NEAR(suma, 9990, 1e-2);
+  for (double m : r.momentosApoyo) ASSERT_TRUE(std::isfinite(m));
+  // Lejos de los extremos, cada apoyo interior toma la carga de medio tramo a cada lado.
+  EXPECT_NEAR(r.reaccionesXY[500], 10, 1e-3);
+  // Como en un empotramiento perfecto con la carga en el centro: -P L / 8.
+  EXPECT_NEAR(r.momentosApoyo[500], -10.0 * 10 / 8, 1e-6);
+}

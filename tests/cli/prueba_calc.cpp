@@ -143,12 +143,11 @@ TEST(Calculadora, RechazaLoQueRechazaLaPantalla) {
   casos.push_back({"falta un radio",
                    con([](json& j) { j["seccionesExt"].push_back({{"diametro", 30}, {"longitud", 50}}); }),
                    "Debe indicar los radios de redondeo de todas las secciones"});
-  casos.push_back({"radio mayor que el escalón", con([](json& j) {
+  casos.push_back({"radio cero", con([](json& j) {
                      j["seccionesExt"].push_back({{"diametro", 30}, {"longitud", 50}});
-                     j["radiosExt"] = {6};
+                     j["radiosExt"] = {0};
                    }),
-                   "El radio de rendondeo no puede ser mayor que la diferencia de los radios de "
-                   "ambas secciones"});
+                   "El radio de redondeo debe ser mayor que cero"});
   casos.push_back({"chavetero más ancho que largo", con([](json& j) {
                      j["chaveteros"] = {{{"x", 20}, {"l", 10}, {"b", 12}, {"t", 5}, {"r1", 0.3}}};
                    }),
@@ -164,6 +163,12 @@ TEST(Calculadora, RechazaLoQueRechazaLaPantalla) {
                    "En esa posición ya ha colocado un apoyo. Si desea cambiarlo, elimínelo primero"});
   casos.push_back({"sin elementos", con([](json& j) { j["elementos"] = json::array(); }),
                    "El eje debe tener al menos un elemento de transmisión"});
+  casos.push_back({"rigidez diminuta con tres apoyos", con([](json& j) {
+                     j["seccionesExt"][0]["diametro"] = 1e-12;
+                     j["apoyos"].push_back({{"distancia", 300}, {"tipo", "movil"}});
+                   }),
+                   "Con estas medidas no se puede calcular la rigidez del eje entre sus apoyos; "
+                   "revise los diámetros de las secciones y las posiciones de los apoyos"});
   casos.push_back({"potencia cero", con([](json& j) { j["potencia"] = 0; }),
                    "La potencia transmitida no puede ser cero"});
   casos.push_back({"sin revoluciones", con([](json& j) { j.erase("revoluciones"); }),
@@ -217,6 +222,35 @@ TEST(Calculadora, HuecosYRadiosInteriores) {
   EXPECT_NEAR(r["inerciaTramo"][0].get<double>(), pi / 64 * (de2 * de2 - di2 * di2), 0.05);
 }
 
+TEST(Calculadora, AvisosDeRadioQueLaPantallaDejaPasarSonNotas) {
+  const std::string escalon =
+      "Aviso: El radio de rendondeo no puede ser mayor que la diferencia de los radios de ambas "
+      "secciones\n";
+  const std::string longitud =
+      "Aviso: El radio de rendondeo no puede ser mayor que la longitud de la sección\n";
+  struct Caso {
+    const char* nombre;
+    double primeraLongitud, segundoDiametro, segundaLongitud, radio;
+    std::string notas;
+  } casos[] = {
+      {"dos secciones del mismo diámetro", 150, 40, 150, 1, escalon},
+      {"radio mayor que el escalón", 150, 30, 150, 6, escalon},
+      {"radio mayor que la sección siguiente", 296, 60, 4, 5, longitud},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    json j = Base();
+    j["seccionesExt"] = {{{"diametro", 40}, {"longitud", c.primeraLongitud}},
+                         {{"diametro", c.segundoDiametro}, {"longitud", c.segundaLongitud}}};
+    j["radiosExt"] = {c.radio};
+    const Ejecucion e = Ejecutar(j.dump());
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.errores, c.notas);  // cada aviso, una vez
+    ASSERT_FALSE(e.salida.empty());
+    EXPECT_EQ(json::parse(e.salida)["XY"]["reacciones"].size(), 2u);
+  }
+}
+
 TEST(Calculadora, ElementoSobreElUltimoApoyo) {
   // La fuerza y la reacción cuentan las dos: el cortante se cierra a cero.
   json j = Base();
@@ -240,7 +274,22 @@ TEST(Calculadora, ElementoSobreElUltimoApoyo) {
   EXPECT_NE(otro.errores.find("no se pueden colocar más elementos"), std::string::npos);
 }
 
+TEST(Calculadora, SalidaQueNoSePuedeEscribirSeDice) {
+  const std::string ejemplo = "'" + Ejemplo("dos_apoyos.json") + "'";
+  for (const char* redireccion : {" >/dev/full", " >&-"}) {
+    SCOPED_TRACE(redireccion);
+    const std::string err = Temporal("errores_salida");
+    const std::string orden =
+        std::string("'") + EJES_CALC + "' " + ejemplo + redireccion + " 2>'" + err + "'";
+    const int s = std::system(orden.c_str());
+    ASSERT_TRUE(s != -1 && WIFEXITED(s));
+    EXPECT_EQ(WEXITSTATUS(s), 2);
+    EXPECT_EQ(Leer(err), "No se han podido escribir los resultados en la salida estándar\n");
+  }
+}
+
 TEST(Calculadora, EntradaMalFormada) {
+  const std::string honda = std::string(1000000, '[') + std::string(1000000, ']');
   std::string muchas = R"({"seccionesExt": [)";
   for (int i = 0; i < 1001; ++i) muchas += std::string(i ? "," : "") + R"({"diametro":1,"longitud":1})";
   muchas += R"(], "apoyos": [], "elementos": []})";
@@ -270,6 +319,9 @@ TEST(Calculadora, EntradaMalFormada) {
        "Clave desconocida \"dientes\""},
       {"lista por objeto", R"({"seccionesExt": {"diametro": 40}, "apoyos": [], "elementos": []})",
        "debe ser una lista"},
+      {"anidamiento excesivo", honda, "anida listas u objetos a más de 32 niveles"},
+      {"anidamiento excesivo sin cerrar", "{\"a\": " + std::string(40, '['),
+       "anida listas u objetos a más de 32 niveles"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -100,6 +100,22 @@ TEST(VistaAxiales, UnSoloElementoTomaElDobleDeSuFuerza) {
   EXPECT_TRUE(desde);
 }
 
+TEST(VistaAxiales, UnaEntradaSinEnviarNoTieneSaltoNiRotulo) {
+  DatosEje d = EjePrueba(200, {0, 200}, {{50, 0, 0, 0, 0, 100}}, {1});
+  d.elementos[0].radio = 30;  // enviado, recto, con la fa dada
+  d.elementos[0].helice = 2;
+  LienzoGrabado solo;
+  VistaAxiales(solo, d);
+  d.elementos.push_back(ElementoTransmision{});  // "Sí" a otra carga, sin enviar
+  LienzoGrabado conEntrada;
+  VistaAxiales(conEntrada, d);
+  const auto v = Final(conEntrada);
+  EXPECT_EQ(Cadenas(v), Cadenas(Final(solo)));
+  EXPECT_EQ(Lineas(v).size(), Lineas(Final(solo)).size());
+  EXPECT_TRUE(HayTexto(v, " 100 ", 175, 130));
+  EXPECT_NEAR(EscalaDe(conEntrada).y1, 440, 1e-9);
+}
+
 TEST(VistaAxiales, DosApoyosFijosDosDiagramasYNingunoSoloEjes) {
   const std::vector<CargaPrueba> c{{100, 0, 0, 0, 0, 50}, {200, 0, 0, 0, 0, 0}};
   {

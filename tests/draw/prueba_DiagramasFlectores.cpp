@@ -213,7 +213,7 @@ TEST(VistaFlectores, RotuloMmDentroEnUnEjeLargo) {
   const std::vector<CargaPrueba> c{{500, -100, 0, -100, 0}};
   const DatosEje d = EjePrueba(1000, {0, 1000}, c);
   ResultadosEstaticos r = Resultados(d, c);
-  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+  for (Plano plano : {PLANO_XY, PLANO_XZ}) {
     LienzoGrabado l;
     VistaFlectores(l, d, r, plano);
     const Escala4 e = EscalaDe(l);

@@ -93,7 +93,7 @@ void EsperarRotulo(const LienzoGrabado& l, const std::string& t, double x, doubl
 }
 
 // Sólo las flechas de los elementos, sobre una superficie vacía.
-LienzoGrabado Flechas(DatosEje& d, uint8_t plano) {
+LienzoGrabado Flechas(DatosEje& d, Plano plano) {
   LienzoGrabado l;
   d.planoActual = plano;
   if (plano == PLANO_XY)
@@ -285,7 +285,7 @@ TEST(AnchoCargas, ApoyosDentroDeLaFranja) {
   d.apoyos = {{20, 1}, {200, 0}};
   d.momentoTorsor = 7162;
   d.elementos = {Engranaje(110, 20, 0), Polea(220, 100, 0)};
-  for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+  for (Plano plano : {PLANO_XY, PLANO_XZ}) {
     d.planoActual = plano;
     LienzoGrabado l;
     AnchosDibujo a;
@@ -295,8 +295,8 @@ TEST(AnchoCargas, ApoyosDentroDeLaFranja) {
     const double arriba = l.ScaleTop(), abajo = l.ScaleTop() + l.ScaleHeight();
     for (const Primitiva& p : l.LineasVisibles())
       for (double y : {p.y1, p.y2}) {
-        EXPECT_LE(y, arriba) << "plano " << int{plano};
-        EXPECT_GE(y, abajo) << "plano " << int{plano};
+        EXPECT_LE(y, arriba) << "plano " << static_cast<int>(plano);
+        EXPECT_GE(y, abajo) << "plano " << static_cast<int>(plano);
       }
     for (const Primitiva& c : l.DeTipo(TipoPrimitiva::Circulo)) EXPECT_GE(c.y1 - c.r, abajo);
   }

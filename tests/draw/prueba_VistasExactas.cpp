@@ -167,7 +167,7 @@ TEST(SeleccionExacta, BotonesYTitulos) {
   struct Caso {
     BotonResultados boton;
     OpcionExacta opcion;
-    uint8_t plano;
+    Plano plano;
     const char* titulo;
     bool activos;  // "Total" y planos tras el botón (partiendo de desactivados)
   };
@@ -182,7 +182,7 @@ TEST(SeleccionExacta, BotonesYTitulos) {
       {BotonResultados::Ver, OpcionExacta::Modelo, PLANO_TOTAL, "Modelo Exacto (Kg, Kg·mm)", true},
   };
   for (const Caso& c : casos) {
-    uint8_t actual = 7;
+    Plano actual = static_cast<Plano>(7);
     EstadoResultados e;
     e.totalActivo = e.planosActivos = false;
     EXPECT_EQ(PulsarBotonExacto(c.boton, c.opcion, actual, e), c.plano);

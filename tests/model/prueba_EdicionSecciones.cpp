@@ -251,6 +251,10 @@ TEST(EnviarInterior, ComprobacionesDeDiametro) {
       {&tres, 10, 50, 30, 12}, {&tres, 10, 50, 27, 0},
       {&estrecha, 80, 90, 30, 0},  // la sección Ø25 no cuenta aquí
       {&tres, 80, 90, 25, 12}, {&tres, 80, 90, 24, 0},
+      // Un fin que el redondeo deja por encima de L también se comprueba hasta el final.
+      {&tres, 0, 100.00006f, 25, 5}, {&tres, 0, 100.00006f, 24, 0},
+      {&tres, 10, 100.00006f, 30, 12}, {&tres, 10, 100.00006f, 24, 0},
+      {&una, 50, 100.00006f, 30, 12},
   };
   for (const Caso& c : casos) {
     DatosEje d;

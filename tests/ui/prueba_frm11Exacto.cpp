@@ -83,7 +83,7 @@ TEST_F(Exacto, DeformadaYModeloConSusBotones) {
     const char* opcion;
     const char* boton;
     const char* titulo;
-    uint8_t plano;
+    Plano plano;
     bool panel;
   };
   const Paso pasos[] = {

@@ -31,7 +31,7 @@ struct Resultados : ::testing::Test {
   bool Activo(const char* boton) { return Hallar<QPushButton>(v, boton)->isEnabled(); }
   QImage Dibujo() { return v->Dibujo().Imagen(); }
   // Estado visible: título, "Total", "Plano  XY", "Plano  XZ".
-  void Esperar(const QString& titulo, bool total, bool planos, uint8_t plano) {
+  void Esperar(const QString& titulo, bool total, bool planos, Plano plano) {
     EXPECT_EQ(Titulo(), titulo);
     EXPECT_EQ(Activo("cmdTotal"), total) << titulo.toStdString();
     EXPECT_EQ(Activo("cmdXY"), planos) << titulo.toStdString();
@@ -159,7 +159,7 @@ TEST_F(Resultados, VerSegunLaOpcion) {
     const char* opcion;
     const char* titulo;
     bool total, planos;
-    uint8_t plano;
+    Plano plano;
   };
   const Caso casos[] = {
       {"optAxiales", "Esfuerzos Axiales (Kg)", false, false, PLANO_TOTAL},

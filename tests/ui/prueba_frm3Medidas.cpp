@@ -320,10 +320,44 @@ TEST(frm3Medidas, SiguienteSinRedondeosVaAChaveteros) {
 TEST(frm3Medidas, SiguienteConVariasSeccionesVaARedondeos) {
   Medidas m;
   m.Exterior("40", "50", true);
+  m.avisos.Vaciar();
+  m.avisos.Responder({false});  // la copia sin enviar se queda
   Pulsar(m.p, "cmdSiguiente");  // la copia cuenta como segunda sección
+  EXPECT_EQ(m.avisos.Textos(), QStringList{QString::fromUtf8(MSG_COPIA_SIN_ENVIAR)});
   EXPECT_TRUE(m.Visible(IdPantalla::Redondeos));
   EXPECT_FALSE(m.Visible(IdPantalla::Medidas));
   EXPECT_EQ(m.app.Buscar(IdPantalla::Chaveteros), nullptr);
+  EXPECT_EQ(Fines(m.d().seccionesExt), (std::vector<float>{50, 100}));
+}
+
+TEST(frm3Medidas, CopiaSinEnviarSePreguntaAlSeguir) {
+  struct Caso {
+    bool enviarCopia;   // se envía la copia antes de "Siguiente"
+    bool quitar;        // respuesta a la pregunta, si llega
+    std::vector<float> fines;
+    IdPantalla destino;
+  } casos[] = {
+      {false, true, {120}, IdPantalla::Chaveteros},
+      {true, true, {120, 180}, IdPantalla::Redondeos},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.enviarCopia);
+    Medidas m;
+    m.Exterior("40", "120", true);
+    if (c.enviarCopia) m.Exterior("30", "60", false);
+    m.avisos.Vaciar();
+    m.avisos.Responder({c.quitar});
+    Pulsar(m.p, "cmdSiguiente");
+    const QStringList preguntas =
+        c.enviarCopia ? QStringList{} : QStringList{QString::fromUtf8(MSG_COPIA_SIN_ENVIAR)};
+    EXPECT_EQ(m.avisos.Textos(), preguntas);
+    if (!preguntas.isEmpty()) {
+      EXPECT_TRUE(m.avisos.mensajes[0].esPregunta);
+      EXPECT_EQ(m.avisos.mensajes[0].icono, Icono::Pregunta);
+    }
+    EXPECT_EQ(Fines(m.d().seccionesExt), c.fines);
+    EXPECT_TRUE(m.Visible(c.destino));
+  }
 }
 
 TEST(frm3Medidas, AtrasNoYSi) {

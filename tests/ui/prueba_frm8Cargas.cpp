@@ -6,10 +6,12 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "analysis/Calculo.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
+#include "ui/frm11Resultados.h"
 
 namespace ejes {
 namespace {
@@ -495,6 +497,21 @@ TEST_F(PantallaCargas, AtrasConfirmadoBorraLosElementos) {
   EXPECT_EQ(e.app.datos.momentoTorsor, par);
 }
 
+TEST_F(PantallaCargas, SinRigidezCalculableNoPasaAResultados) {
+  // Tres apoyos bajo un eje de diámetro diminuto: la inercia de los tramos es 0.
+  e.app.datos.seccionesExt = {{1e-12f, 400}};
+  e.app.datos.apoyos = {{50, 1}, {200, 0}, {350, 0}};
+  EnviarPolea("100", "100", "0", "2");
+  e.avisos.Vaciar();
+  Pulsar(v, "cmdSiguiente");
+  Procesar();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MSG_RIGIDEZ_NO_CALCULABLE));
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Advertencia);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Resultados), nullptr);
+}
+
 TEST_F(PantallaCargas, SiguienteConElementoPasaAResultados) {
   // Tras "Sí" a otra carga, el hueco sin enviar sigue en la lista y se puede continuar.
   EnviarEngranaje({"100"}, {true});
@@ -506,6 +523,14 @@ TEST_F(PantallaCargas, SiguienteConElementoPasaAResultados) {
   EXPECT_FALSE(v->isVisible());
   ASSERT_NE(e.app.Buscar(IdPantalla::Resultados), nullptr);
   EXPECT_TRUE(e.app.Buscar(IdPantalla::Resultados)->isVisible());
+  // La entrada sin enviar no carga el eje ni es un punto de los diagramas.
+  const ResultadosEstaticos& r =
+      e.app.Buscar<frm11Resultados>(IdPantalla::Resultados)->Resultados();
+  EXPECT_EQ(r.fa.size(), 1u);
+  ASSERT_EQ(r.xPuntos.size(), 3u);
+  EXPECT_EQ(r.xPuntos, (std::vector<float>{50, 100, 350}));
+  EXPECT_EQ(r.tipoPuntos[1], PUNTO_ELEMENTO);
+  EXPECT_NEAR(r.reaccionesXZ[0] + r.reaccionesXZ[1], -r.ftXZ[0], 1e-3);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST(RotulosEnPantalla, FuerzasDeLaPantallaDeElementos) {
     e.app.datos = caso.datos;
     auto* dibujo = v->findChild<LienzoQt*>("pctDibujo");
     ASSERT_NE(dibujo, nullptr);
-    for (uint8_t plano : {PLANO_XY, PLANO_XZ}) {
+    for (Plano plano : {PLANO_XY, PLANO_XZ}) {
       SCOPED_TRACE(std::string(caso.nombre) + (plano == PLANO_XY ? " XY" : " XZ"));
       e.app.datos.planoActual = plano;
       LienzoEspia espia(*dibujo);

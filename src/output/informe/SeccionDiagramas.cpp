@@ -37,8 +37,8 @@ void Dibujar(DocumentoPdf& doc, const ContenidoInforme& c, const std::vector<Dia
   }
 }
 
-Dibujo Plano(void (*vista)(Lienzo&, const DatosEje&, const ResultadosEstaticos&, uint8_t),
-             uint8_t p) {
+Dibujo DePlano(void (*vista)(Lienzo&, const DatosEje&, const ResultadosEstaticos&, Plano),
+               Plano p) {
   return [vista, p](Lienzo& l, const DatosEje& d, const ResultadosEstaticos& r) {
     vista(l, d, r, p);
   };
@@ -64,17 +64,17 @@ void EscribirDiagramas(DocumentoPdf& doc, const ContenidoInforme& c) {
   }
   doc.Apartado(QStringLiteral("Esfuerzos cortantes"));
   Dibujar(doc, c,
-          {{"Esfuerzos Cortantes Plano XY (Kg)", Plano(VistaCortantes, PLANO_XY),
+          {{"Esfuerzos Cortantes Plano XY (Kg)", DePlano(VistaCortantes, PLANO_XY),
             MaximoCortante(r, PLANO_XY), "Kg"},
-           {"Esfuerzos Cortantes Plano XZ (Kg)", Plano(VistaCortantes, PLANO_XZ),
+           {"Esfuerzos Cortantes Plano XZ (Kg)", DePlano(VistaCortantes, PLANO_XZ),
             MaximoCortante(r, PLANO_XZ), "Kg"},
            {"Esfuerzos Cortantes, resultante (Kg)", VistaCortantesTotal,
             MaximoCortante(r, PLANO_TOTAL), "Kg"}});
   doc.Apartado(QStringLiteral("Momentos flectores"));
   Dibujar(doc, c,
-          {{"Momentos Flectores Plano XY (Kg·mm)", Plano(VistaFlectores, PLANO_XY),
+          {{"Momentos Flectores Plano XY (Kg·mm)", DePlano(VistaFlectores, PLANO_XY),
             MaximoFlector(r, PLANO_XY), "Kg·mm"},
-           {"Momentos Flectores Plano XZ (Kg·mm)", Plano(VistaFlectores, PLANO_XZ),
+           {"Momentos Flectores Plano XZ (Kg·mm)", DePlano(VistaFlectores, PLANO_XZ),
             MaximoFlector(r, PLANO_XZ), "Kg·mm"},
            {"Momentos Flectores, resultante (Kg·mm)", VistaFlectoresTotal,
             MaximoFlector(r, PLANO_TOTAL), "Kg·mm"}});
@@ -107,9 +107,9 @@ void EscribirReacciones(DocumentoPdf& doc, const ContenidoInforme& c) {
       "Signos: positivas hacia +y (plano XY) y +z (plano XZ). La resultante es la raíz de la "
       "suma de los cuadrados; la axial es la reacción del apoyo fijo a las fuerzas axiales."));
   Dibujar(doc, c,
-          {{"Reacciones de los Apoyos Plano XY (Kg)", Plano(VistaReacciones, PLANO_XY),
+          {{"Reacciones de los Apoyos Plano XY (Kg)", DePlano(VistaReacciones, PLANO_XY),
             MaximoReaccion(d, r, PLANO_XY), "Kg"},
-           {"Reacciones de los Apoyos Plano XZ (Kg)", Plano(VistaReacciones, PLANO_XZ),
+           {"Reacciones de los Apoyos Plano XZ (Kg)", DePlano(VistaReacciones, PLANO_XZ),
             MaximoReaccion(d, r, PLANO_XZ), "Kg"},
            {"Reacciones de los Apoyos, resultante (Kg)", VistaReaccionesTotal,
             MaximoReaccion(d, r, PLANO_TOTAL), "Kg"}});

@@ -9,7 +9,7 @@ void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c) {
       "Eje con sus apoyos y las fuerzas de cada elemento: Fr radial, Ft tangencial y Fa axial "
       "de los engranajes; Fp de las poleas. Los valores de cada fuerza están en los datos."));
   struct Vista {
-    uint8_t plano;
+    Plano plano;
     void (*dibujar)(Lienzo&, const DatosEje&, AnchosDibujo&);
     const char* pie;
   } vistas[] = {{PLANO_XY, DibujarEjeCargadoXY, "Eje Plano XY"},

@@ -144,7 +144,7 @@ TEST_F(Informe, EjeDeLaGuiaConTodosSusValores) {
     esperados.push_back(Dos(c.estaticos.reaccionesXZ[j]));
     esperados.push_back(Dos(std::hypot(c.estaticos.reaccionesXY[j], c.estaticos.reaccionesXZ[j])));
   }
-  for (uint8_t p : {PLANO_XY, PLANO_XZ, PLANO_TOTAL}) {
+  for (Plano p : {PLANO_XY, PLANO_XZ, PLANO_TOTAL}) {
     esperados.push_back("Valor mayor: " + Dos(MaximoFlector(c.estaticos, p).valor) + " Kg·mm");
     esperados.push_back("Valor mayor: " + Dos(MaximoCortante(c.estaticos, p).valor) + " Kg");
   }
