@@ -67,21 +67,20 @@ IntegralesTramo IntegrarMomentoLibre(const DatosEje& datos, const CargasPlano& c
   const double b = PosApoyo(datos, k);
   const double l = b - a;
   if (!(l > 0)) return t;
-  // Elementos del tramo (a <= x < b), en orden de abscisa.
-  auto propio = [&](size_t i) { return c.x[i] >= a && c.x[i] < b; };
+  // Elementos del tramo (a <= x < b): en c.orden, por abscisa, son un trozo seguido que se
+  // encuentra por bisección.
+  const auto desde = std::lower_bound(c.orden.begin(), c.orden.end(), a,
+                                      [&](size_t i, double v) { return c.x[i] < v; });
+  const auto hasta = std::lower_bound(desde, c.orden.end(), b,
+                                      [&](size_t i, double v) { return c.x[i] < v; });
+  if (desde == hasta) return t;
   double suma = 0;
-  bool alguno = false;
-  for (size_t i : c.orden) {
-    if (!propio(i)) continue;
-    suma += c.F[i] * (b - c.x[i]) + c.C[i];
-    alguno = true;
-  }
-  if (!alguno) return t;
+  for (auto p = desde; p != hasta; ++p) suma += c.F[*p] * (b - c.x[*p]) + c.C[*p];
   double v = -suma / l;
   double m = 0;
   double x = a;
-  for (size_t i : c.orden) {
-    if (!propio(i)) continue;
+  for (auto p = desde; p != hasta; ++p) {
+    const size_t i = *p;
     const double m1 = m + v * (c.x[i] - x);
     SumarSegmento(t, a, b, x, m, c.x[i], m1);
     x = c.x[i];
