@@ -25,11 +25,10 @@ void DimensionarResultados(const DatosEje& datos, ResultadosEstaticos& r) {
   r.reaccionesXZ.resize(Tamano(n));
   r.momentosApoyo.resize(Tamano(n));
   if (n >= 3) {
-    r.sistemaTresMomentos.resize(Tamano(n - 2));
-    for (auto& fila : r.sistemaTresMomentos) fila.resize(Tamano(n - 1));
+    r.sistemaTresMomentos.Dimensionar(Tamano(n - 2));
     r.solucionTresMomentos.resize(Tamano(n - 2));
   } else {
-    r.sistemaTresMomentos.clear();
+    r.sistemaTresMomentos.Vaciar();
     r.solucionTresMomentos.clear();
   }
 }
@@ -70,7 +69,7 @@ void ReiniciarResultados(ResultadosEstaticos& r) {
   for (auto* v : {&r.momentosApoyo, &r.momentosApoyoXY, &r.momentosApoyoXZ,
                   &r.solucionTresMomentos})
     v->assign(1, 0.0);
-  r.sistemaTresMomentos.assign(1, std::vector<double>(1, 0.0));
+  r.sistemaTresMomentos.Dimensionar(1);
 }
 
 }  // namespace ejes

@@ -22,7 +22,7 @@ void Vaciar(ResultadosEstaticos& r) {
   for (auto* v : {&r.momentosApoyo, &r.momentosApoyoXY, &r.momentosApoyoXZ,
                   &r.solucionTresMomentos})
     v->clear();
-  r.sistemaTresMomentos.clear();
+  r.sistemaTresMomentos.Vaciar();
 }
 
 void Calcular(const DatosEje& datos, ResultadosEstaticos& r) {

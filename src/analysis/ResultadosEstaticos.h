@@ -14,6 +14,19 @@ enum class TipoPunto : uint8_t { Apoyo = 0, Elemento = 1 };
 inline constexpr TipoPunto PUNTO_APOYO = TipoPunto::Apoyo;
 inline constexpr TipoPunto PUNTO_ELEMENTO = TipoPunto::Elemento;
 
+// Ecuaciones de los tres momentos: un sistema tridiagonal de N - 2 filas, guardado por
+// bandas. La fila j tiene inferior[j] en la columna j - 1 (0 en la primera), diagonal[j],
+// superior[j] en la columna j + 1 (0 en la última) y su término independiente.
+struct SistemaTresMomentos {
+  std::vector<double> inferior, diagonal, superior, independiente;
+  size_t Filas() const { return diagonal.size(); }
+  void Dimensionar(size_t filas) {
+    for (auto* v : {&inferior, &diagonal, &superior, &independiente}) v->assign(filas, 0.0);
+  }
+  void Vaciar() { Dimensionar(0); }
+  bool operator==(const SistemaTresMomentos&) const = default;
+};
+
 struct ResultadosEstaticos {
   // Por elemento (E entradas).
   std::vector<float> fa;                  // fuerza axial con su signo, Kg
@@ -35,9 +48,9 @@ struct ResultadosEstaticos {
   std::vector<float> reaccionesXY, reaccionesXZ;  // Kg
   std::vector<double> momentosApoyoXY, momentosApoyoXZ;  // Kg·mm, de cada plano
   std::vector<double> momentosApoyo;  // Kg·mm, del último plano resuelto (XZ tras el cálculo)
-  // Ecuaciones de los tres momentos (N >= 3): N - 2 filas de N - 1 columnas, la última
-  // con los términos independientes; y su solución (momentos de los apoyos interiores).
-  std::vector<std::vector<double>> sistemaTresMomentos;
+  // Ecuaciones de los tres momentos (N >= 3), tras la eliminación del último plano
+  // resuelto; y su solución (momentos de los apoyos interiores).
+  SistemaTresMomentos sistemaTresMomentos;
   std::vector<double> solucionTresMomentos;
 };
 
@@ -106,8 +119,8 @@ IntegralesTramo IntegrarMomentoLibre(const DatosEje& datos, const CargasPlano& c
 // Plantea sistemaTresMomentos con momentosApoyo[0] y momentosApoyo[N-1] ya puestos.
 void PlantearTresMomentos(const DatosEje& datos, const CargasPlano& c, ResultadosEstaticos& r);
 
-// Resuelve sistemaTresMomentos en su sitio y escribe los momentos de los apoyos interiores
-// en momentosApoyo.
+// Resuelve sistemaTresMomentos en su sitio (queda eliminado) y escribe los momentos de los
+// apoyos interiores en momentosApoyo.
 void ResolverTresMomentos(ResultadosEstaticos& r);
 
 // Reacciones del plano a partir de los momentos de los apoyos (en doble precisión; también

@@ -67,21 +67,20 @@ IntegralesTramo IntegrarMomentoLibre(const DatosEje& datos, const CargasPlano& c
   const double b = PosApoyo(datos, k);
   const double l = b - a;
   if (!(l > 0)) return t;
-  // Elementos del tramo (a <= x < b), en orden de abscisa.
-  auto propio = [&](size_t i) { return c.x[i] >= a && c.x[i] < b; };
+  // Elementos del tramo (a <= x < b): en c.orden, por abscisa, son un trozo seguido que se
+  // encuentra por bisección.
+  const auto desde = std::lower_bound(c.orden.begin(), c.orden.end(), a,
+                                      [&](size_t i, double v) { return c.x[i] < v; });
+  const auto hasta = std::lower_bound(desde, c.orden.end(), b,
+                                      [&](size_t i, double v) { return c.x[i] < v; });
+  if (desde == hasta) return t;
   double suma = 0;
-  bool alguno = false;
-  for (size_t i : c.orden) {
-    if (!propio(i)) continue;
-    suma += c.F[i] * (b - c.x[i]) + c.C[i];
-    alguno = true;
-  }
-  if (!alguno) return t;
+  for (auto p = desde; p != hasta; ++p) suma += c.F[*p] * (b - c.x[*p]) + c.C[*p];
   double v = -suma / l;
   double m = 0;
   double x = a;
-  for (size_t i : c.orden) {
-    if (!propio(i)) continue;
+  for (auto p = desde; p != hasta; ++p) {
+    const size_t i = *p;
     const double m1 = m + v * (c.x[i] - x);
     SumarSegmento(t, a, b, x, m, c.x[i], m1);
     x = c.x[i];
@@ -97,8 +96,8 @@ void PlantearTresMomentos(const DatosEje& datos, const CargasPlano& c, Resultado
   if (n < 3) return;
   const size_t filas = static_cast<size_t>(n - 2);
   const size_t columnas = static_cast<size_t>(n - 1);
-  r.sistemaTresMomentos.resize(filas);
-  for (auto& fila : r.sistemaTresMomentos) fila.assign(columnas, 0.0);
+  SistemaTresMomentos& s = r.sistemaTresMomentos;
+  s.Dimensionar(filas);
   r.momentosApoyo.resize(static_cast<size_t>(n));
   const double i1 = r.inerciaTramo[0];
   // Tramo k = 1 ... N - 1: longitud, relación de rigidez y longitud reducida.
@@ -112,15 +111,15 @@ void PlantearTresMomentos(const DatosEje& datos, const CargasPlano& c, Resultado
     integrales[kk] = IntegrarMomentoLibre(datos, c, k);
   }
   for (size_t j = 1; j + 1 < static_cast<size_t>(n); ++j) {
-    auto& fila = r.sistemaTresMomentos[j - 1];
-    if (j >= 2) fila[j - 2] = reducida[j];
-    fila[j - 1] = 2 * (reducida[j] + reducida[j + 1]);
-    if (j + 3 <= static_cast<size_t>(n)) fila[j] = reducida[j + 1];
+    const size_t f = j - 1;
+    if (j >= 2) s.inferior[f] = reducida[j];
+    s.diagonal[f] = 2 * (reducida[j] + reducida[j + 1]);
+    if (j + 3 <= static_cast<size_t>(n)) s.superior[f] = reducida[j + 1];
     double d = -6 * integrales[j].momentoIzq * relacion[j] / l[j] -
                6 * integrales[j + 1].momentoDer * relacion[j + 1] / l[j + 1];
     if (j == 1) d -= reducida[1] * r.momentosApoyo[0];
     if (j + 2 == static_cast<size_t>(n)) d -= reducida[columnas] * r.momentosApoyo[columnas];
-    fila[columnas - 1] = d;
+    s.independiente[f] = d;
   }
 }
 
@@ -148,25 +147,21 @@ std::vector<double> ThomasNormalizado(std::vector<double> l, std::vector<double>
 }  // namespace
 
 void ResolverTresMomentos(ResultadosEstaticos& r) {
-  auto& s = r.sistemaTresMomentos;
-  const size_t n = s.size();
-  if (n == 0 || s[0].size() != n + 1) return;
-  const size_t ind = n;  // columna de los términos independientes
+  SistemaTresMomentos& s = r.sistemaTresMomentos;
+  const size_t n = s.Filas();
+  if (n == 0 || s.inferior.size() != n || s.superior.size() != n || s.independiente.size() != n)
+    return;
+  std::vector<double>& l = s.inferior;
+  std::vector<double>& d = s.diagonal;
+  std::vector<double>& u = s.superior;
+  std::vector<double>& b = s.independiente;
   std::vector<double> x(n, 0.0);
   if (n == 1) {
-    if (s[0][0] != 0) x[0] = s[0][ind] / s[0][0];
+    if (d[0] != 0) x[0] = b[0] / d[0];
   } else {
-    // El sistema es tridiagonal: cada fila se elimina con la anterior (fila × pivote
-    // anterior / su subdiagonal, menos la anterior), sólo en sus bandas. Las copias
-    // originales sirven si la eliminación se desborda.
-    std::vector<double> l(n, 0.0), d(n), u(n, 0.0), b(n);
-    for (size_t f = 0; f < n; ++f) {
-      if (f > 0) l[f] = s[f][f - 1];
-      d[f] = s[f][f];
-      if (f + 1 < n) u[f] = s[f][f + 1];
-      b[f] = s[f][ind];
-    }
-    const std::vector<double> l0 = l, d0 = d, u0 = u, b0 = b;
+    // Cada fila se elimina con la anterior: la fila por el pivote anterior entre su
+    // subdiagonal, menos la anterior. La copia original sirve si la eliminación se desborda.
+    const SistemaTresMomentos original = s;
     for (size_t f = 1; f < n; ++f) {
       const size_t q = f - 1;
       if (l[f] == 0 || d[q] == 0) continue;
@@ -183,13 +178,9 @@ void ResolverTresMomentos(ResultadosEstaticos& r) {
       x[k] = d[k] != 0 ? v / d[k] : 0.0;
       finito = finito && std::isfinite(x[k]);
     }
-    if (!finito) x = ThomasNormalizado(l0, d0, u0, b0);
-    for (size_t f = 0; f < n; ++f) {
-      if (f > 0) s[f][f - 1] = l[f];
-      s[f][f] = d[f];
-      if (f + 1 < n) s[f][f + 1] = u[f];
-      s[f][ind] = b[f];
-    }
+    if (!finito)
+      x = ThomasNormalizado(original.inferior, original.diagonal, original.superior,
+                            original.independiente);
   }
   r.solucionTresMomentos = x;
   if (r.momentosApoyo.size() < n + 2) r.momentosApoyo.resize(n + 2);

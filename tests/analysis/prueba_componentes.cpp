@@ -177,7 +177,7 @@ TEST(InerciaTramo, DeCadaTramoYNingunoConUnApoyo) {
   DimensionarResultados(d, uno);
   CalcularInercias(d, uno);
   EXPECT_TRUE(uno.inerciaTramo.empty());
-  EXPECT_TRUE(uno.sistemaTresMomentos.empty());
+  EXPECT_EQ(uno.sistemaTresMomentos.Filas(), 0u);
 }
 
 TEST(Resultados, TamanosAlAbrirYReinicioAlVolver) {
@@ -194,8 +194,9 @@ TEST(Resultados, TamanosAlAbrirYReinicioAlVolver) {
   EXPECT_EQ(r.cortanteXZ.size(), 7u);
   EXPECT_EQ(r.reaccionesXY.size(), 4u);
   EXPECT_EQ(r.momentosApoyo.size(), 4u);
-  ASSERT_EQ(r.sistemaTresMomentos.size(), 2u);
-  EXPECT_EQ(r.sistemaTresMomentos[0].size(), 3u);
+  ASSERT_EQ(r.sistemaTresMomentos.Filas(), 2u);
+  EXPECT_EQ(r.sistemaTresMomentos.independiente.size(), 2u);
+  EXPECT_EQ(r.sistemaTresMomentos.inferior.size(), 2u);
 
   CalcularEstatico(d, r);
   ReiniciarResultados(r);
@@ -204,9 +205,9 @@ TEST(Resultados, TamanosAlAbrirYReinicioAlVolver) {
     ASSERT_EQ(v->size(), 1u);
     EXPECT_EQ((*v)[0], 0.0f);
   }
-  ASSERT_EQ(r.sistemaTresMomentos.size(), 1u);
-  ASSERT_EQ(r.sistemaTresMomentos[0].size(), 1u);
-  EXPECT_EQ(r.sistemaTresMomentos[0][0], 0.0);
+  ASSERT_EQ(r.sistemaTresMomentos.Filas(), 1u);
+  EXPECT_EQ(r.sistemaTresMomentos.diagonal[0], 0.0);
+  EXPECT_EQ(r.sistemaTresMomentos.independiente, std::vector<double>{0.0});
   EXPECT_EQ(r.momentosApoyo, std::vector<double>{0.0});
   EXPECT_EQ(r.momentosApoyoXY, std::vector<double>{0.0});
   EXPECT_EQ(r.momentosApoyoXZ, std::vector<double>{0.0});

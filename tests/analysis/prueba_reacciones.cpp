@@ -106,7 +106,7 @@ TEST(VigaContinua, TresApoyosIgualesConUnaCarga) {
   const std::vector<Carga> c = {{50, -100}};
   const DatosEje d = Eje({0, 100, 200}, c);
   const auto r = Resolver(d, c);
-  ASSERT_EQ(r.sistemaTresMomentos.size(), 1u);
+  ASSERT_EQ(r.sistemaTresMomentos.Filas(), 1u);
   EXPECT_NEAR(r.momentosApoyo[1], -937.5, 1e-9);
   EXPECT_DOUBLE_EQ(r.momentosApoyo[0], 0);
   EXPECT_DOUBLE_EQ(r.momentosApoyo[2], 0);
@@ -120,13 +120,13 @@ TEST(VigaContinua, TresApoyosIgualesConUnaCarga) {
                       {A, 1, 100, -937.5f, -937.5f, 9.375f},
                       {A, 2, 200, 0, 0, 0}});
   // La ecuación única: 400 M1 = -375000.
-  const auto& s = r.sistemaTresMomentos[0];
+  const auto& s = r.sistemaTresMomentos;
   IntegralesTramo t = IntegrarMomentoLibre(d, CargasDelPlano(d, r, PLANO_XY), 1);
   EXPECT_NEAR(t.area, 125000, 1e-6);
   EXPECT_NEAR(t.momentoIzq / t.area, 50, 1e-9);
   // ResolverTresMomentos trabaja sobre el sistema: tras resolverlo conserva la fila.
-  EXPECT_DOUBLE_EQ(s[0], 400);
-  EXPECT_DOUBLE_EQ(s[1], -375000);
+  EXPECT_DOUBLE_EQ(s.diagonal[0], 400);
+  EXPECT_DOUBLE_EQ(s.independiente[0], -375000);
 }
 
 TEST(VigaContinua, VoladizoIzquierdoEntraEnLaPrimeraEcuacion) {
@@ -158,7 +158,7 @@ TEST(VigaContinua, TramosSinElementosSoloMomentosExtremos) {
   EXPECT_NEAR(r.momentosApoyo[1], m1, 1e-9);
   EXPECT_NEAR(r.momentosApoyo[2], m2, 1e-9);
   const auto& s = r.sistemaTresMomentos;
-  ASSERT_EQ(s.size(), 2u);
+  ASSERT_EQ(s.Filas(), 2u);
   for (size_t p = 0; p < r.xPuntos.size(); ++p) {
     if (r.tipoPuntos[p] == PUNTO_APOYO) {
       EXPECT_NEAR(r.mfXYIzq[p], r.momentosApoyo[size_t(r.indicePuntos[p])], 1e-3);

@@ -162,7 +162,8 @@ TEST(VigaContinua, IntegralesExactasDelMomentoLibre) {
 
 TEST(VigaContinua, ResolverTresMomentosPorEliminacion) {
   ResultadosEstaticos r;
-  r.sistemaTresMomentos = {{4, 1, 0, 6}, {1, 4, 1, 12}, {0, 1, 4, 14}};
+  // 4 1 0 | 6;  1 4 1 | 12;  0 1 4 | 14.
+  r.sistemaTresMomentos = {{0, 1, 1}, {4, 4, 4}, {1, 1, 0}, {6, 12, 14}};
   r.momentosApoyo.assign(5, 0.0);
   r.momentosApoyo[0] = 7;
   r.momentosApoyo[4] = -7;
