@@ -146,7 +146,8 @@ void Aplicacion::VentanaCerrada(IdPantalla id) {
     Terminar();
     return;
   }
-  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN) Descartar(id);
+  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido)
+    Descartar(id);
   // El visor de ratios solo se oculta, como con "Cerrar".
   if (!HayVisible(id)) Terminar();
 }
