@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "draw/DibujosEje.h"
+#include "draw/VistasExactas.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {
@@ -31,7 +33,8 @@ std::string Texto(double v) { return FormatoCampo(static_cast<float>(v)); }
 HorizontalRecorrido EscalaHorizontalRecorrido(const DatosEje& datos) {
   const double L = datos.seccionesExt.empty() ? 0 : LongitudEje(datos);
   if (!(L > 0)) return {};
-  return {-0.1 * L, 1.04 * L};
+  // A la izquierda, los rótulos del eje vertical; a la derecha, el de las abscisas.
+  return {-0.1 * L, 1.08 * L};
 }
 
 void DibujarPerfilRecorrido(Lienzo& lienzo, const DatosEje& datos, int anchoPx, int altoPx) {
@@ -88,6 +91,15 @@ std::string RotuloMinimo(const PuntoRecorrido& p) {
          TextoCausa(p.causa) + ")";
 }
 
+std::string TextoVida(bool infinita, float ciclos) {
+  if (infinita) return "infinita";
+  if (!std::isfinite(ciclos)) return "—";
+  if (std::fabs(ciclos) < 1e7f) return TextoCifras(ciclos, 4);
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3E", static_cast<double>(ciclos));
+  return t;
+}
+
 int PuntoMasCercano(const Recorrido& r, double x) {
   int mejor = -1;
   double distancia = 0;
@@ -128,7 +140,7 @@ void DibujarCoefRecorrido(Lienzo& lienzo, const DatosEje& datos, const Recorrido
     const double paso = PasoRedondo(v.arriba);
     for (double y = 0; y <= v.arriba + 1e-9; y += paso) rotuloY(y, Texto(y));
   }
-  lienzo.SetCurrent(h.x1 + 0.01 * (h.x2 - h.x1), v.arriba + 0.09 * alto);
+  lienzo.SetCurrent(0.01 * (h.x2 - h.x1), v.arriba + 0.09 * alto);
   lienzo.Print("n");
   const double pasoX = PasoRedondo(L);
   for (double x = 0; x <= L + 1e-6; x += pasoX) {
@@ -162,7 +174,8 @@ void DibujarCoefRecorrido(Lienzo& lienzo, const DatosEje& datos, const Recorrido
   const std::string rotulo = RotuloMinimo(m);
   const double anchoRotulo = 0.42 * (h.x2 - h.x1);
   const double xr = m.x + anchoRotulo < h.x2 ? m.x + 0.01 * (h.x2 - h.x1) : m.x - anchoRotulo;
-  const double yr = y + 0.1 * alto > v.arriba ? y - 0.02 * alto : y + 0.09 * alto;
+  // Debajo de la marca si cabe sobre el eje; si no, encima.
+  const double yr = y - 0.12 * alto > v.abajo ? y - 0.03 * alto : y + 0.09 * alto;
   lienzo.SetCurrent(xr, yr);
   lienzo.Print(rotulo);
 }

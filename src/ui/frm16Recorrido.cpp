@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "draw/VistaRecorrido.h"
+#include "draw/VistasExactas.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
@@ -18,10 +19,8 @@ namespace ejes {
 namespace {
 
 QString Numero(float v) { return Q(FormatoCampo(v)); }
-
-QString Vida(bool infinita, float ciclos) {
-  return infinita ? QStringLiteral("infinita") : Numero(ciclos);
-}
+QString Cifras(float v) { return Q(TextoCifras(v, 4)); }
+QString Vida(bool infinita, float ciclos) { return Q(TextoVida(infinita, ciclos)); }
 
 }  // namespace
 
@@ -77,9 +76,9 @@ void frm16Recorrido::LlenarTabla() {
     const PuntoRecorrido& p = recorrido_.puntos[static_cast<size_t>(i)];
     const QString celdas[] = {Numero(p.x),
                               Q(TextoCausa(p.causa)),
-                              Numero(p.factorKf),
-                              Numero(p.tensionFlexion),
-                              Numero(p.tensionTorsion),
+                              Cifras(p.factorKf),
+                              Cifras(p.tensionFlexion),
+                              Cifras(p.tensionTorsion),
                               p.hayCoefSeguridad ? Numero(p.coefSeguridad) : QStringLiteral("—"),
                               Vida(p.vidaInfinitaSN, p.ciclosSN),
                               Vida(p.vidaInfinitaEN, p.ciclosEN)};
