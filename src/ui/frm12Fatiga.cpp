@@ -10,7 +10,10 @@
 #include "fatigue/CalculoFatiga.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
+#include "output/informe/Informe.h"
 #include "ui/Controles.h"
+#include "ui/InformePantalla.h"
+#include "ui/frm11Resultados.h"
 
 namespace ejes {
 
@@ -165,6 +168,8 @@ void frm12Fatiga::CrearControles() {
   Colocar(cmdRatios, 10560, 5640, 2760, 495);
   auto* cmdRecorrer = Boton(this, "cmdRecorrer", QStringLiteral("Recorrer eje"));
   Colocar(cmdRecorrer, 10560, 6360, 1320, 495);
+  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
+  Colocar(cmdInforme, 12000, 6360, 1320, 495);
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 10560, 7080, 1320, 495);
   auto* cmdSalir = Boton(this, "cmdSalir", QStringLiteral("Salir"));
@@ -184,6 +189,7 @@ void frm12Fatiga::CrearControles() {
   connect(cmdCalcular, &QPushButton::clicked, this, &frm12Fatiga::Calcular);
   connect(cmdRatios, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Ratios); });
   connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
+  connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
   connect(cmdSalir, &QPushButton::clicked, this, [this] { app.Terminar(); });
 }
@@ -469,6 +475,8 @@ void frm12Fatiga::Calcular() {
   const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
   if (!Aceptado(c)) return;
   app.resultadoFatiga = c.resultado;
+  hayCalculo_ = true;
+  recomendadaEN_ = c.recomendadaEN;
   avisos.Nota(Q(c.Recomendacion()));
   // La pantalla recomendada se abre la última, para que quede delante.
   if (c.recomendadaEN) {
@@ -497,6 +505,18 @@ void frm12Fatiga::Recorrer() {
   // Una ventana ya abierta muestra el recorrido anterior: se abre de nuevo.
   app.Descartar(IdPantalla::Recorrido);
   app.Mostrar(IdPantalla::Recorrido);
+}
+
+void frm12Fatiga::Informe() {
+  GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
+    if (const auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados))
+      PonerModeloExacto(c, r->Exacto().material);
+    if (hayCalculo_) {
+      c.fatiga = app.resultadoFatiga;
+      c.recomendadaEN = recomendadaEN_;
+    }
+    if (recorrido_.aceptado) c.recorrido = recorrido_;
+  });
 }
 
 void frm12Fatiga::Atras() {

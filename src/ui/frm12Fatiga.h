@@ -48,6 +48,8 @@ class frm12Fatiga : public Pantalla {
   void Calcular();
   // "Recorrer eje": los mismos datos y comprobaciones que "Calcular" en todo el eje.
   void Recorrer();
+  // "Informe PDF": el informe del eje con la fatiga del último "Calcular" y el último recorrido.
+  void Informe();
   // Campos de la pantalla y tablas de factores de la base de datos (o las del programa).
   EntradaFatiga LeerEntrada() const;
   TablasFatiga LeerTablas();
@@ -66,6 +68,8 @@ class frm12Fatiga : public Pantalla {
   Registros auxiliar_;    // tablas de factores, una cada vez
   std::string errorBase_;
   Recorrido recorrido_;
+  bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
+  bool recomendadaEN_ = false;
 
   bool ignorarNombre_ = false;
   bool ignorarModificar_ = false;
