@@ -34,7 +34,8 @@ QString Numero(double v) {
 }  // namespace
 
 void PrepararCurvas(Aplicacion& app, IdPantalla id) {
-  if (id != IdPantalla::ResultadosSN && id != IdPantalla::ResultadosEN) return;
+  if (id != IdPantalla::ResultadosSN && id != IdPantalla::ResultadosEN && id != IdPantalla::Recorrido)
+    return;
   Pantalla* fatiga = app.Buscar(IdPantalla::Fatiga);
   if (!fatiga) return;
   if (auto* lista = fatiga->Control<QComboBox>("cboNombre")) {
@@ -46,6 +47,10 @@ void PrepararCurvas(Aplicacion& app, IdPantalla id) {
       auto* rotura = fatiga->Control<QLineEdit>("txtRotura");
       if (rotura && !rotura->text().isEmpty()) break;
     }
+  }
+  if (id == IdPantalla::Recorrido) {
+    Pulsar(fatiga, "cmdRecorrer");
+    return;
   }
   Poner(fatiga, "txtDistancia", QStringLiteral("180"));
   Pulsar(fatiga, "cmdCalcular");

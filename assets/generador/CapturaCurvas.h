@@ -6,7 +6,8 @@ namespace ejes::generador {
 
 // Con la pantalla de fatiga a la vista: elige un acero de la biblioteca, estudia la sección
 // del cambio de diámetro en x = 180 y pulsa "Calcular"; después hace una lectura con cada
-// calculadora de la pantalla pedida. Nada si la pantalla pedida no es una de las dos.
+// calculadora de la pantalla pedida. Para la ventana del recorrido, con el mismo acero pulsa
+// "Recorrer eje". Nada si la pantalla pedida no es una de las tres.
 void PrepararCurvas(Aplicacion& app, IdPantalla id);
 
 }  // namespace ejes::generador

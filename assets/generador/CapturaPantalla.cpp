@@ -35,6 +35,7 @@ std::vector<IdPantalla> Previas(IdPantalla id) {
     case IdPantalla::ResultadosSN:
     case IdPantalla::ResultadosEN:
     case IdPantalla::Ratios:
+    case IdPantalla::Recorrido:
       return {IdPantalla::Resultados, IdPantalla::Fatiga};
     default:
       return {};

@@ -212,24 +212,37 @@ ordered_json SalidaRecorrido(const Recorrido& rec) {
 
 }  // namespace
 
+namespace {
+
+// Lee el bloque y calcula su sección; false con el motivo del rechazo.
+bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
+                    EntradaFatiga& e, TablasFatiga& tablas, bool& recorrido, CalculoFatiga& c,
+                    std::string& error) {
+  std::vector<Material> materiales;
+  if (!CargarDatos(tablas, materiales, error)) {
+    error = "No se pueden leer las tablas de fatiga. " + error;
+    return false;
+  }
+  if (!LeerBloque(bloque, e, recorrido, materiales, tablas, error)) return false;
+  c = CalcularFatiga(e, datos, r, tablas);
+  if (!c.aceptado) {
+    error = c.mensaje;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, ordered_json& salida) {
-  TablasFatiga tablas;
-  std::vector<Material> materiales;
-  std::string error;
-  if (!CargarDatos(tablas, materiales, error)) {
-    informe.Rechazar("No se pueden leer las tablas de fatiga. " + error);
-    return;
-  }
   EntradaFatiga e;
+  TablasFatiga tablas;
   bool recorrido = false;
-  if (!LeerBloque(bloque, e, recorrido, materiales, tablas, error)) {
+  CalculoFatiga c;
+  std::string error;
+  if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error)) {
     informe.Rechazar(error);
-    return;
-  }
-  const CalculoFatiga c = CalcularFatiga(e, datos, r, tablas);
-  if (!c.aceptado) {
-    informe.Rechazar(c.mensaje);
     return;
   }
   ResultadoFatiga resultado = c.resultado;
@@ -238,6 +251,19 @@ void PasoFatiga(const std::string& bloque, const DatosEje& datos, const Resultad
   if (!resultado.hayCoefSeguridad) informe.Aviso(AVISO_SN_SIN_MOMENTOS);
   salida["fatiga"] = Salida(resultado, c.recomendadaEN);
   if (recorrido) salida["fatiga"]["recorrido"] = SalidaRecorrido(RecorrerEje(e, datos, r, tablas));
+}
+
+bool FatigaParaInforme(const std::string& bloque, const DatosEje& datos,
+                       const ResultadosEstaticos& r, FatigaInforme& f, std::string& error) {
+  EntradaFatiga e;
+  TablasFatiga tablas;
+  bool recorrido = false;
+  CalculoFatiga c;
+  if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error)) return false;
+  f.resultado = c.resultado;
+  f.recomendadaEN = c.recomendadaEN;
+  f.recorrido = RecorrerEje(e, datos, r, tablas);
+  return true;
 }
 
 }  // namespace ejes::calc

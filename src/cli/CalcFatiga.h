@@ -6,6 +6,8 @@
 
 #include "analysis/ResultadosEstaticos.h"
 #include "cli/CalcPasos.h"
+#include "fatigue/Recorrido.h"
+#include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 
 namespace ejes::calc {
@@ -14,5 +16,16 @@ namespace ejes::calc {
 // formado o rechazado deja sus mensajes en el informe.
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, nlohmann::ordered_json& salida);
+
+// Lo que lleva el informe del bloque: la sección como la deja "Calcular", su teoría
+// recomendada y el recorrido de todo el eje.
+struct FatigaInforme {
+  ResultadoFatiga resultado;
+  bool recomendadaEN = false;
+  Recorrido recorrido;
+};
+// false con el motivo si el bloque se rechaza (los mismos que PasoFatiga).
+bool FatigaParaInforme(const std::string& bloque, const DatosEje& datos,
+                       const ResultadosEstaticos& r, FatigaInforme& f, std::string& error);
 
 }  // namespace ejes::calc

@@ -177,8 +177,9 @@ void Aplicacion::VentanaCerrada(IdPantalla id) {
     Terminar();
     return;
   }
-  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN) Descartar(id);
-  // Los visores solo se ocultan, como con "Cerrar".
+  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido)
+    Descartar(id);
+  // El visor de ratios solo se oculta, como con "Cerrar".
   if (!HayVisible(id)) Terminar();
 }
 

@@ -8,7 +8,8 @@
 
 namespace ejes {
 
-bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos) {
+bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
+                       const std::function<void(ContenidoInforme&)>& completar) {
   if (!app.pedirRutaInforme) return false;
   QString ruta = app.pedirRutaInforme(padre, QDir::home().filePath(QStringLiteral("informe_eje.pdf")));
   if (ruta.isEmpty()) return false;
@@ -16,7 +17,9 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos) {
   // El proyecto lleva el nombre del fichero del informe.
   const std::string proyecto = QFileInfo(ruta).completeBaseName().toStdString();
   std::string error;
-  if (!EscribirInforme(ruta.toStdString(), PrepararInforme(datos, proyecto, FechaDeHoy()), error)) {
+  ContenidoInforme contenido = PrepararInforme(datos, proyecto, FechaDeHoy());
+  if (completar) completar(contenido);
+  if (!EscribirInforme(ruta.toStdString(), contenido, error)) {
     app.avisos.Cuidado(QString::fromStdString(error));
     return false;
   }

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* NOMBRES[] = {
     "frm1Inicio", "frm3Medidas", "frm4Redondeos",   "frm5Chaveteros",
     "frm6Tabla",  "frm7Apoyos",  "frm8Cargas",      "frm11Resultados",
-    "frm12Fatiga", "frm13ResultadosSN", "frm14Ratios", "frm15ResultadosEN"};
+    "frm12Fatiga", "frm13ResultadosSN", "frm14Ratios", "frm15ResultadosEN", "frm16Recorrido"};
 static_assert(std::size(NOMBRES) == static_cast<size_t>(IdPantalla::Cantidad));
 }  // namespace
 

@@ -25,6 +25,7 @@ enum class IdPantalla {
   ResultadosSN,
   Ratios,
   ResultadosEN,
+  Recorrido,
   Cantidad
 };
 

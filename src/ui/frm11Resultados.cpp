@@ -12,6 +12,7 @@
 #include "draw/Diagramas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
+#include "output/informe/Informe.h"
 #include "ui/InformePantalla.h"
 #include "ui/LienzoQt.h"
 #include "ui/PanelExacto.h"
@@ -120,7 +121,9 @@ void frm11Resultados::CrearControles() {
   Colocar(cmdStep, 8520, 5160, 1455, 495);
   auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
   Colocar(cmdInforme, 8520, 6000, 1455, 495);
-  connect(cmdInforme, &QPushButton::clicked, this, [this] { GuardarInformePdf(app, this, datos); });
+  connect(cmdInforme, &QPushButton::clicked, this, [this] {
+    GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) { PonerModeloExacto(c, Exacto().material); });
+  });
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));

@@ -9,8 +9,11 @@
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
 #include "numeros/Numeros.h"
+#include "output/informe/Informe.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
+#include "ui/InformePantalla.h"
+#include "ui/frm11Resultados.h"
 
 namespace ejes {
 
@@ -163,6 +166,10 @@ void frm12Fatiga::CrearControles() {
 
   auto* cmdRatios = Boton(this, "cmdRatios", QStringLiteral("Ratios/Ciclos"));
   Colocar(cmdRatios, 10560, 5640, 2760, 495);
+  auto* cmdRecorrer = Boton(this, "cmdRecorrer", QStringLiteral("Recorrer eje"));
+  Colocar(cmdRecorrer, 10560, 6360, 1320, 495);
+  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
+  Colocar(cmdInforme, 12000, 6360, 1320, 495);
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 10560, 7080, 1320, 495);
   auto* cmdSalir = Boton(this, "cmdSalir", QStringLiteral("Salir"));
@@ -181,6 +188,8 @@ void frm12Fatiga::CrearControles() {
   connect(cmdEliminar, &QPushButton::clicked, this, &frm12Fatiga::Eliminar);
   connect(cmdCalcular, &QPushButton::clicked, this, &frm12Fatiga::Calcular);
   connect(cmdRatios, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Ratios); });
+  connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
+  connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
   connect(cmdSalir, &QPushButton::clicked, this, [this] { app.Terminar(); });
 }
@@ -433,7 +442,7 @@ QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {
   }
 }
 
-void frm12Fatiga::Calcular() {
+EntradaFatiga frm12Fatiga::LeerEntrada() const {
   EntradaFatiga e;
   for (int i = 0; i < CAMPOS_FATIGA; ++i) {
     const auto c = static_cast<CampoFatiga>(i);
@@ -441,22 +450,35 @@ void frm12Fatiga::Calcular() {
     if (!campo->Vacio()) e[c] = campo->Valor();
   }
   e.acabado = cboAcabado_->currentText().toStdString();
+  return e;
+}
 
-  // Tablas de factores: de la base de datos abierta o, sin ella, las del programa.
+TablasFatiga frm12Fatiga::LeerTablas() {
   TablasFatiga tablas;
   std::string error;
   if (!baseDatos.Abierta() || !LeerTablasFatiga(baseDatos, auxiliar_, tablas, error)) TablasFatigaIncluidas(tablas, error);
+  return tablas;
+}
+
+bool frm12Fatiga::Aceptado(const CalculoFatiga& c) {
+  if (c.aceptado) return true;
+  avisos.Cuidado(Q(c.mensaje));
+  CampoDe(c.campo)->setFocus();
+  return false;
+}
+
+void frm12Fatiga::Calcular() {
+  const EntradaFatiga e = LeerEntrada();
+  const TablasFatiga tablas = LeerTablas();
   // Resultados estáticos propios, calculados del modelo, no los que deja un dibujo.
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);
 
   const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
-  if (!c.aceptado) {
-    avisos.Cuidado(Q(c.mensaje));
-    CampoDe(c.campo)->setFocus();
-    return;
-  }
+  if (!Aceptado(c)) return;
   app.resultadoFatiga = c.resultado;
+  hayCalculo_ = true;
+  recomendadaEN_ = c.recomendadaEN;
   avisos.Nota(Q(c.Recomendacion()));
   // La pantalla recomendada se abre la última, para que quede delante.
   if (c.recomendadaEN) {
@@ -466,6 +488,37 @@ void frm12Fatiga::Calcular() {
     app.Mostrar(IdPantalla::ResultadosEN);
     app.Mostrar(IdPantalla::ResultadosSN);
   }
+}
+
+void frm12Fatiga::Recorrer() {
+  EntradaFatiga e = LeerEntrada();
+  // La sección la pone el recorrido: la comprobación de los datos comunes se hace en x = 0.
+  e[CampoFatiga::Distancia] = 0;
+  const TablasFatiga tablas = LeerTablas();
+  ResultadosEstaticos estaticos;
+  CalcularEstatico(datos, estaticos);
+  if (!Aceptado(CalcularFatiga(e, datos, estaticos, tablas))) return;
+  Recorrido r = RecorrerEje(e, datos, estaticos, tablas);
+  if (!r.aceptado) {
+    avisos.Cuidado(Q(r.mensaje));
+    return;
+  }
+  recorrido_ = std::move(r);
+  // Una ventana ya abierta muestra el recorrido anterior: se abre de nuevo.
+  app.Descartar(IdPantalla::Recorrido);
+  app.Mostrar(IdPantalla::Recorrido);
+}
+
+void frm12Fatiga::Informe() {
+  GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
+    if (const auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados))
+      PonerModeloExacto(c, r->Exacto().material);
+    if (hayCalculo_) {
+      c.fatiga = app.resultadoFatiga;
+      c.recomendadaEN = recomendadaEN_;
+    }
+    if (recorrido_.aceptado) c.recorrido = recorrido_;
+  });
 }
 
 void frm12Fatiga::Atras() {

@@ -8,7 +8,9 @@
 
 #include "data/BaseDatos.h"
 #include "data/BibliotecaMateriales.h"
+#include "fatigue/CalculoFatiga.h"
 #include "fatigue/DatosFatiga.h"
+#include "fatigue/Recorrido.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Pantalla.h"
 
@@ -22,6 +24,8 @@ class frm12Fatiga : public Pantalla {
 
   bool TablaAbierta() const { return materiales_.Abierto(); }
   const BaseDatos& Base() const { return baseDatos; }
+  // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
+  const Recorrido& UltimoRecorrido() const { return recorrido_; }
 
  private:
   void CrearControles();
@@ -42,6 +46,15 @@ class frm12Fatiga : public Pantalla {
   void Modificar();
   void Eliminar();
   void Calcular();
+  // "Recorrer eje": los mismos datos y comprobaciones que "Calcular" en todo el eje.
+  void Recorrer();
+  // "Informe PDF": el informe del eje con la fatiga del último "Calcular" y el último recorrido.
+  void Informe();
+  // Campos de la pantalla y tablas de factores de la base de datos (o las del programa).
+  EntradaFatiga LeerEntrada() const;
+  TablasFatiga LeerTablas();
+  // Avisa del rechazo y lleva el foco al campo culpable; true si el cálculo se aceptó.
+  bool Aceptado(const CalculoFatiga& c);
   void Atras();
 
   TextosMaterial TextosBiblioteca() const;
@@ -53,6 +66,9 @@ class frm12Fatiga : public Pantalla {
   Registros materiales_;  // tabla Materiales, abierta mientras se usa la pantalla
   Registros auxiliar_;    // tablas de factores, una cada vez
   std::string errorBase_;
+  Recorrido recorrido_;
+  bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
+  bool recomendadaEN_ = false;
 
   bool ignorarNombre_ = false;
   bool ignorarModificar_ = false;

@@ -63,6 +63,34 @@ TEST(InformeCalculadora, CadaEjemploDaUnPdfQuePopplerAbre) {
   }
 }
 
+TEST(InformeCalculadora, ConBloqueFatigaLlevaLaSeccionYElRecorrido) {
+  // El ejemplo de dos apoyos con un bloque de fatiga añadido antes de la llave final.
+  std::string entrada = Leer(std::string(EJES_EJEMPLOS) + "/dos_apoyos.json");
+  const size_t fin = entrada.find_last_of('}');
+  ASSERT_NE(fin, std::string::npos);
+  entrada.insert(fin, R"j(, "fatiga": {"distancia": 100, "acabado": "Pulido",
+      "material": "SAE 1045 (laminado en caliente y normalizado)"})j");
+  const std::string json = Temporal("fatiga.json"), pdf = Temporal("fatiga.pdf");
+  std::ofstream(json) << entrada;
+  const Ejecucion e = Ejecutar(std::string("'") + EJES_CALC + "' --informe '" + pdf + "' '" + json + "'");
+  ASSERT_EQ(e.estado, 0) << e.errores;
+  const std::string texto = Ejecutar("pdftotext '" + pdf + "' -").salida;
+  for (const char* t : {"Modelo exacto", "Primera velocidad crítica de flexión",
+                        "Fatiga de la sección estudiada", "Sección estudiada: x = 100 mm",
+                        "Curva S-N", "Curva E-N", "Coeficiente de seguridad a lo largo del eje",
+                        "Secciones más débiles", "Mínimo n = "})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+  EXPECT_EQ(texto.find("nan"), std::string::npos);
+  // Sin el bloque: el modelo exacto sí, la fatiga no.
+  const std::string solo = Temporal("solo.pdf");
+  ASSERT_EQ(Ejecutar(std::string("'") + EJES_CALC + "' --informe '" + solo + "' '" + EJES_EJEMPLOS +
+                     "/dos_apoyos.json'").estado, 0);
+  const std::string sinFatiga = Ejecutar("pdftotext '" + solo + "' -").salida;
+  EXPECT_NE(sinFatiga.find("Modelo exacto"), std::string::npos);
+  EXPECT_EQ(sinFatiga.find("Fatiga de la sección"), std::string::npos);
+  for (const std::string& f : {json, pdf, solo}) fs::remove(f);
+}
+
 TEST(InformeCalculadora, FallosConEstadoDosYSinResultados) {
   const std::string ejemplo = std::string(EJES_EJEMPLOS) + "/dos_apoyos.json";
   const std::string imposible = Temporal("no/existe/informe.pdf");

@@ -11,6 +11,7 @@
 #include "fatigue/CurvaSN.h"
 #include "fatigue/Recorrido.h"
 #include "soporte/EjesPrueba.h"
+#include "soporte/RecorridoPrueba.h"
 
 using namespace ejes;
 
@@ -18,39 +19,9 @@ namespace {
 
 using C = CampoFatiga;
 
-TablasFatiga Tablas() {
-  TablasFatiga t;
-  std::string error;
-  EXPECT_TRUE(TablasFatigaIncluidas(t, error)) << error;
-  return t;
-}
-
-EntradaFatiga Sae1045() {
-  std::vector<Material> m;
-  std::string error;
-  EXPECT_TRUE(MaterialesIncluidos(m, error)) << error;
-  EntradaFatiga e;
-  e[C::Temperatura] = 20;
-  e[C::Probabilidad] = 90;
-  e[C::EfectosDiversos] = 1;
-  e.acabado = "Pulido";
-  PonerMaterial(e, m.at(2));  // SAE 1045
-  return e;
-}
-
-// Ø60 hasta 250 y Ø50 después, con un hombro vivo (r = 0.5) en 250, un chavetero de 180 a 220
-// con R1 = 0.4 y un engranaje en 200 que da 200000 Kg·mm en el plano XY; sin torsor.
-void EjeDebil(DatosEje& d, ResultadosEstaticos& r) {
-  d.seccionesExt = {{60, 250}, {50, 400}};
-  d.seccionesInt = {{0, 400}};
-  d.radiosExt = {0.5f, 0};
-  d.radiosInt = {0};
-  d.chaveteros = {{180, 40, 18, 7, 0.4f}};
-  d.momentoTorsor = 0;
-  r.xPuntos = {0, 200, 400};
-  r.mfXYIzq = r.mfXYDer = {0, 200000, 0};
-  r.mfXZIzq = r.mfXZDer = {0, 0, 0};
-}
+TablasFatiga Tablas() { return prueba::TablasIncluidas(); }
+using prueba::EjeDebil;
+using prueba::Sae1045;
 
 }  // namespace
 

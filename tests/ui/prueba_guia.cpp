@@ -34,8 +34,10 @@ int Paginas(const QString& pdf) {
 
 QString TextoPagina(const QString& pdf, int pagina) {
   const QString n = QString::number(pagina);
+  // Las ligaduras de la letra («ﬁ») vuelven a sus dos letras.
   return Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
-                                                QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+                                                QStringLiteral("-l"), n, pdf, QStringLiteral("-")})
+      .replace(QChar(0xFB01), QStringLiteral("fi"));
 }
 
 QString Texto(const QString& pdf) {
@@ -80,7 +82,8 @@ TEST(GuiaGenerada, EsUnPdfConPortadaIndiceYCapitulos) {
     bool conCaptura;
   };
   for (Capitulo c : {Capitulo{"Introducción", false}, Capitulo{"Pantalla de inicio", true},
-                     Capitulo{"Resultados S-N", true}, Capitulo{"Resultados E-N", true}}) {
+                     Capitulo{"Resultados S-N", true}, Capitulo{"Resultados E-N", true},
+                     Capitulo{"Coeficiente de seguridad a lo largo del eje", true}}) {
     const QString titulo = QString::fromUtf8(c.titulo);
     auto m = QRegularExpression(QStringLiteral("\\d+\\.\\s+%1[ .]*\\s(\\d+)\\s*$")
                                     .arg(QRegularExpression::escape(titulo)),

@@ -1,5 +1,6 @@
 // "Informe PDF" de la pantalla de resultados: diálogo cancelado, informe escrito y abierto,
-// y destino imposible avisado sin abrir nada.
+// y destino imposible avisado sin abrir nada. El de la pantalla de fatiga, con el último
+// "Calcular" y el último "Recorrer eje".
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/CarpetaTemporal.h"
 #include "numeros/Numeros.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -82,6 +84,55 @@ TEST_F(InformeResultados, DestinoImposibleSeAvisaYNoSeAbre) {
   EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
   EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Advertencia);
   EXPECT_TRUE(e.documentosAbiertos.isEmpty());
+}
+
+struct InformeFatiga : ::testing::Test {
+  CarpetaTemporal base;  // antes que la aplicación: la base de datos va en ella
+  Entorno e;
+  Pantalla* f = nullptr;
+  QTemporaryDir carpeta;
+  void SetUp() override {
+    PrepararEjeCalculado(e.app.datos);
+    Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
+    ASSERT_NE(r, nullptr);
+    Pulsar(r, "cmdFatiga");
+    f = e.app.Buscar(IdPantalla::Fatiga);
+    ASSERT_NE(f, nullptr);
+    auto* lista = Hallar<QComboBox>(f, "cboNombre");
+    Elegir(f, "cboNombre", lista->findText("SAE 1045 (laminado en caliente y normalizado)"));
+  }
+  std::string Informe(const QString& nombre) {
+    e.rutaInforme = carpeta.filePath(nombre);
+    e.avisos.Vaciar();
+    Pulsar(f, "cmdInforme");
+    EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("\n").toStdString();
+    return TextoPdf(carpeta.filePath(nombre));
+  }
+};
+
+TEST_F(InformeFatiga, ConLaFatigaDelUltimoCalcularYElUltimoRecorrido) {
+  // Sin "Calcular" ni "Recorrer eje": el eje y el modelo exacto, sin fatiga.
+  std::string texto = Informe("antes.pdf");
+  ASSERT_FALSE(texto.empty());
+  EXPECT_NE(texto.find("Modelo exacto"), std::string::npos);
+  EXPECT_EQ(texto.find("Fatiga de la sección estudiada"), std::string::npos);
+  EXPECT_EQ(texto.find("Coeficiente de seguridad a lo largo del eje"), std::string::npos);
+
+  Escribir(f, "txtDistancia", "180");
+  e.avisos.Responder({});
+  Pulsar(f, "cmdCalcular");
+  Escribir(f, "txtDistancia", "20");  // lo escrito después no cuenta: cuenta el cálculo
+  Pulsar(f, "cmdRecorrer");
+  Procesar();
+  texto = Informe("fatiga.pdf");
+  EXPECT_NE(texto.find("Fatiga de la sección estudiada"), std::string::npos);
+  EXPECT_NE(texto.find("Sección estudiada: x = 180 mm"), std::string::npos);
+  EXPECT_NE(texto.find(FormatoCampo(e.app.resultadoFatiga.tensionRotura)), std::string::npos);
+  EXPECT_NE(texto.find("Coeficiente de seguridad a lo largo del eje"), std::string::npos);
+  EXPECT_NE(texto.find("Secciones más débiles"), std::string::npos);
+  EXPECT_NE(texto.find("Mínimo n = "), std::string::npos);
+  EXPECT_EQ(texto.find("nan"), std::string::npos);
+  EXPECT_EQ(e.documentosAbiertos.size(), 2);
 }
 
 }  // namespace

@@ -25,7 +25,14 @@ ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proye
   CalcularEstatico(c.datos, c.estaticos);
   std::string error;
   c.conNorma = TablasChaveterosIncluidas(c.norma, error);
+  PonerModeloExacto(c, MaterialExacto{});
   return c;
+}
+
+void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material) {
+  c.exacto.reset();
+  if (c.datos.apoyos.size() < 2) return;
+  c.exacto = CalcularModeloExacto(c.datos, c.estaticos, material);
 }
 
 std::vector<SeccionInforme> SeccionesInforme() {
@@ -36,6 +43,13 @@ std::vector<SeccionInforme> SeccionesInforme() {
       {"Vistas de fuerzas", siempre, informe::EscribirFuerzas},
       {"Diagramas", siempre, informe::EscribirDiagramas},
       {"Reacciones de los apoyos", siempre, informe::EscribirReacciones},
+      {"Modelo exacto", [](const ContenidoInforme& c) { return c.exacto.has_value(); },
+       informe::EscribirModeloExacto},
+      {"Fatiga de la sección estudiada",
+       [](const ContenidoInforme& c) { return c.fatiga.has_value(); }, informe::EscribirFatiga},
+      {"Coeficiente de seguridad a lo largo del eje",
+       [](const ContenidoInforme& c) { return c.recorrido.has_value() && c.recorrido->aceptado; },
+       informe::EscribirRecorrido},
   };
 }
 

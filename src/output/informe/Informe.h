@@ -2,11 +2,15 @@
 // Informe impreso de la comprobación del eje: un PDF A4 hecho de secciones, cada una
 // escrita por su función, con índice y números de página.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/ModeloExacto.h"
 #include "analysis/ResultadosEstaticos.h"
 #include "data/NormaChaveteros.h"
+#include "fatigue/Recorrido.h"
+#include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 
 namespace ejes {
@@ -22,12 +26,23 @@ struct ContenidoInforme {
   ResultadosEstaticos estaticos;
   TablasChaveteros norma;  // tablas UNE 17102 para el veredicto de cada chavetero
   bool conNorma = false;
+  // Modelo exacto, con dos apoyos o más (PonerModeloExacto).
+  std::optional<ResultadoExacto> exacto;
+  // Fatiga de la sección estudiada, tal como la deja "Calcular", y la teoría recomendada.
+  std::optional<ResultadoFatiga> fatiga;
+  bool recomendadaEN = false;
+  // Recorrido a fatiga de todo el eje (sólo si se aceptó).
+  std::optional<Recorrido> recorrido;
 };
 
 // El eje y su cálculo estático completo (apertura de resultados y cortantes de los dos
 // planos), listos para el informe. Es el único sitio donde el informe llama al cálculo.
 ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
                                  const std::string& fecha);
+
+// Calcula el modelo exacto del contenido con el material dado; sin dos apoyos no hay modelo.
+// PrepararInforme lo llama con el material por defecto.
+void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material);
 
 // Una sección del informe: su título en el índice, si hay algo que mostrar y quién la escribe.
 struct SeccionInforme {

@@ -8,7 +8,8 @@
 namespace ejes {
 
 bool InformeSinPantalla(const DatosEje& datos, const std::string& proyecto,
-                        const std::string& ruta, std::string& error) {
+                        const std::string& ruta, std::string& error,
+                        const std::function<void(ContenidoInforme&)>& completar) {
   std::unique_ptr<QGuiApplication> app;
   if (!QCoreApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,7 +18,9 @@ bool InformeSinPantalla(const DatosEje& datos, const std::string& proyecto,
     static char* argv[] = {nombre, nullptr};
     app = std::make_unique<QGuiApplication>(argc, argv);
   }
-  return EscribirInforme(ruta, PrepararInforme(datos, proyecto, FechaDeHoy()), error);
+  ContenidoInforme c = PrepararInforme(datos, proyecto, FechaDeHoy());
+  if (completar) completar(c);
+  return EscribirInforme(ruta, c, error);
 }
 
 }  // namespace ejes

@@ -12,6 +12,9 @@ void EscribirPerfil(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirDiagramas(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirReacciones(DocumentoPdf& doc, const ContenidoInforme& c);
+void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c);
+void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c);
+void EscribirRecorrido(DocumentoPdf& doc, const ContenidoInforme& c);
 
 // Valor guardado (float) como en un campo: hasta 7 cifras; "—" si no es finito.
 QString Campo(float v);

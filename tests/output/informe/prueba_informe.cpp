@@ -14,7 +14,12 @@
 #include "data/CarpetaTemporal.h"
 #include "numeros/Numeros.h"
 #include "output/ResumenEstatico.h"
+#include "draw/VistaRecorrido.h"
+#include "draw/VistasExactas.h"
+#include "fatigue/CalculoFatiga.h"
+#include "fatigue/CurvaSN.h"
 #include "output/informe/Informe.h"
+#include "soporte/RecorridoPrueba.h"
 
 namespace fs = std::filesystem;
 
@@ -157,6 +162,100 @@ TEST_F(Informe, EjeDeLaGuiaConTodosSusValores) {
   for (const std::string& e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << e;
 }
 
+// Mapas de bits de una página según pdfimages (las dos líneas de cabecera no cuentan).
+int Mapas(const std::string& pdf, int pagina) {
+  const std::string p = std::to_string(pagina);
+  const std::string l = Ejecutar("pdfimages -f " + p + " -l " + p + " -list '" + pdf + "'");
+  return static_cast<int>(std::count(l.begin(), l.end(), '\n')) - 2;
+}
+
+// ¿Alguna línea empieza por esas palabras y contiene además la última?
+bool HayFila(const std::string& texto, const std::vector<std::string>& inicio, const std::string& otra) {
+  for (const auto& l : Palabras(texto)) {
+    if (l.size() < inicio.size()) continue;
+    if (!std::equal(inicio.begin(), inicio.end(), l.begin())) continue;
+    if (std::find(l.begin(), l.end(), otra) != l.end()) return true;
+  }
+  return false;
+}
+
+TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
+  ContenidoInforme c = PrepararInforme(generador::EjeDeMuestra(), "completo", "20/12/2026");
+  ASSERT_TRUE(c.exacto.has_value());
+  ASSERT_TRUE(c.exacto->definido) << c.exacto->motivo;
+  const TablasFatiga tablas = TablasIncluidas();
+  EntradaFatiga e = Sae1045();
+  e[CampoFatiga::Distancia] = 180;
+  const CalculoFatiga f = CalcularFatiga(e, c.datos, c.estaticos, tablas);
+  ASSERT_TRUE(f.aceptado) << f.mensaje;
+  c.fatiga = f.resultado;
+  c.recomendadaEN = f.recomendadaEN;
+  c.recorrido = RecorrerEje(e, c.datos, c.estaticos, tablas);
+  ASSERT_TRUE(c.recorrido->aceptado);
+  ASSERT_GE(c.recorrido->minimo, 0);
+
+  const std::string pdf = carpeta.Raiz() + "/completo.pdf";
+  std::string error;
+  ASSERT_TRUE(EscribirInforme(pdf, c, error)) << error;
+  const int n = Paginas(pdf);
+  const std::string texto = TextoPdf(pdf);
+  for (const char* prohibido : {"nan", "NaN"})
+    EXPECT_EQ(texto.find(prohibido), std::string::npos) << prohibido;
+  std::string sinInfinitas = texto;
+  for (size_t i; (i = sinInfinitas.find("infinita")) != std::string::npos;) sinInfinitas.erase(i, 8);
+  EXPECT_EQ(sinInfinitas.find("inf"), std::string::npos);
+
+  // Cada sección nueva en el índice, en su página y sin mapas de bits en ella ni en la
+  // siguiente (las figuras que pasan de página).
+  const std::string portada = TextoPdf(pdf, 1, 1);
+  for (const char* s : {"Modelo exacto", "Fatiga de la sección estudiada",
+                        "Coeficiente de seguridad a lo largo del eje"}) {
+    const int p = PaginaEnIndice(portada, s);
+    ASSERT_GE(p, 2) << s;
+    ASSERT_LE(p, n);
+    EXPECT_NE(TextoPdf(pdf, p, p).find(s), std::string::npos) << s;
+    for (int q = p; q <= std::min(p + 1, n); ++q) {
+      EXPECT_EQ(Mapas(pdf, q), 0) << "página " << q;
+      EXPECT_GT(Tinta(pdf, q), 0.004) << "página " << q;
+    }
+  }
+
+  // Modelo exacto: reacciones de los dos planos, mayor flecha, giros y velocidad crítica.
+  const ResultadoExacto& x = *c.exacto;
+  std::vector<std::string> esperados;
+  for (size_t j = 0; j < c.datos.apoyos.size(); ++j) {
+    esperados.push_back(Dos(x.xy.reacciones[j]));
+    esperados.push_back(Dos(x.xz.reacciones[j]));
+    esperados.push_back(TextoCifras(x.giroApoyos[j] * 1000));
+  }
+  esperados.push_back("Mayor flecha (resultante de los dos planos): " +
+                      TextoCifras(x.flechaMaxima.valor) + " mm en x = " + Dos(x.flechaMaxima.x) + " mm");
+  ASSERT_TRUE(x.criticaDefinida);
+  esperados.push_back("Primera velocidad crítica de flexión: " +
+                      Formato15(RedondearPar(x.velocidadCritica, 0)) + " rpm");
+  // Fatiga: factores, tensiones y resultados S-N y E-N de la sección.
+  ResultadoFatiga r = f.resultado;
+  CalcularSN(r);
+  esperados.push_back("Sección estudiada: x = 180 mm");
+  for (double v : {r.factorKf, r.factorTamano, r.factorConfiabilidad, r.tensionFlexion,
+                   r.tensionTorsion, r.limiteFatiga})
+    esperados.push_back(TextoCifras(v));
+  esperados.push_back(Campo(r.coefSeguridad));
+  esperados.push_back(TextoVida(r.vidaInfinitaEN, r.ciclosEN));
+  for (const char* t : {"Curva S-N", "Curva E-N", "Resultados S-N", "Resultados E-N"})
+    esperados.push_back(t);
+  // Recorrido: el mínimo rotulado y cada sección débil en su fila.
+  const Recorrido& rec = *c.recorrido;
+  esperados.push_back(RotuloMinimo(rec.puntos[static_cast<size_t>(rec.minimo)]) + ".");
+  for (const std::string& t : esperados) EXPECT_NE(texto.find(t), std::string::npos) << t;
+  ASSERT_FALSE(rec.debiles.empty());
+  for (int i : rec.debiles) {
+    const PuntoRecorrido& p = rec.puntos[static_cast<size_t>(i)];
+    EXPECT_TRUE(HayFila(texto, {Campo(p.x), Palabras(TextoCausa(p.causa))[0][0]}, Campo(p.coefSeguridad)))
+        << p.x;
+  }
+}
+
 TEST_F(Informe, DibujosVectorialesYPaginasConTinta) {
   const std::string pdf = Escribir(generador::EjeDeMuestra(), "vectorial");
   // Ningún mapa de bits en todo el documento: sólo la cabecera de la lista.
@@ -201,6 +300,9 @@ TEST_F(Informe, UnSoloApoyoSinElementosNiNumerosRaros) {
   EXPECT_NE(texto.find("Con un solo apoyo no hay diagramas"), std::string::npos);
   EXPECT_NE(texto.find("Sin elementos de transmisión."), std::string::npos);
   EXPECT_NE(texto.find("Sin chaveteros."), std::string::npos);
+  // Sin dos apoyos no hay modelo exacto; sin fatiga, ni su sección ni el recorrido.
+  for (const char* s : {"Modelo exacto", "Fatiga de la sección", "Coeficiente de seguridad a lo largo"})
+    EXPECT_EQ(texto.find(s), std::string::npos) << s;
   for (const char* prohibido : {"nan", "inf"})
     EXPECT_EQ(texto.find(prohibido), std::string::npos) << prohibido;
 }
