@@ -16,7 +16,8 @@ ResultadoNewton Newton(const std::function<void(double x, double& f, double& df)
     r.valor = nuevo;
     // El cambio se compara en 32 bits (sólo cuenta cerca de la tolerancia).
     const double cambio = std::fabs(nuevo - x);
-    if (cambio < 2 * TOLERANCIA_NEWTON && static_cast<float>(cambio) < TOLERANCIA_NEWTON) {
+    if (cambio < 2 * TOLERANCIA_NEWTON &&
+        static_cast<double>(static_cast<float>(cambio)) < TOLERANCIA_NEWTON) {
       r.convergio = true;
       return r;
     }

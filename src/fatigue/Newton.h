@@ -5,7 +5,9 @@
 namespace ejes {
 
 inline constexpr int RONDAS_NEWTON = 25;
-inline constexpr float TOLERANCIA_NEWTON = 0.0001f;
+// El cambio, redondeado a 32 bits, se compara con 0.0001 exacto (no con el float 0.0001f,
+// que es algo menor): un cambio que en float vale 0.0001f ya para.
+inline constexpr double TOLERANCIA_NEWTON = 0.0001;
 
 struct ResultadoNewton {
   double valor = 0;         // el último valor nuevo calculado

@@ -73,6 +73,13 @@ void ColorTituloMarco(QGroupBox* marco, Color color) {
   marco->setPalette(pal);
 }
 
+void LetraRotulosCurva(QWidget& dibujo) {
+  QFont letra = dibujo.font();
+  letra.setPointSizeF(8);
+  letra.setStretch(QFont::SemiCondensed);
+  dibujo.setFont(letra);
+}
+
 QString Redondeado(double valor, int decimales) {
   return Q(FormatoCampo(Float32(RedondearPar(valor, decimales))));
 }

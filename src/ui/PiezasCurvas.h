@@ -7,6 +7,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace ejes {
 
@@ -49,6 +50,9 @@ CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const Definicio
 // Color del título de un marco (COLOR_TEXTO es el negro) sin cambiar el de sus controles,
 // que llevan su propio color.
 void ColorTituloMarco(QGroupBox* marco, Color color);
+// Letra de los rótulos del dibujo de una curva: pequeña y estrecha, para que los de las
+// décadas (hasta 100000000 en la S-N, 10 con su exponente en la E-N) no se toquen.
+void LetraRotulosCurva(QWidget& dibujo);
 // Valor redondeado a n decimales (mitad al par) en el formato de los campos.
 QString Redondeado(double valor, int decimales);
 

@@ -130,8 +130,10 @@ void frm12Fatiga::CrearControles() {
 
   QGroupBox* fraMaterial = CrearMarco(fraFatiga, "fraMaterial", QStringLiteral(" Material "));
   Colocar(fraMaterial, 120, 2940, 6360, 3960);
+  // Las mismas etiquetas que en la biblioteca, también la del nombre.
+  Colocar(EtiquetaNegra(fraMaterial, "lblNombre", QStringLiteral("Nombre")), 120, 360, 840, 315);
   cboNombre_ = ListaFija(fraMaterial, "cboNombre");
-  Colocar(cboNombre_, 120, 330, 6120, 375);
+  Colocar(cboNombre_, 1020, 330, 5220, 375);
   CrearCamposMaterial(fraMaterial, material_, QString());
 
   // Biblioteca.

@@ -65,10 +65,7 @@ void frm13ResultadosSN::CrearControles() {
   pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5040));
   Colocar(pctDibujo_, 120, 600, 10080, 5040);
   pctDibujo_->setEnabled(false);
-  // Letra pequeña, para que los rótulos de las décadas no se toquen.
-  QFont rotulos = pctDibujo_->font();
-  rotulos.setPointSizeF(8);
-  pctDibujo_->setFont(rotulos);
+  LetraRotulosCurva(*pctDibujo_);
   auto* picture1 = new QLabel(pctDibujo_);
   picture1->setObjectName("Picture1");
   Colocar(picture1, 0, 0, 10080, 5040);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/Calculadora.h"
 #include "data/BibliotecaMateriales.h"
@@ -184,4 +186,95 @@ TEST_F(CalcFatiga, RecorridoConSuMinimoYCadaPuntoComoUnaSeccion) {
   EXPECT_FALSE(json::parse(Calcular({{"distancia", 150}, {"material", SAE1045}}).salida)["fatiga"].contains("recorrido"));
   EXPECT_EQ(Calcular({{"distancia", 150}, {"material", SAE1045}, {"recorrido", 1}}).errores.at(0),
             "\"fatiga.recorrido\" debe ser true o false");
+}
+
+// Tres secciones calculadas a mano, paso a paso y aparte del programa (sólo los flectores de
+// los puntos se toman de la salida estática): un eje hueco con un cambio exterior e interior
+// en el mismo x, sobre la polea (vale el flector justo a su derecha, el hueco mayor y el
+// interior con sensibilidad completa); un eje hueco en un chavetero, con temperatura,
+// probabilidad y Kg entre filas; y una sección con sólo torsión (antes del primer apoyo).
+TEST_F(CalcFatiga, TresSeccionesCalculadasAMano) {
+  const char* const hueco2030 = R"({
+    "seccionesExt": [{"diametro": 30, "longitud": 100}, {"diametro": 20, "longitud": 100}],
+    "seccionesInt": [{"diametro": 10, "longitud": 100}, {"diametro": 12, "longitud": 100}],
+    "radiosExt": [1.5], "radiosInt": [0.5],
+    "apoyos": [{"distancia": 10, "tipo": "fijo"}, {"distancia": 190, "tipo": "movil"}],
+    "potencia": 20, "revoluciones": 400,
+    "elementos": [{"tipo": "polea", "distancia": 100, "radio": 60, "theta": 45,
+                   "coeficiente": 2}]})";
+  const char* const hueco506050 = R"({
+    "seccionesExt": [{"diametro": 50, "longitud": 100}, {"diametro": 60, "longitud": 200},
+                     {"diametro": 50, "longitud": 100}],
+    "seccionesInt": [{"diametro": 25, "longitud": 150}, {"diametro": 30, "longitud": 100}],
+    "radiosExt": [2, 2.5], "radiosInt": [1],
+    "chaveteros": [{"x": 170, "l": 60, "b": 18, "t": 7, "r1": 0.4}],
+    "apoyos": [{"distancia": 50, "tipo": "fijo"}, {"distancia": 350, "tipo": "movil"}],
+    "potencia": 25, "revoluciones": 600,
+    "elementos": [
+      {"tipo": "engranaje", "distancia": 120, "modulo": 3, "dientes": 30, "alfa": 20,
+       "theta": 30, "beta": 15, "papel": "conductor", "helice": "derecha"},
+      {"tipo": "polea", "distancia": 280, "radio": 120, "theta": 200, "coeficiente": 2.5}]})";
+  const json rqc100 = {{"Tension de rotura", 758}, {"Limite elastico", 683},
+                       {"Ratio de fatiga", 0.5},    {"Log Ciclos", 6},
+                       {"a", 0.1525},               {"sigma", 0.08},
+                       {"nprima", 0.0905},          {"kprima", 903},
+                       {"b", -0.0648},              {"c", -0.704},
+                       {"sigmaprimaf", 938},        {"epsilonprimaf", 1.38},
+                       {"E", 200}};
+  const struct {
+    const char* caso;
+    const char* eje;
+    json fatiga;
+    std::vector<std::pair<const char*, double>> valores;
+    json ciclosSN, ciclosEN, coefSeguridad;
+    const char* teoria;
+  } casos[] = {
+      {"cambio exterior e interior en la polea", hueco2030,
+       {{"distancia", 100}, {"acabado", "Mecanizado o estirado en frío"},
+        {"probabilidad", 99.9}, {"material", "SAE 1015 (normalizado)"}},
+       {{"factorAcabado", 0.91283816}, {"factorTamano", 0.89643496},
+        {"factorConfiabilidad", 0.7528}, {"factorTemperatura", 1},
+        {"factorKt", 1.9586294}, {"sensibilidadEntalla", 0.52576238},
+        {"factorKf", 1.9586294}, {"kfMilCiclos", 1.0746361},
+        {"momentoFlectorSeccion", 53715}, {"tensionFlexion", 770.03931},
+        {"tensionTorsion", 256.67978}, {"tensionMaxEntalla", 458.38153},
+        {"deformacionAmplitud", 0.023973579}, {"limiteFatiga", 65.26}},
+       0, 174.49565, 0.08, "E-N"},
+      {"chavetero en un eje hueco", hueco506050,
+       {{"distancia", 200}, {"acabado", "Rectificado"}, {"temperatura", 320},
+        {"probabilidad", 99.95}, {"efectosDiversos", 0.9}, {"material", rqc100}},
+       {{"factorAcabado", 0.89925987}, {"factorTamano", 0.7992841},
+        {"factorConfiabilidad", 0.72484446}, {"factorTemperatura", 0.9622},
+        {"factorKt", 3.463}, {"sensibilidadEntalla", 0.72398192},
+        {"factorKf", 2.7831674}, {"kfMilCiclos", 1.4009579},
+        {"momentoFlectorSeccion", 42823.227}, {"tensionFlexion", 21.109625},
+        {"tensionTorsion", 7.3551955}, {"tensionMaxEntalla", 58.751617},
+        {"deformacionAmplitud", 0.00029375809}, {"limiteFatiga", 61.44}},
+       "infinita", 1.8476027e18, 2.91, "S-N"},
+      {"sólo torsión", hueco506050,
+       {{"distancia", 20}, {"material", "AISI 4340 (calidad aeronáutica)"}},
+       {{"factorAcabado", 1}, {"factorTamano", 0.80803877},
+        {"factorConfiabilidad", 0.89744}, {"factorKf", 1}, {"kfMilCiclos", 1},
+        {"momentoFlectorSeccion", 0}, {"tensionFlexion", 0}, {"tensionTorsion", 12.709778},
+        {"tensionMaxEntalla", 0}, {"deformacionAmplitud", 0}, {"limiteFatiga", 424.95}},
+       "infinita", "infinita", 53.24, "S-N"},
+  };
+  for (const auto& c : casos) {
+    json e = json::parse(c.eje);
+    e["fatiga"] = c.fatiga;
+    const auto r = calc::CalcularTexto(e.dump());
+    ASSERT_EQ(r.estado, 0) << c.caso << ": " << (r.errores.empty() ? "" : r.errores[0]);
+    const json f = json::parse(r.salida)["fatiga"];
+    for (const auto& [clave, esperado] : c.valores)
+      EXPECT_NEAR(f[clave].get<double>(), esperado, 3e-7 * std::fabs(esperado) + 1e-12)
+          << c.caso << ": " << clave;
+    EXPECT_EQ(f["ciclosSN"], c.ciclosSN) << c.caso;
+    if (c.ciclosEN.is_number())
+      EXPECT_NEAR(f["ciclosEN"].get<double>(), c.ciclosEN.get<double>(),
+                  1e-6 * c.ciclosEN.get<double>()) << c.caso;
+    else
+      EXPECT_EQ(f["ciclosEN"], c.ciclosEN) << c.caso;
+    EXPECT_NEAR(f["coefSeguridad"].get<double>(), c.coefSeguridad.get<double>(), 1e-6) << c.caso;
+    EXPECT_EQ(f["teoriaRecomendada"], c.teoria) << c.caso;
+  }
 }

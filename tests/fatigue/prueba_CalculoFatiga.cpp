@@ -12,6 +12,7 @@
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/DeformacionVida.h"
 #include "fatigue/Neuber.h"
+#include "fatigue/Newton.h"
 #include "fatigue/Tensiones.h"
 #include "soporte/EjesPrueba.h"
 
@@ -310,4 +311,39 @@ TEST(DeformacionVida, IdaYVueltaEnTodaLaCurvaYSinNewtonQueConverja) {
   EXPECT_TRUE(CiclosDeformacion(r, 0).infinita);
   r.exponenteB = 0;
   EXPECT_FALSE(CiclosDeformacion(r, 0.001).valida);
+}
+
+// Regla de parada: |cambio| redondeado a float y comparado con 0.0001; un valor nuevo no
+// positivo hace empezar la ronda siguiente desde 10; a lo sumo 25 rondas.
+TEST(Newton, ParadaConElCambioEnFloatYReinicioEnDiez) {
+  const struct {
+    const char* caso;
+    double raiz;   // f(x) = x - raiz desde 0 (un paso llega a la raíz) o, con 0, 1 - 1/x desde 3
+    double reiniciar;
+    int rondas;
+    bool convergio;
+    double valor;
+  } casos[] = {
+      // El cambio 0.0001 vale en float 9.99999975e-05, menor que 0.0001: para en la primera.
+      {"cambio 0.0001", 0.0001, 0, 1, true, 0.0001},
+      {"cambio 0.0001f", static_cast<double>(0.0001f), 0, 1, true, static_cast<double>(0.0001f)},
+      {"cambio 0.00005", 0.00005, 0, 1, true, 0.00005},
+      {"cambio 0.000101", 0.000101, 0, 2, true, 0.000101},
+      // 1 - 1/x: x <- 2x - x²; desde 3 da -3, se reinicia en 10, da -80, y así 25 rondas.
+      {"reinicio en 10", 0, 10, 25, false, -80},
+  };
+  for (const auto& c : casos) {
+    int rondas = 0;
+    const double raiz = c.raiz;
+    const bool lineal = raiz != 0;
+    auto f = [&](double x, double& fx, double& dfx) {
+      ++rondas;
+      fx = lineal ? x - raiz : 1 - 1 / x;
+      dfx = lineal ? 1 : 1 / (x * x);
+    };
+    const ResultadoNewton r = Newton(f, lineal ? 0 : 3, c.reiniciar);
+    EXPECT_EQ(rondas, c.rondas) << c.caso;
+    EXPECT_EQ(r.convergio, c.convergio) << c.caso;
+    EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.caso;
+  }
 }

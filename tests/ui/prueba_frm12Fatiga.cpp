@@ -120,6 +120,11 @@ TEST_F(Fatiga, AperturaConListasLlenasYCamposVacios) {
     EXPECT_EQ(Hallar<QLabel>(f, "lbl" + prefijo + "Young")->toolTip(),
               "Módulo de Young o Módulo de Elasticidad");
   }
+  // La lista de materiales lleva la etiqueta del nombre, como en la biblioteca.
+  auto* lblNombre = Hallar<QLabel>(f, "lblNombre");
+  EXPECT_EQ(lblNombre->text(), "Nombre");
+  EXPECT_EQ(lblNombre->parentWidget(), Hallar<QWidget>(f, "fraMaterial"));
+  EXPECT_LT(lblNombre->geometry().right(), Hallar<QWidget>(f, "cboNombre")->geometry().left());
   for (const char* m : {"fraFatiga", "fraSeccion", "fraCondiciones", "fraMaterial", "fraModificar"})
     EXPECT_NE(Hallar<QWidget>(f, m), nullptr);
   EXPECT_EQ(Hallar<QGroupBox>(f, "fraAñadir")->title(), " Añadir nuevo material a la biblioteca ");
