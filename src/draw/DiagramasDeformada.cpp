@@ -71,7 +71,7 @@ void VistaDeformada(Lienzo& lienzo, const DatosEje& datos, const ResultadoExacto
   }
   // Dos franjas en -2 ... 2: la flecha arriba y el giro abajo; las resultantes (positivas)
   // con el eje al pie de su franja.
-  const Franja fw = total ? Franja{0.35, 1.3, Mayor(w)} : Franja{1.0, 0.65, Mayor(w)};
+  const Franja fw = total ? Franja{0.35, 1.15, Mayor(w)} : Franja{1.0, 0.65, Mayor(w)};
   const Franja ft = total ? Franja{-1.7, 1.3, Mayor(t)} : Franja{-1.05, 0.65, Mayor(t)};
   lienzo.Scale(-0.05 * L, 2, 1.05 * L, -2);
   const double renglon = AltoRenglon(4);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "draw/LienzoRotulado.h"
 #include "draw/VistasExactas.h"
 
 namespace ejes {
@@ -23,10 +24,13 @@ Plano PulsarBotonExacto(BotonResultados boton, OpcionExacta opcion, Plano& plano
 void DibujarVistaExacta(OpcionExacta opcion, Plano plano, Lienzo& lienzo,
                         const DatosEje& datos, const ResultadosEstaticos& r,
                         const ResultadoExacto& x) {
-  if (opcion == OpcionExacta::Deformada)
-    VistaDeformada(lienzo, datos, x, plano);
-  else
+  if (opcion == OpcionExacta::Deformada) {
+    // Los rótulos de la deformada se colocan al final, sin pisar las curvas ni pisarse.
+    LienzoRotulado rotulado(lienzo);
+    VistaDeformada(rotulado, datos, x, plano);
+  } else {
     VistaModeloExacto(lienzo, r, x, plano);
+  }
 }
 
 }  // namespace ejes

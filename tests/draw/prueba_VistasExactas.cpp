@@ -72,7 +72,7 @@ TEST_F(Centrado, DeformadaTotalSinValoresNegativos) {
   const auto v = Final(l);
   const double f = std::hypot(100.0, 50.0) * std::pow(200.0, 3) / (48 * EI);
   EXPECT_NEAR(x.flechaMaxima.valor, f, 1e-12);
-  EXPECT_TRUE(HayTexto(v, "máx. " + TextoCifras(f) + " mm en x = 100 mm", 102, 1.65));
+  EXPECT_TRUE(HayTexto(v, "máx. " + TextoCifras(f) + " mm en x = 100 mm", 102, 1.5));  // cima de la franja
   // Cada curva queda por encima del eje de su franja.
   for (const Primitiva& p : Lineas(v)) {
     const double base = p.y1 > -0.2 ? 0.35 : -1.7;

@@ -12,6 +12,7 @@
 #include "draw/DiagramasSeleccion.h"
 #include "draw/LienzoRotulado.h"
 #include "draw/Rotulos.h"
+#include "draw/SeleccionExacta.h"
 #include "draw/VistaFuerzas.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -187,6 +188,35 @@ TEST(RotulosEnPantalla, FuerzasDeLaPantallaDeElementos) {
       dibujo->update();
       Capturar(v, QString("elementos_%1_%2").arg(caso.nombre, plano == PLANO_XY ? "xy" : "xz"));
     }
+  }
+}
+
+TEST(RotulosEnPantalla, DeformadaYModeloExacto) {
+  for (Caso& caso : Casos()) {
+    Entorno e;
+    e.app.Mostrar(IdPantalla::Cargas);
+    e.app.datos = caso.datos;
+    ASSERT_TRUE(e.app.Avanzar(IdPantalla::Cargas, IdPantalla::Resultados));
+    auto* v = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+    ASSERT_NE(v, nullptr);
+    ResultadosEstaticos r;
+    CalcularEstatico(e.app.datos, r);
+    const ResultadoExacto x = CalcularModeloExacto(e.app.datos, r, MaterialExacto{});
+    ASSERT_TRUE(x.definido) << caso.nombre;
+    for (OpcionExacta opcion : {OpcionExacta::Deformada, OpcionExacta::Modelo})
+      for (Plano plano : {PLANO_XY, PLANO_XZ, PLANO_TOTAL}) {
+        SCOPED_TRACE(std::string(caso.nombre) +
+                     (opcion == OpcionExacta::Deformada ? " deformada " : " exacto ") +
+                     std::to_string(static_cast<int>(plano)));
+        LienzoEspia espia(v->Dibujo());
+        DibujarVistaExacta(opcion, plano, espia, e.app.datos, r, x);
+        Comprobar(espia, v->Dibujo().AnchoPx(), v->Dibujo().AltoPx());
+        v->Dibujo().update();
+        Capturar(v, QString("%1_%2_%3")
+                        .arg(caso.nombre,
+                             opcion == OpcionExacta::Deformada ? "deformada" : "exacto")
+                        .arg(static_cast<int>(plano)));
+      }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "draw/Diagramas.h"
+#include "draw/LienzoRotulado.h"
 #include "output/ResumenEstatico.h"
 #include "output/informe/Secciones.h"
 
@@ -32,7 +33,10 @@ QString PieMaximo(const Diagrama& g) {
 void Dibujar(DocumentoPdf& doc, const ContenidoInforme& c, const std::vector<Diagrama>& lista) {
   for (const Diagrama& g : lista) {
     LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
-    g.dibujar(l, c.datos, c.estaticos);
+    {
+      LienzoRotulado rotulado(l);  // rótulos sin pisarse ni pisar el dibujo, como en pantalla
+      g.dibujar(rotulado, c.datos, c.estaticos);
+    }
     doc.Figura(l, ALTO_FRANJA_MM, PieMaximo(g));
   }
 }

@@ -2,6 +2,7 @@
 // momentos, la mayor flecha, los giros en los apoyos, la deformada y la velocidad crítica.
 #include <cmath>
 
+#include "draw/LienzoRotulado.h"
 #include "draw/VistasExactas.h"
 #include "output/informe/Secciones.h"
 
@@ -79,7 +80,10 @@ void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c) {
             giros, QStringLiteral("Sin apoyos."));
   const double alto = DocumentoPdf::ANCHO_UTIL_MM / 2;
   LienzoPdf l = doc.NuevoLienzo(alto);
-  VistaDeformada(l, c.datos, x, PLANO_TOTAL);
+  {
+    LienzoRotulado rotulado(l);  // rótulos sin pisarse ni pisar las curvas, como en pantalla
+    VistaDeformada(rotulado, c.datos, x, PLANO_TOTAL);
+  }
   doc.Figura(l, alto, QStringLiteral("Flecha (mm) y giro (mrad) a lo largo del eje, resultantes."));
 
   doc.Apartado(QStringLiteral("Velocidad crítica"));

@@ -1,5 +1,6 @@
 // Vistas de fuerzas: el eje cargado en los planos XY y XZ, como en la pantalla de resultados.
 #include "draw/EjeCargado.h"
+#include "draw/LienzoRotulado.h"
 #include "output/informe/Secciones.h"
 
 namespace ejes::informe {
@@ -19,7 +20,10 @@ void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c) {
     d.planoActual = v.plano;
     AnchosDibujo anchos;
     LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
-    v.dibujar(l, d, anchos);
+    {
+      LienzoRotulado rotulado(l);  // rótulos sin pisar el eje ni entre sí, como en pantalla
+      v.dibujar(rotulado, d, anchos);
+    }
     doc.Figura(l, ALTO_FRANJA_MM, QString::fromUtf8(v.pie));
   }
 }

@@ -20,6 +20,7 @@
 #include "fatigue/CurvaSN.h"
 #include "output/informe/Informe.h"
 #include "soporte/RecorridoPrueba.h"
+#include "soporte/EjesPrueba.h"
 
 namespace fs = std::filesystem;
 
@@ -327,6 +328,49 @@ TEST_F(Informe, RutaImposibleDaUnMotivoYNoDejaFichero) {
   EXPECT_FALSE(EscribirInforme(ruta, PrepararInforme(generador::EjeDeMuestra(), "x", "y"), error));
   EXPECT_NE(error.find("informe"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(ruta));
+}
+
+// Palabras de cada página con su caja (puntos), de pdftotext -bbox.
+struct PalabraPdf {
+  int pagina;
+  double x1, y1, x2, y2;
+  std::string texto;
+};
+std::vector<PalabraPdf> PalabrasConCaja(const std::string& pdf) {
+  std::vector<PalabraPdf> v;
+  std::istringstream s(Ejecutar("pdftotext -bbox '" + pdf + "' -"));
+  int pagina = 0;
+  for (std::string l; std::getline(s, l);) {
+    if (l.find("<page ") != std::string::npos) ++pagina;
+    PalabraPdf w{pagina, 0, 0, 0, 0, {}};
+    if (std::sscanf(l.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">",
+                    &w.x1, &w.y1, &w.x2, &w.y2) != 4)
+      continue;
+    const size_t a = l.find('>') + 1, b = l.rfind("</word>");
+    w.texto = l.substr(a, b - a);
+    v.push_back(w);
+  }
+  return v;
+}
+
+TEST_F(Informe, NingunRotuloPisaOtro) {
+  for (const auto& [nombre, eje] : {std::pair{"muestra", generador::EjeDeMuestra()},
+                                    std::pair{"tres", EjeHuecoTresApoyos()},
+                                    std::pair{"hueco", EjeHuecoHelicoidal()}}) {
+    SCOPED_TRACE(nombre);
+    const auto w = PalabrasConCaja(Escribir(eje, nombre));
+    ASSERT_GT(w.size(), 100u);
+    const double holgura = 0.5;  // puntos: un roce de los bordes no cuenta
+    for (size_t i = 0; i < w.size(); ++i)
+      for (size_t j = 0; j < i; ++j) {
+        const PalabraPdf &a = w[i], &b = w[j];
+        if (a.pagina != b.pagina) continue;
+        const bool pisa = a.x1 + holgura < b.x2 && b.x1 + holgura < a.x2 &&
+                          a.y1 + holgura < b.y2 && b.y1 + holgura < a.y2;
+        EXPECT_FALSE(pisa) << "página " << a.pagina << ": [" << a.texto << "] pisa [" << b.texto
+                           << "]";
+      }
+  }
 }
 
 }  // namespace
