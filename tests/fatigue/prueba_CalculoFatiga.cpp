@@ -347,3 +347,28 @@ TEST(Newton, ParadaConElCambioEnFloatYReinicioEnDiez) {
     EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.caso;
   }
 }
+
+// Vidas muy altas: Newton no para en 25 rondas (un cambio menor que 0.0001 en una vida de
+// 1e20 no llega) y su último valor, con un residuo de 2e-8, queda a dos cifras de float de la
+// raíz; la vida es la raíz. Con vidas bajas Newton para y su valor se queda.
+TEST(DeformacionVida, SinQueNewtonPareLaVidaEsLaRaiz) {
+  ResultadoFatiga r;  // SAE 4142 templado y revenido, 380 HB
+  r.sigmaPrimaF = 2140;
+  r.moduloYoung = 207000;
+  r.exponenteB = -0.0944f;
+  r.epsilonPrimaF = 0.637f;
+  r.exponenteC = -0.761f;
+  const struct {
+    float epsilon;
+    double raiz;
+  } casos[] = {{0.00010350614f, 7.5835544e20}, {0.0045f, 0}};
+  for (const auto& c : casos) {
+    const VidaDeformacion v = CiclosDeformacion(r, c.epsilon);
+    ASSERT_TRUE(v.valida);
+    ASSERT_FALSE(v.infinita);
+    EXPECT_NEAR(DeformacionDeVida(r, v.ciclos), c.epsilon, 1e-13 * c.epsilon) << c.epsilon;
+    if (c.raiz > 0) {
+      EXPECT_NEAR(v.ciclos, c.raiz, 1e-7 * c.raiz);
+    }
+  }
+}
