@@ -173,6 +173,15 @@ TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
     EXPECT_EQ(c.mensaje, k.mensaje);
     EXPECT_EQ(c.campo, k.campo) << k.mensaje;
   }
+  // Un chavetero de radio de fondo diminuto queda fuera del ajuste de Kt: el foco va a la
+  // distancia, la sección estudiada.
+  DatosEje chavetero = Escalon();
+  chavetero.chaveteros = {{120, 40, 14, 5.5f, 0.05f}};  // u = 0.1·50/0.05 = 100: Kt < 1
+  EntradaFatiga ec = Entrada();
+  ec[C::Distancia] = 140;
+  const CalculoFatiga cc = CalcularFatiga(ec, chavetero, Flector(1000), Tablas());
+  EXPECT_FALSE(cc.aceptado);
+  EXPECT_EQ(cc.campo, C::Distancia) << cc.mensaje;
   EntradaFatiga e = Entrada();
   e.acabado = "Arenado";
   EXPECT_EQ(CalcularFatiga(e, Escalon(), Flector(1000), Tablas()).mensaje,
