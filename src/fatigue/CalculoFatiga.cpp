@@ -145,7 +145,8 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
   const EntallaSeccion ent = EntallaEnX(datos, x, e.Valor(C::A));
   if (ent.hayChavetero && ent.kt < 1)
     return Rechazo("El radio del fondo del chavetero es demasiado pequeño frente al diámetro "
-                   "del eje: su factor de concentración de tensiones queda fuera del ajuste");
+                   "del eje: su factor de concentración de tensiones queda fuera del ajuste",
+                   C::Distancia);
   r.hayEntalla = ent.hayEntalla;
   r.hayRedondeo = ent.hayRedondeo;
   r.factorKf = F(ent.kf);

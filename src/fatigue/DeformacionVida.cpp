@@ -65,7 +65,9 @@ VidaDeformacion CiclosDeformacion(const ResultadoFatiga& r, double epsilonA) {
   if (!(inicio > 0) || !std::isfinite(inicio)) inicio = 10;
   const ResultadoNewton n = Newton(funcion, inicio, 10);
   const double N = n.valor;
-  if (N > 0 && std::isfinite(N) &&
+  // Sólo una Newton que para por su regla da la vida; sin parar, su último valor puede tener
+  // un residuo pequeño y aun así quedar a varias cifras de float de la raíz (vidas muy altas).
+  if (n.convergio && N > 0 && std::isfinite(N) &&
       std::fabs(DeformacionDeVida(r, N) - epsilonA) <= RESIDUO_RELATIVO * epsilonA) {
     v.ciclos = N;
     return v;

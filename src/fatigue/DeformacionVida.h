@@ -22,8 +22,8 @@ struct VidaDeformacion {
 };
 
 // Vida de la amplitud de deformación epsilonA: Newton desde la vida de transición (25
-// rondas, cambio < 0.0001); si no llega a una vida positiva con residuo pequeño, búsqueda
-// acotada en log N, que siempre encuentra la raíz porque ε decrece con N.
+// rondas, cambio < 0.0001); si no para por esa regla en una vida positiva con residuo
+// pequeño, búsqueda acotada en log N, que siempre encuentra la raíz porque ε decrece con N.
 VidaDeformacion CiclosDeformacion(const ResultadoFatiga& r, double epsilonA);
 
 }  // namespace ejes

@@ -269,11 +269,12 @@ TEST_F(CalcFatiga, TresSeccionesCalculadasAMano) {
       EXPECT_NEAR(f[clave].get<double>(), esperado, 3e-7 * std::fabs(esperado) + 1e-12)
           << c.caso << ": " << clave;
     EXPECT_EQ(f["ciclosSN"], c.ciclosSN) << c.caso;
-    if (c.ciclosEN.is_number())
+    if (c.ciclosEN.is_number()) {
       EXPECT_NEAR(f["ciclosEN"].get<double>(), c.ciclosEN.get<double>(),
                   1e-6 * c.ciclosEN.get<double>()) << c.caso;
-    else
+    } else {
       EXPECT_EQ(f["ciclosEN"], c.ciclosEN) << c.caso;
+    }
     EXPECT_NEAR(f["coefSeguridad"].get<double>(), c.coefSeguridad.get<double>(), 1e-6) << c.caso;
     EXPECT_EQ(f["teoriaRecomendada"], c.teoria) << c.caso;
   }

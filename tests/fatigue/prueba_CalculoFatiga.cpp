@@ -173,6 +173,15 @@ TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
     EXPECT_EQ(c.mensaje, k.mensaje);
     EXPECT_EQ(c.campo, k.campo) << k.mensaje;
   }
+  // Un chavetero de radio de fondo diminuto queda fuera del ajuste de Kt: el foco va a la
+  // distancia, la sección estudiada.
+  DatosEje chavetero = Escalon();
+  chavetero.chaveteros = {{120, 40, 14, 5.5f, 0.05f}};  // u = 0.1·50/0.05 = 100: Kt < 1
+  EntradaFatiga ec = Entrada();
+  ec[C::Distancia] = 140;
+  const CalculoFatiga cc = CalcularFatiga(ec, chavetero, Flector(1000), Tablas());
+  EXPECT_FALSE(cc.aceptado);
+  EXPECT_EQ(cc.campo, C::Distancia) << cc.mensaje;
   EntradaFatiga e = Entrada();
   e.acabado = "Arenado";
   EXPECT_EQ(CalcularFatiga(e, Escalon(), Flector(1000), Tablas()).mensaje,
@@ -345,5 +354,30 @@ TEST(Newton, ParadaConElCambioEnFloatYReinicioEnDiez) {
     EXPECT_EQ(rondas, c.rondas) << c.caso;
     EXPECT_EQ(r.convergio, c.convergio) << c.caso;
     EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.caso;
+  }
+}
+
+// Vidas muy altas: Newton no para en 25 rondas (un cambio menor que 0.0001 en una vida de
+// 1e20 no llega) y su último valor, con un residuo de 2e-8, queda a dos cifras de float de la
+// raíz; la vida es la raíz. Con vidas bajas Newton para y su valor se queda.
+TEST(DeformacionVida, SinQueNewtonPareLaVidaEsLaRaiz) {
+  ResultadoFatiga r;  // SAE 4142 templado y revenido, 380 HB
+  r.sigmaPrimaF = 2140;
+  r.moduloYoung = 207000;
+  r.exponenteB = -0.0944f;
+  r.epsilonPrimaF = 0.637f;
+  r.exponenteC = -0.761f;
+  const struct {
+    float epsilon;
+    double raiz;
+  } casos[] = {{0.00010350614f, 7.5835544e20}, {0.0045f, 0}};
+  for (const auto& c : casos) {
+    const VidaDeformacion v = CiclosDeformacion(r, c.epsilon);
+    ASSERT_TRUE(v.valida);
+    ASSERT_FALSE(v.infinita);
+    EXPECT_NEAR(DeformacionDeVida(r, v.ciclos), c.epsilon, 1e-13 * c.epsilon) << c.epsilon;
+    if (c.raiz > 0) {
+      EXPECT_NEAR(v.ciclos, c.raiz, 1e-7 * c.raiz);
+    }
   }
 }
