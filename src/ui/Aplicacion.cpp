@@ -142,6 +142,8 @@ void Aplicacion::Desechar(std::unique_ptr<Pantalla>& p) {
 
 void Aplicacion::Descartar(IdPantalla id) {
   if (Indice(id) < pantallas_.size()) Desechar(pantallas_[Indice(id)]);
+  // La ventana del recorrido escribe en la pantalla de fatiga: se va con ella.
+  if (id == IdPantalla::Fatiga) Descartar(IdPantalla::Recorrido);
 }
 
 bool Aplicacion::Avanzar(IdPantalla desde, IdPantalla hacia) {

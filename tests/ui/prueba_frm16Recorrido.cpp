@@ -109,3 +109,34 @@ TEST_F(VentanaRecorrido, RechazaComoCalcularYAbreLaVentanaOrdenada) {
   ASSERT_NE(Ventana(), nullptr);
   EXPECT_TRUE(Ventana()->isVisible());
 }
+
+TEST_F(VentanaRecorrido, AtrasEnLaFatigaCierraLaVentanaYOtraVisitaEmpiezaSinElla) {
+  Recorrer();
+  ASSERT_NE(Ventana(), nullptr);
+  ASSERT_TRUE(Ventana()->isVisible());
+
+  // "Atrás" deja la pantalla de fatiga: la ventana del recorrido se va con ella.
+  Pulsar(f, "cmdAtras");
+  Procesar();
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Fatiga), nullptr);
+  EXPECT_EQ(Ventana(), nullptr);
+  Pantalla* res = e.app.Buscar(IdPantalla::Resultados);
+  ASSERT_NE(res, nullptr);
+  EXPECT_TRUE(res->isVisible());
+  EXPECT_FALSE(e.app.Terminando());
+
+  // De vuelta en la fatiga no hay ventana hasta otro recorrido, y la nueva escribe en ella.
+  Pulsar(res, "cmdFatiga");
+  f = e.app.Buscar(IdPantalla::Fatiga);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Ventana(), nullptr);
+  Elegir(f, "cboNombre", Hallar<QComboBox>(f, "cboNombre")->findText(SAE1045));
+  Recorrer();
+  frm16Recorrido* v = Ventana();
+  ASSERT_NE(v, nullptr);
+  auto* tabla = Hallar<QTableWidget>(v, "tblDebiles");
+  ASSERT_GE(tabla->rowCount(), 1);
+  const QRect celda = tabla->visualItemRect(tabla->item(0, 2));
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, celda.center());
+  EXPECT_EQ(Texto(f, "txtDistancia"), tabla->item(0, 0)->text());
+}
