@@ -84,4 +84,13 @@ QString Redondeado(double valor, int decimales) {
   return Q(FormatoCampo(Float32(RedondearPar(valor, decimales))));
 }
 
+void MostrarResultado(CampoNumerico* campo, const QString& texto) {
+  campo->setText(texto);
+  campo->setCursorPosition(0);
+}
+
+void MostrarResultado(CampoNumerico* campo, float valor) {
+  MostrarResultado(campo, Q(FormatoCampo(valor)));
+}
+
 }  // namespace ejes

@@ -55,5 +55,9 @@ void ColorTituloMarco(QGroupBox* marco, Color color);
 void LetraRotulosCurva(QWidget& dibujo);
 // Valor redondeado a n decimales (mitad al par) en el formato de los campos.
 QString Redondeado(double valor, int decimales);
+// Escribe un resultado en su campo con el cursor al principio: en un campo estrecho se ve
+// el comienzo de un número largo, no su final.
+void MostrarResultado(CampoNumerico* campo, const QString& texto);
+void MostrarResultado(CampoNumerico* campo, float valor);
 
 }  // namespace ejes

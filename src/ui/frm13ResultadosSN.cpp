@@ -42,20 +42,20 @@ frm13ResultadosSN::frm13ResultadosSN(Aplicacion& a)
     avisos.Cuidado(Q(AVISO_SN_SIN_MOMENTOS));
     txtSeguridad_->clear();
   } else if (r.hayCoefSeguridad) {
-    txtSeguridad_->PonerValor(r.coefSeguridad);
+    MostrarResultado(txtSeguridad_, r.coefSeguridad);
   }
   setWindowTitle(QStringLiteral("Curva S-N"));
   lblTitulo_->setText(QStringLiteral("Curva Tensión/Número de Ciclos"));
   pctDibujo_->setVisible(true);
   fraSN_->setVisible(true);
 
-  txtResultadosCarga_->setText(Redondeado(r.tensionFlexion, 2));
+  MostrarResultado(txtResultadosCarga_, Redondeado(r.tensionFlexion, 2));
   if (r.vidaInfinitaSN)
-    txtResultadosCiclos_->setText(Q(TEXTO_VIDA_INFINITA));
+    MostrarResultado(txtResultadosCiclos_, Q(TEXTO_VIDA_INFINITA));
   else if (std::isnan(CiclosDeTension(curva_, r.tensionFlexion)))
     txtResultadosCiclos_->clear();
   else
-    txtResultadosCiclos_->PonerValor(r.ciclosSN);
+    MostrarResultado(txtResultadosCiclos_, r.ciclosSN);
   Redibujar();
 }
 
@@ -131,7 +131,7 @@ void frm13ResultadosSN::CalcularCiclos() {
     txtCarga_->setFocus();
     return;
   }
-  txtCalculaCiclos_->setText(TextoCiclos(l.salida));
+  MostrarResultado(txtCalculaCiclos_, TextoCiclos(l.salida));
   // Sin una vida que situar en el dibujo no hay lectura que marcar.
   if (std::isfinite(Float32(l.salida))) {
     lecturas_.cargaCalculo = Float32(l.entrada);
@@ -153,7 +153,7 @@ void frm13ResultadosSN::CalcularCarga() {
     return;
   }
   if (std::isfinite(Float32(l.salida))) {
-    txtCalculaCarga_->setText(Redondeado(l.salida, 2));
+    MostrarResultado(txtCalculaCarga_, Redondeado(l.salida, 2));
     lecturas_.ciclosCalculo = Float32(l.entrada);
     lecturas_.cargaCalculada = Float32(l.salida);
     ColorTituloMarco(fraCiclos_, COLOR_ROJO);

@@ -34,12 +34,12 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
   Redibujar();
 
   if (resultado_.vidaInfinitaEN)
-    txtResultadosCiclos_->setText(Q(TEXTO_VIDA_INFINITA));
+    MostrarResultado(txtResultadosCiclos_, Q(TEXTO_VIDA_INFINITA));
   else if (curva_.hayPuntoTrabajo)
-    txtResultadosCiclos_->setText(Redondeado(resultado_.ciclosEN, 0));
+    MostrarResultado(txtResultadosCiclos_, Redondeado(resultado_.ciclosEN, 0));
   else
     txtResultadosCiclos_->clear();  // la búsqueda no dio una vida positiva
-  txtResultadosDeformacion_->setText(Redondeado(resultado_.deformacionAmplitud, 5));
+  MostrarResultado(txtResultadosDeformacion_, Redondeado(resultado_.deformacionAmplitud, 5));
 }
 
 void frm15ResultadosEN::CrearControles() {
@@ -116,10 +116,10 @@ void frm15ResultadosEN::CalcularCiclos() {
     return;
   }
   if (!std::isfinite(ciclos)) {
-    txtCalculaCiclos_->setText(Q(TEXTO_VIDA_INFINITA));
+    MostrarResultado(txtCalculaCiclos_, Q(TEXTO_VIDA_INFINITA));
     return;
   }
-  txtCalculaCiclos_->setText(Redondeado(ciclos, 0));
+  MostrarResultado(txtCalculaCiclos_, Redondeado(ciclos, 0));
   lecturas_.deformacionCalculo = Float32(l.entrada);
   lecturas_.ciclosCalculadosEN = ciclos;
   ColorTituloMarco(fraDeformacion_, COLOR_VERDE);
@@ -143,7 +143,7 @@ void frm15ResultadosEN::CalcularDeformacion() {
   }
   lecturas_.ciclosCalculoEN = Float32(l.entrada);
   lecturas_.deformacionCalculada = Float32(l.salida);
-  txtCalculaDeformacion_->setText(Redondeado(l.salida, 5));
+  MostrarResultado(txtCalculaDeformacion_, Redondeado(l.salida, 5));
   ColorTituloMarco(fraCiclos_, COLOR_ROJO);
   lecturas_.mostrarCiclosDeformacion = true;
   Redibujar();

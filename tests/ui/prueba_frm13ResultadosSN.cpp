@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "fatigue/CurvaSN.h"
@@ -161,6 +162,18 @@ TEST_F(PantallaSN, CargaACiclosEnVerdeYSuBorrado) {
   EXPECT_EQ(Pixeles(Dibujo(), ROJO), rojos);
   EXPECT_EQ(ColorTitulo(v, "fraCiclos"), QColor(255, 0, 0));
   EXPECT_FALSE(Texto(v, "txtCalculaCarga").isEmpty());
+}
+
+TEST_F(PantallaSN, LosResultadosSeVenDesdeSuPrincipio) {
+  // Un número largo en un campo estrecho enseña su comienzo, no su final.
+  Calcular("txtCarga", "281", "cmdCalcularCiclos");
+  Calcular("txtCiclos", "100000", "cmdCalcularCarga");
+  for (const char* campo : {"txtResultadosCarga", "txtResultadosCiclos", "txtSeguridad",
+                            "txtCalculaCiclos", "txtCalculaCarga"}) {
+    auto* c = Hallar<QLineEdit>(v, campo);
+    EXPECT_FALSE(c->text().isEmpty()) << campo;
+    EXPECT_EQ(c->cursorPosition(), 0) << campo << " " << c->text().toStdString();
+  }
 }
 
 TEST_F(PantallaSN, CiclosACargaEnRojo) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <limits>
 
@@ -170,6 +171,19 @@ TEST_F(PantallaEN, DeformacionACiclosDevuelveLaVidaDeLaSeccion) {
   EXPECT_EQ(Texto(v, "txtCalculaCiclos"), "");
   EXPECT_EQ(ColorTitulo(v, "fraDeformacion"), QColor(Qt::black));
   EXPECT_EQ(Pixeles(Dibujo(), VERDE), 0);
+}
+
+TEST_F(PantallaEN, LosResultadosSeVenDesdeSuPrincipio) {
+  // Un número largo en un campo estrecho enseña su comienzo, no su final.
+  Calcular("txtDeformacion", Redondeo(e.app.resultadoFatiga.deformacionAmplitud, 7),
+           "cmdCalculaCiclos");
+  Calcular("txtCiclos", "4", "cmdCalculaDeformacion");
+  for (const char* campo : {"txtResultadosCiclos", "txtResultadosDeformacion",
+                            "txtCalculaCiclos", "txtCalculaDeformacion"}) {
+    auto* c = Hallar<QLineEdit>(v, campo);
+    EXPECT_FALSE(c->text().isEmpty()) << campo;
+    EXPECT_EQ(c->cursorPosition(), 0) << campo << " " << c->text().toStdString();
+  }
 }
 
 TEST_F(PantallaEN, CiclosADeformacionEnRojo) {
