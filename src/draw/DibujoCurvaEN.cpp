@@ -1,7 +1,10 @@
 #include "draw/DibujoCurvaEN.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fatigue/CurvaSN.h"
 #include "fatigue/DeformacionVida.h"
@@ -51,6 +54,48 @@ void Lectura(Lienzo& l, const CurvaEN& c, double N, double epsilon, Color color)
   l.SetForeColor(COLOR_TEXTO);
 }
 
+// Extremos horizontales del rótulo de la década k: el "10" y su exponente.
+std::pair<double, double> TramoRotulo(const Lienzo& l, double M, double L, int k) {
+  const double inicio = 0.92 * k * M / L - M / 72;
+  double fin = inicio + l.TextWidth("10");
+  if (k > 1) fin = std::max(fin, (8 * 0.346 / 3) * k * M / L + l.TextWidth(TextoImpresion(k)));
+  return {inicio, fin};
+}
+
+// Décadas que llevan rótulo sin que dos se toquen: todas si caben; si no, una de cada
+// 'paso', contadas desde la del punto de trabajo, y siempre la primera.
+std::vector<int> DecadasRotuladas(const Lienzo& l, double M, double L, int trabajo) {
+  const int decadas = static_cast<int>(L);
+  if (decadas < 1) return {};
+  auto libre = [&](const std::vector<int>& puestas, int k) {
+    const auto [a, b] = TramoRotulo(l, M, L, k);
+    for (int j : puestas) {
+      const auto [c, d] = TramoRotulo(l, M, L, j);
+      if (a < d && c < b) return false;
+    }
+    return true;
+  };
+  // El paso más corto con el que la serie 1, 1 + paso, ... no se toca.
+  int paso = 1;
+  for (; paso < decadas; ++paso) {
+    std::vector<int> serie;
+    bool cabe = true;
+    for (int k = 1; k <= decadas && cabe; k += paso) {
+      cabe = libre(serie, k);
+      serie.push_back(k);
+    }
+    if (cabe) break;
+  }
+  if (trabajo < 1 || trabajo > decadas) trabajo = 1;
+  std::vector<int> puestas{1};
+  if (trabajo != 1 && libre(puestas, trabajo)) puestas.push_back(trabajo);
+  for (int k = 1 + (trabajo - 1) % paso; k <= decadas; k += paso)
+    if (std::find(puestas.begin(), puestas.end(), k) == puestas.end() && libre(puestas, k))
+      puestas.push_back(k);
+  std::sort(puestas.begin(), puestas.end());
+  return puestas;
+}
+
 }  // namespace
 
 void DibujarCurvaEN(Lienzo& l, const ResultadoFatiga& r, const CurvaEN& c,
@@ -77,11 +122,19 @@ void DibujarCurvaEN(Lienzo& l, const ResultadoFatiga& r, const CurvaEN& c,
     Rotulo(l, -0.045 * M - 0.03 * (k - 1), y + 0.035, TextoImpresion(std::pow(10.0, -k)));
   }
 
-  // Décadas de vida: "10" bajo cada marca y el exponente arriba a su derecha.
-  for (int k = 1; k <= static_cast<int>(L); ++k) {
+  // Décadas de vida: una marca en cada una; "10" bajo la marca y el exponente arriba a su
+  // derecha en las que tienen sitio.
+  const int decadas = static_cast<int>(L);
+  for (int k = 1; k <= decadas; ++k) {
     const double x = 0.92 * k * M / L;
     l.Line(x, -0.01 * M / 2, x, 0.01 * M / 2);
-    Rotulo(l, x - M / 72, -0.04 * M / 2, "10");
+  }
+  const double exponente = c.hayPuntoTrabajo ? std::floor(Log10(r.ciclosEN) + 1e-9) : 1;
+  const int trabajo = std::isfinite(exponente) && exponente >= 1 && exponente <= L
+                          ? static_cast<int>(exponente)
+                          : 1;
+  for (int k : DecadasRotuladas(l, M, L, trabajo)) {
+    Rotulo(l, 0.92 * k * M / L - M / 72, -0.04 * M / 2, "10");
     if (k > 1) Rotulo(l, (8 * 0.346 / 3) * k * M / L, -0.02 * M / 2, TextoImpresion(k));
   }
 

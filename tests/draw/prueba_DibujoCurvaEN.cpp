@@ -2,8 +2,11 @@
 // las lecturas.
 #include "draw/DibujoCurvaEN.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "DiagramasPrueba.h"
 #include "numeros/Numeros.h"
@@ -71,6 +74,72 @@ TEST(DibujoCurvaEN, EjesYMarcasDeSieteDecadasPorCuatro) {
   }
   EXPECT_TRUE(HayLinea(v, 3.68, -0.02, 3.68, 0.02));
   EXPECT_TRUE(TodoFinito(d.l));
+}
+
+// Rótulos de las décadas de vida en orden: la década, donde empieza su "10" y hasta dónde
+// llega con su exponente.
+struct RotuloDecada {
+  int k;
+  double inicio, fin;
+};
+std::vector<RotuloDecada> RotulosDecadas(const Dibujo& d) {
+  const double M = d.c.decadasDeformacion, L = d.c.decadasVida;
+  std::vector<RotuloDecada> r;
+  for (const Primitiva& p : Textos(d.v()))
+    if (p.texto == "10" && std::fabs(p.y1 + 0.02 * M) < 1e-9) {
+      const int k = static_cast<int>(std::lround((p.x1 + M / 72) * L / (0.92 * M)));
+      r.push_back({k, p.x1, p.x1 + d.l.TextWidth("10")});
+    }
+  for (const Primitiva& p : Textos(d.v()))
+    if (std::fabs(p.y1 + 0.01 * M) < 1e-9) {
+      const int k = std::stoi(p.texto);
+      bool hallado = false;
+      for (RotuloDecada& x : r)
+        if (x.k == k) {
+          EXPECT_NEAR(p.x1, (8 * 0.346 / 3) * k * M / L, 1e-9) << k;
+          x.fin = std::max(x.fin, p.x1 + d.l.TextWidth(p.texto));
+          hallado = true;
+        }
+      EXPECT_TRUE(hallado) << "exponente sin su 10: " << p.texto;
+    }
+  std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.inicio < b.inicio; });
+  return r;
+}
+
+TEST(DibujoCurvaEN, MuchasDecadasDeVidaConRotulosQueNoSeTocan) {
+  // Ciclos de la sección: L décadas y la del punto de trabajo.
+  const struct {
+    float ciclos;
+    int L, trabajo;
+  } casos[] = {{5e17f, 19, 17}, {5e16f, 18, 16}, {3e15f, 17, 15}};
+  for (const auto& k : casos) {
+    const Dibujo d({}, k.ciclos);
+    ASSERT_EQ(d.c.decadasVida, k.L);
+    const double M = d.c.decadasDeformacion;
+    // Todas las marcas siguen.
+    for (int j = 1; j <= k.L; ++j) {
+      const double x = 0.92 * j * M / k.L;
+      EXPECT_TRUE(HayLinea(d.v(), x, -0.005 * M, x, 0.005 * M)) << k.L << " " << j;
+    }
+    const auto r = RotulosDecadas(d);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_LT(r.size(), static_cast<size_t>(k.L));  // no caben todos
+    EXPECT_EQ(r.front().k, 1);
+    bool trabajo = false;
+    for (size_t i = 0; i < r.size(); ++i) {
+      trabajo = trabajo || r[i].k == k.trabajo;
+      EXPECT_NEAR(r[i].inicio, 0.92 * r[i].k * M / k.L - M / 72, 1e-9);
+      if (i == 0) continue;
+      EXPECT_LE(r[i - 1].fin, r[i].inicio) << k.L << ": " << r[i - 1].k << " y " << r[i].k;
+      EXPECT_LE(r[i].k - r[i - 1].k, 4) << k.L;  // sin huecos grandes entre rótulos
+    }
+    EXPECT_TRUE(trabajo) << k.L;
+    EXPECT_TRUE(TodoFinito(d.l));
+  }
+  // Con pocas décadas, todas llevan su rótulo.
+  const auto pocas = RotulosDecadas(Dibujo());
+  ASSERT_EQ(pocas.size(), 7u);
+  for (int j = 0; j < 7; ++j) EXPECT_EQ(pocas[static_cast<size_t>(j)].k, j + 1);
 }
 
 TEST(DibujoCurvaEN, CurvaAzulDeMediaEnMediaDecada) {
