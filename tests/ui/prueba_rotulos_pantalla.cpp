@@ -13,13 +13,10 @@
 #include "draw/LienzoRotulado.h"
 #include "draw/Rotulos.h"
 #include "draw/SeleccionExacta.h"
-#include "draw/DibujoCurvaEN.h"
 #include "draw/DibujoCurvaSN.h"
-#include "fatigue/CurvaEN.h"
 #include "fatigue/CurvaSN.h"
 #include "soporte/ResultadoFatigaPrueba.h"
 #include "ui/frm13ResultadosSN.h"
-#include "ui/frm15ResultadosEN.h"
 #include "draw/VistaFuerzas.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -227,7 +224,7 @@ TEST(RotulosEnPantalla, DeformadaYModeloExacto) {
   }
 }
 
-TEST(RotulosEnPantalla, CurvasSNyEN) {
+TEST(RotulosEnPantalla, CurvaSN) {
   for (float sigma : {40.f, 300.f, 450.f}) {
     SCOPED_TRACE(sigma);
     Entorno e;
