@@ -1,5 +1,6 @@
 #include "draw/DibujoCurvaEN.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,10 +78,18 @@ void DibujarCurvaEN(Lienzo& l, const ResultadoFatiga& r, const CurvaEN& c,
     Rotulo(l, -0.045 * M - 0.03 * (k - 1), y + 0.035, TextoImpresion(std::pow(10.0, -k)));
   }
 
-  // Décadas de vida: "10" bajo cada marca y el exponente arriba a su derecha.
-  for (int k = 1; k <= static_cast<int>(L); ++k) {
+  // Décadas de vida: "10" bajo cada marca y el exponente arriba a su derecha. Con muchas
+  // décadas se rotula una de cada paso, las que caben sin juntarse; las marcas, todas.
+  const int decadas = static_cast<int>(L);
+  const double separacion = 0.92 * M / L;
+  const double rotulo = l.TextWidth("10 ") + l.TextWidth(TextoImpresion(decadas));
+  int paso = 1;
+  if (separacion > 0 && std::isfinite(rotulo) && rotulo > separacion)
+    paso = std::min(decadas, static_cast<int>(std::ceil(rotulo / separacion)));
+  for (int k = 1; k <= decadas; ++k) {
     const double x = 0.92 * k * M / L;
     l.Line(x, -0.01 * M / 2, x, 0.01 * M / 2);
+    if (k % paso != 0) continue;
     Rotulo(l, x - M / 72, -0.04 * M / 2, "10");
     if (k > 1) Rotulo(l, (8 * 0.346 / 3) * k * M / L, -0.02 * M / 2, TextoImpresion(k));
   }
