@@ -1,6 +1,7 @@
 // "Informe PDF" de la pantalla de resultados: diálogo cancelado, informe escrito y abierto,
 // y destino imposible avisado sin abrir nada.
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,6 +72,17 @@ TEST_F(InformeResultados, EscribeElInformeDelEjeDeLaPantallaYLoAbre) {
       EXPECT_NE(texto.find(Formato15(RedondearPar(R, 2))), std::string::npos) << R;
   // El informe no cambia lo que muestra la pantalla.
   EXPECT_EQ(Hallar<QLabel>(v, "lblPlano")->text(), "Eje Plano XY");
+}
+
+TEST_F(InformeResultados, SinVisorDePdfDiceDondeQuedaElInforme) {
+  e.hayVisorPdf = false;
+  e.rutaInforme = carpeta.filePath("reductora.pdf");
+  Pulsar(v, "cmdInforme");
+  ASSERT_TRUE(QFileInfo(e.rutaInforme).isFile());
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_TRUE(e.avisos.mensajes[0].texto.contains(QDir::toNativeSeparators(e.rutaInforme)))
+      << e.avisos.mensajes[0].texto.toStdString();
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Informacion);
 }
 
 TEST_F(InformeResultados, DestinoImposibleSeAvisaYNoSeAbre) {
