@@ -9,7 +9,7 @@ paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
           libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core
           poppler-utils libxlsxwriter-dev libocct-foundation-dev
           libocct-modeling-data-dev libocct-modeling-algorithms-dev
-          libocct-data-exchange-dev unzip)
+          libocct-data-exchange-dev unzip qt6-translations-l10n)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

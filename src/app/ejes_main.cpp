@@ -3,11 +3,13 @@
 
 #include "ui/Aplicacion.h"
 #include "ui/Avisos.h"
+#include "ui/TraduccionQt.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ejes"));
   QApplication::setQuitOnLastWindowClosed(false);
+  ejes::InstalarTraduccionQt();  // sin ella, los diálogos de Qt salen en inglés
   ejes::AvisosQt avisos;
   ejes::Aplicacion app(avisos);
   app.Mostrar(ejes::IdPantalla::Inicio);

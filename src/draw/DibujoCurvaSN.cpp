@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/LienzoRotulado.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {
@@ -132,6 +133,12 @@ void DibujarCurvaSN(Lienzo& l, const ResultadoFatiga& r, const CurvaSN& c,
   if (lecturas.mostrarCargaCiclos)
     Lectura(l, lecturas.ciclosCalculados, lecturas.cargaCalculo, COLOR_VERDE);
   l.SetDrawStyle(ESTILO_CONTINUO);
+}
+
+void DibujarCurvaSNRotulada(Lienzo& destino, const ResultadoFatiga& r, const CurvaSN& c,
+                            const LecturasSN& lecturas) {
+  LienzoRotulado l(destino);
+  DibujarCurvaSN(l, r, c, lecturas);
 }
 
 }  // namespace ejes

@@ -14,5 +14,9 @@ inline double YCurvaSN(double S) { return Log10(S) / 2; }
 // las lecturas de "Ciclos/Carga" (rojo) y "Carga/Ciclos" (verde) que estén a la vista.
 void DibujarCurvaSN(Lienzo& lienzo, const ResultadoFatiga& r, const CurvaSN& c,
                     const LecturasSN& lecturas);
+// Lo mismo, como se ve en pantalla: con la letra de verdad los rótulos se colocan al final sin
+// pisarse (las décadas más largas se juntaban) ni pisar las marcas.
+void DibujarCurvaSNRotulada(Lienzo& destino, const ResultadoFatiga& r, const CurvaSN& c,
+                            const LecturasSN& lecturas);
 
 }  // namespace ejes

@@ -23,7 +23,10 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
     app.avisos.Cuidado(QString::fromStdString(error));
     return false;
   }
-  if (app.abrirDocumento) app.abrirDocumento(ruta);
+  if (app.abrirDocumento && !app.abrirDocumento(ruta))
+    app.avisos.Nota(QStringLiteral("El informe se ha guardado en «%1», pero no hay ningún programa "
+                                   "para ver documentos PDF.")
+                        .arg(QDir::toNativeSeparators(ruta)));
   return true;
 }
 

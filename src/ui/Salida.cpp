@@ -143,6 +143,15 @@ void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton*
   }
 }
 
+namespace {
+// Sin programa para abrirlo, se dice dónde ha quedado el libro.
+void NoSeAbre(Aplicacion& app, const QString& ruta) {
+  app.avisos.Nota(QStringLiteral("El libro de Solid Edge se ha escrito, pero no hay ningún programa "
+                                 "para abrir «%1».")
+                      .arg(QDir::toNativeSeparators(ruta)));
+}
+}  // namespace
+
 void ExportarSolidEdge(Aplicacion& app) {
   if (!app.avisos.Preguntar(TEXTO_SOLID_EDGE)) return;
   const QString carpeta = CarpetaSalida(app.carpetaPrograma, QStringLiteral("Programa base datos"));
@@ -157,11 +166,11 @@ void ExportarSolidEdge(Aplicacion& app) {
   const QString pieza = QStringLiteral("/Solid Edge/Eje.par");
   for (const QString& base : {app.carpetaPrograma, Q(CarpetaDatosUsuario())}) {
     if (!base.isEmpty() && QFileInfo(base + pieza).isFile()) {
-      app.abrirDocumento(base + pieza);
+      if (!app.abrirDocumento(base + pieza)) NoSeAbre(app, base + pieza);
       return;
     }
   }
-  app.abrirDocumento(carpeta);
+  if (!app.abrirDocumento(carpeta)) NoSeAbre(app, carpeta + QStringLiteral("/Libro1.xlsx"));
 }
 
 void ExportarStep(QWidget& ventana, Aplicacion& app) {

@@ -120,7 +120,9 @@ void frm13ResultadosSN::CrearControles() {
   connect(ciclos.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCiclos);
 }
 
-void frm13ResultadosSN::Redibujar() { DibujarCurvaSN(*pctDibujo_, resultado_, curva_, lecturas_); }
+void frm13ResultadosSN::Redibujar() {
+  DibujarCurvaSNRotulada(*pctDibujo_, resultado_, curva_, lecturas_);
+}
 
 void frm13ResultadosSN::CalcularCiclos() {
   const LecturaCurva l = CargaACiclos(curva_, txtCarga_->Vacio(), txtCarga_->Valor());

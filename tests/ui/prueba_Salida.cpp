@@ -281,6 +281,16 @@ TEST_F(Salida, SolidEdgeEscribeElLibroYAbreLaPiezaOLaCarpeta) {
   EXPECT_EQ(e.avisos.mensajes.size(), 3u);  // sólo las tres preguntas
 }
 
+TEST_F(Salida, SolidEdgeSinProgramaParaAbrirDiceDondeQuedaElLibro) {
+  e.hayVisorPdf = false;  // ningún programa abre nada
+  e.avisos.Responder({true});
+  Pulsar(v, "cmdSolidEdge");
+  const QString libro = QDir::toNativeSeparators(programa.filePath("Programa base datos/Libro1.xlsx"));
+  ASSERT_EQ(e.avisos.Textos().size(), 2) << e.avisos.Textos().join("|").toStdString();
+  EXPECT_TRUE(e.avisos.Textos()[1].contains(libro)) << e.avisos.Textos()[1].toStdString();
+  EXPECT_EQ(e.avisos.mensajes[1].icono, Icono::Informacion);
+}
+
 TEST_F(Salida, SolidEdgeConMasDeVeinticincoSeccionesAvisaYDejaElLibroSinGeometria) {
   DatosEje& d = e.app.datos;
   d.seccionesExt.clear();

@@ -2,6 +2,7 @@
 // y destino imposible avisado sin abrir nada. El de la pantalla de fatiga, con el último
 // "Calcular" y el último "Recorrer eje".
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -73,6 +74,17 @@ TEST_F(InformeResultados, EscribeElInformeDelEjeDeLaPantallaYLoAbre) {
       EXPECT_NE(texto.find(Formato15(RedondearPar(R, 2))), std::string::npos) << R;
   // El informe no cambia lo que muestra la pantalla.
   EXPECT_EQ(Hallar<QLabel>(v, "lblPlano")->text(), "Eje Plano XY");
+}
+
+TEST_F(InformeResultados, SinVisorDePdfDiceDondeQuedaElInforme) {
+  e.hayVisorPdf = false;
+  e.rutaInforme = carpeta.filePath("reductora.pdf");
+  Pulsar(v, "cmdInforme");
+  ASSERT_TRUE(QFileInfo(e.rutaInforme).isFile());
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_TRUE(e.avisos.mensajes[0].texto.contains(QDir::toNativeSeparators(e.rutaInforme)))
+      << e.avisos.mensajes[0].texto.toStdString();
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Informacion);
 }
 
 TEST_F(InformeResultados, DestinoImposibleSeAvisaYNoSeAbre) {

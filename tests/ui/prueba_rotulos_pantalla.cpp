@@ -13,6 +13,13 @@
 #include "draw/LienzoRotulado.h"
 #include "draw/Rotulos.h"
 #include "draw/SeleccionExacta.h"
+#include "draw/DibujoCurvaEN.h"
+#include "draw/DibujoCurvaSN.h"
+#include "fatigue/CurvaEN.h"
+#include "fatigue/CurvaSN.h"
+#include "soporte/ResultadoFatigaPrueba.h"
+#include "ui/frm13ResultadosSN.h"
+#include "ui/frm15ResultadosEN.h"
 #include "draw/VistaFuerzas.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -217,6 +224,64 @@ TEST(RotulosEnPantalla, DeformadaYModeloExacto) {
                              opcion == OpcionExacta::Deformada ? "deformada" : "exacto")
                         .arg(static_cast<int>(plano)));
       }
+  }
+}
+
+TEST(RotulosEnPantalla, CurvaSN) {
+  for (float sigma : {40.f, 300.f, 450.f}) {
+    SCOPED_TRACE(sigma);
+    Entorno e;
+    ResultadoFatiga r = ResultadoAcero(sigma, 40);
+    e.app.resultadoFatiga = r;
+    e.app.Mostrar(IdPantalla::ResultadosSN);
+    auto* sn = e.app.Buscar<frm13ResultadosSN>(IdPantalla::ResultadosSN);
+    ASSERT_NE(sn, nullptr);
+    {
+      ResultadoFatiga x = r;
+      const CurvaSN c = CalcularSN(x);
+      LienzoEspia espia(sn->Dibujo());
+      DibujarCurvaSNRotulada(espia, x, c, LecturasSN{});
+      Comprobar(espia, sn->Dibujo().AnchoPx(), sn->Dibujo().AltoPx());
+      // Entre dos rótulos, al menos un par de píxeles: que no se lean como un solo número.
+      for (size_t i = 0; i < espia.textos.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+          const CajaPx a = espia.textos[i].caja, b = espia.textos[j].caja;
+          EXPECT_FALSE(SeSolapan({a.x1 - 2, a.y1, a.x2 + 2, a.y2}, b))
+              << "[" << espia.textos[i].texto << "] junto a [" << espia.textos[j].texto << "]";
+        }
+      Capturar(sn, QString("sn_%1").arg(sigma));
+    }
+  }
+}
+
+TEST(RotulosEnPantalla, DecadasDeLaCurvaEN) {
+  // Vidas cortas y una casi infinita (una tensión pequeña): de 6 a 25 décadas en el eje.
+  for (float ciclos : {250000.f, 1e12f, 2.8e23f}) {
+    SCOPED_TRACE(ciclos);
+    Entorno e;
+    const ResultadoFatiga r = ResultadoAcero(300, 0, ciclos);
+    e.app.resultadoFatiga = r;
+    e.app.Mostrar(IdPantalla::ResultadosEN);
+    auto* en = e.app.Buscar<frm15ResultadosEN>(IdPantalla::ResultadosEN);
+    ASSERT_NE(en, nullptr);
+    const CurvaEN c = AbrirEN(r);
+    LienzoEspia espia(en->Dibujo());
+    DibujarCurvaEN(espia, r, c, LecturasEN{});
+    int decadas = 0;
+    // Los rótulos separados al menos 2 píxeles, salvo cada "10" y su exponente, que se
+    // escriben seguidos.
+    const auto& t = espia.textos;
+    for (size_t i = 0; i < t.size(); ++i) {
+      decadas += t[i].texto == "10";
+      for (size_t j = 0; j < i; ++j) {
+        if (j + 1 == i && t[j].texto == "10") continue;
+        const CajaPx a = t[i].caja, b = t[j].caja;
+        EXPECT_FALSE(SeSolapan({a.x1 - 2, a.y1, a.x2 + 2, a.y2}, b))
+            << "[" << t[i].texto << "] junto a [" << t[j].texto << "]";
+      }
+    }
+    EXPECT_GE(decadas, 3);  // el eje sigue rotulado
+    Capturar(en, QString("en_%1").arg(static_cast<double>(ciclos)));
   }
 }
 

@@ -97,7 +97,9 @@ bool EscribirInforme(const std::string& ruta, const ContenidoInforme& c, std::st
   }
   QFile fichero(QString::fromStdString(ruta));
   if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = "No se puede escribir el informe «" + ruta + "»: " + fichero.errorString().toStdString();
+    // El texto del sistema viene en inglés: se dice en castellano qué comprobar.
+    error = "No se puede escribir el informe «" + ruta +
+            "»: compruebe que la carpeta existe y que se puede escribir en ella.";
     return false;
   }
   std::vector<EntradaIndice> indice2;
