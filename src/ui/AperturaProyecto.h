@@ -1,0 +1,14 @@
+#pragma once
+// Proyecto abierto: el modelo y el estado de cada editor tal como los dejaron las órdenes
+// del fichero; cada pantalla del asistente toma de aquí su parte.
+#include "cli/CalcPasos.h"
+#include "model/DatosEje.h"
+
+namespace ejes {
+
+struct ProyectoCargado {
+  DatosEje datos;
+  calc::EstadosEditores estados;
+};
+
+}  // namespace ejes
