@@ -522,6 +522,11 @@ void frm8Cargas::CargarProyecto(const ProyectoCargado& p) {
   txtPot_->setEnabled(n == 1);
   txtRev_->setEnabled(n == 1);
   MostrarElemento(n - 1);
+  // Potencia y velocidad, como quedaron tras el último envío.
+  if (estado_.hayElemento) {
+    txtPot_->PonerValor(datos.potencia);
+    txtRev_->PonerValor(datos.revoluciones);
+  }
   DibujarPlanoActual();
 }
 

@@ -86,6 +86,8 @@ TEST_F(Proyecto, EjeCompletoLlegaAResultadosYAtrasMuestraLosDatos) {
   EXPECT_EQ(Texto(cargas, "txtDist"), "380");
   EXPECT_EQ(Texto(cargas, "txtTit"), "270");
   EXPECT_EQ(Texto(cargas, "txtRad"), "2.5");
+  EXPECT_EQ(Texto(cargas, "txtPot"), "15");
+  EXPECT_EQ(Texto(cargas, "txtRev"), "-1450");
   EXPECT_TRUE(Hallar<QRadioButton>(cargas, "optEngranaje")->isChecked());
   // Volver de resultados no cambia el eje.
   EXPECT_EQ(cargas->windowTitle(), Q("Elementos de Transmisión — tres_apoyos.json"));
@@ -158,6 +160,16 @@ TEST_F(Proyecto, GuardarComoYGuardarQuitanElAsterisco) {
   Pulsar(medidas, "cmdGuardarProyecto");
   EXPECT_EQ(medidas->windowTitle(), Q("Medidas — eje1.json"));
   EXPECT_EQ(LeerJson(carpeta.filePath("eje1.json"))["seccionesExt"][0]["diametro"], 32);
+
+  // Ctrl+S hace lo mismo.
+  prueba::Escribir(medidas, "txtDiamExt", "34");
+  Pulsar(medidas, "cmdEnviarExt");
+  EXPECT_TRUE(medidas->windowTitle().endsWith("*"));
+  medidas->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(medidas));
+  QTest::keyClick(Hallar<QWidget>(medidas, "txtDiamExt"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(medidas->windowTitle(), Q("Medidas — eje1.json"));
+  EXPECT_EQ(LeerJson(carpeta.filePath("eje1.json"))["seccionesExt"][0]["diametro"], 34);
 }
 
 TEST_F(Proyecto, PreguntaDeSalidaConCambiosSinGuardar) {
