@@ -91,6 +91,14 @@ TEST_F(Proyecto, EjeCompletoLlegaAResultadosYAtrasMuestraLosDatos) {
   EXPECT_TRUE(Hallar<QRadioButton>(cargas, "optEngranaje")->isChecked());
   // Volver de resultados no cambia el eje.
   EXPECT_EQ(cargas->windowTitle(), Q("Elementos de Transmisión — tres_apoyos.json"));
+  // El estado del editor es el de lo enviado: "Siguiente" vuelve a resultados.
+  Pulsar(cargas, "cmdSiguiente");
+  Procesar();
+  ASSERT_NE(Visible(IdPantalla::Resultados), nullptr);
+  e.avisos.Responder({true});
+  Pulsar(e.app.Buscar(IdPantalla::Resultados), "cmdAtras");
+  Procesar();
+  ASSERT_EQ(Visible(IdPantalla::Cargas), cargas);
 
   e.avisos.Responder({true});
   Pulsar(cargas, "cmdAtras");
@@ -170,6 +178,34 @@ TEST_F(Proyecto, GuardarComoYGuardarQuitanElAsterisco) {
   QTest::keyClick(Hallar<QWidget>(medidas, "txtDiamExt"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(medidas->windowTitle(), Q("Medidas — eje1.json"));
   EXPECT_EQ(LeerJson(carpeta.filePath("eje1.json"))["seccionesExt"][0]["diametro"], 34);
+}
+
+TEST_F(Proyecto, EjeAMediasLlegaSinAvisosAdondeFaltanDatos) {
+  Pulsar(inicio, "cmdPrograma");
+  Pantalla* medidas = Visible(IdPantalla::Medidas);
+  ASSERT_NE(medidas, nullptr);
+  prueba::Escribir(medidas, "txtDiamExt", "30");
+  prueba::Escribir(medidas, "txtLongExt", "100");
+  e.avisos.Responder({false});
+  Pulsar(medidas, "cmdEnviarExt");
+  Pulsar(medidas, "cmdSiguiente");
+  Pantalla* chaveteros = Visible(IdPantalla::Chaveteros);
+  ASSERT_NE(chaveteros, nullptr);
+  rutaGuardar = carpeta.filePath("medias.json");
+  Pulsar(chaveteros, "cmdGuardarComo");
+  const json g = LeerJson(rutaGuardar);
+  EXPECT_EQ(g["apoyos"], json::array());
+  EXPECT_EQ(g["elementos"], json::array());
+  EXPECT_FALSE(g.contains("potencia"));
+
+  Entorno otro;
+  otro.app.Mostrar(IdPantalla::Inicio);
+  ASSERT_TRUE(otro.app.AbrirProyecto(rutaGuardar));
+  Pantalla* apoyos = otro.app.Buscar(IdPantalla::Apoyos);
+  ASSERT_TRUE(apoyos && apoyos->isVisible());
+  EXPECT_TRUE(otro.avisos.mensajes.empty()) << otro.avisos.Textos().join("\n").toStdString();
+  EXPECT_EQ(apoyos->windowTitle(), Q("Apoyos — medias.json"));
+  EXPECT_EQ(otro.app.datos.seccionesExt[0].fin, 100.0f);
 }
 
 TEST_F(Proyecto, PreguntaDeSalidaConCambiosSinGuardar) {
