@@ -6,8 +6,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "analysis/ModeloExacto.h"
 #include "data/BaseDatos.h"
 #include "draw/Escala.h"
 #include "fatigue/ResultadoFatiga.h"
@@ -113,6 +115,7 @@ class Aplicacion {
   QString rutaProyecto_;
   std::string textoGuardado_;   // texto de lo último guardado o abierto
   BloquesProyecto bloques_;     // bloques "exacto" y "fatiga" del fichero abierto
+  std::optional<MaterialExacto> materialCargado_;  // el del bloque "exacto" abierto
   bool HayVisible(IdPantalla salvo) const;
 
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;

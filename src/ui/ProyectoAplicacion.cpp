@@ -7,7 +7,10 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+#include <charconv>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/Salida.h"
+#include "ui/frm11Resultados.h"
 #include "ui/frm3Medidas.h"
 #include "ui/frm5Chaveteros.h"
 #include "ui/frm7Apoyos.h"
@@ -61,6 +65,13 @@ bool SinDatos(calc::PasoAsistente paso, const calc::EntradaEje& e) {
   }
 }
 
+// Valor del campo (un float) con su forma decimal más corta.
+nlohmann::json Corto(double v) {
+  char texto[32];
+  const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<float>(v));
+  return std::strtod(std::string(texto, r.ptr).c_str(), nullptr);
+}
+
 }  // namespace
 
 std::string Aplicacion::TextoActual() const {
@@ -70,7 +81,29 @@ std::string Aplicacion::TextoActual() const {
   if (auto* c = Buscar<frm5Chaveteros>(IdPantalla::Chaveteros)) ed.chaveteros = &c->Estado();
   if (auto* a = Buscar<frm7Apoyos>(IdPantalla::Apoyos)) ed.apoyos = &a->Estado();
   if (auto* e = Buscar<frm8Cargas>(IdPantalla::Cargas)) ed.elementos = &e->Estado();
-  return TextoProyecto(datos, ed, bloques_);
+  BloquesProyecto bloques = bloques_;
+  if (auto* r = Buscar<frm11Resultados>(IdPantalla::Resultados)) {
+    // El bloque "exacto" es el del marco de resultados: el del fichero si no ha cambiado.
+    const MaterialExacto& m = r->MaterialDelExacto();
+    auto igual = [](const MaterialExacto& a, const MaterialExacto& b) {
+      return a.E == b.E && a.densidad == b.densidad && a.masas == b.masas;
+    };
+    MaterialExacto defecto;
+    defecto.masas.assign(m.masas.size(), 0.0);
+    if (!(materialCargado_ && igual(m, *materialCargado_))) {
+      bloques.exacto.clear();
+      if (!igual(m, defecto))
+        bloques.exacto = nlohmann::json{{"E", Corto(m.E)},
+                                        {"densidad", Corto(m.densidad)},
+                                        {"masas", [&m] {
+                                           nlohmann::json l = nlohmann::json::array();
+                                           for (double x : m.masas) l.push_back(Corto(x));
+                                           return l;
+                                         }()}}
+                             .dump();
+    }
+  }
+  return TextoProyecto(datos, ed, bloques);
 }
 
 bool Aplicacion::HayCambiosSinGuardar() const { return TextoActual() != textoGuardado_; }
@@ -159,10 +192,8 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
 
   calc::EntradaEje entrada;
   std::string error = calc::LeerEntrada(texto, entrada);
-  if (error.empty()) {
-    MaterialExacto material;
-    error = calc::LeerEntradaExacto(texto, entrada.elementos.size(), material);
-  }
+  MaterialExacto material;
+  if (error.empty()) error = calc::LeerEntradaExacto(texto, entrada.elementos.size(), material);
   if (!error.empty()) return rechazar(Q(error) + QLatin1Char('.'));
 
   // Las órdenes del fichero, en el orden del asistente, sobre un modelo aparte.
@@ -173,6 +204,7 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   const nlohmann::json raiz = nlohmann::json::parse(texto, nullptr, false);
   for (auto [clave, destino] : {std::pair{"exacto", &bloques.exacto}, {"fatiga", &bloques.fatiga}})
     if (auto it = raiz.find(clave); it != raiz.end() && !it->is_null()) *destino = it->dump();
+  if (!bloques.exacto.empty()) p.exacto = material;
 
   // El asistente empieza de nuevo desde la pantalla de inicio.
   for (size_t i = 0; i < pantallas_.size(); ++i)
@@ -180,6 +212,7 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   datos = DatosEje{};
   rutaProyecto_ = ruta;
   bloques_ = std::move(bloques);
+  materialCargado_ = p.exacto;
 
   using calc::PasoAsistente;
   std::vector<std::pair<IdPantalla, PasoAsistente>> pasos = {

@@ -269,6 +269,27 @@ TEST_F(Proyecto, AbrirYGuardarComoDaElMismoEje) {
   }
 }
 
+TEST_F(Proyecto, MaterialDelModeloExactoSeAbreYSeGuarda) {
+  json eje = LeerJson(EJEMPLOS + "/dos_apoyos.json");
+  eje["exacto"] = json::parse(R"({"E": 200.5, "densidad": 7800, "masas": [1.5, 0.1]})");
+  Abrir(Escribir("exacto.json", QByteArray::fromStdString(eje.dump())));
+  Pantalla* resultados = Visible(IdPantalla::Resultados);
+  ASSERT_NE(resultados, nullptr);
+  EXPECT_EQ(Texto(resultados, "txtE"), "200.5");
+  EXPECT_EQ(Texto(resultados, "txtDensidad"), "7800");
+  EXPECT_FALSE(e.app.HayCambiosSinGuardar());
+  rutaGuardar = carpeta.filePath("exacto_copia.json");
+  Pulsar(resultados, "cmdGuardarComo");
+  EXPECT_EQ(LeerJson(rutaGuardar)["exacto"], eje["exacto"]);
+  // Un cambio en el marco se guarda con la forma corta del campo.
+  prueba::Escribir(resultados, "txtE", "190.1");
+  QTest::keyClick(Hallar<QWidget>(resultados, "txtE"), Qt::Key_Return);
+  EXPECT_TRUE(e.app.HayCambiosSinGuardar());
+  Pulsar(resultados, "cmdGuardarProyecto");
+  EXPECT_EQ(LeerJson(rutaGuardar)["exacto"],
+            json::parse(R"({"E": 190.1, "densidad": 7800, "masas": [1.5, 0.1]})"));
+}
+
 TEST_F(Proyecto, FicherosQueNoSeAbrenNoTocanElEje) {
   Abrir(EJEMPLOS + "/tres_apoyos.json");
   ASSERT_NE(Visible(IdPantalla::Resultados), nullptr);
