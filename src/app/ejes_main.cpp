@@ -13,5 +13,8 @@ int main(int argc, char** argv) {
   ejes::AvisosQt avisos;
   ejes::Aplicacion app(avisos);
   app.Mostrar(ejes::IdPantalla::Inicio);
+  // "ejes FICHERO.json": el proyecto se abre en el asistente.
+  const QStringList argumentos = QApplication::arguments();
+  if (argumentos.size() > 1) app.AbrirProyecto(argumentos.at(1));
   return qapp.exec();
 }

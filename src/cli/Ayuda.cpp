@@ -59,6 +59,8 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
                  programa. Con "recorrido": true se calcula además cada abscisa del eje.
+  formato, version (opcionales) cabecera de un proyecto guardado por el programa:
+                 "ejes-proyecto" y 1; otro formato o una versión más reciente se rechazan.
 
 Salida:
   momentoTorsor  Kg·mm

@@ -4,9 +4,9 @@
 
 namespace ejes::calc {
 
-void PasoApoyos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+void PasoApoyos(const EntradaEje& e, DatosEje& datos, EstadoApoyos& estado, Informe& informe) {
   Reiniciar(datos.apoyos);
-  EstadoApoyos estado;
+  estado = EstadoApoyos{};
   for (size_t k = 0; k < e.apoyos.size(); ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {

@@ -5,11 +5,12 @@
 
 namespace ejes::calc {
 
-void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+void PasoElementos(const EntradaEje& e, DatosEje& datos, EstadoElementos& estado,
+                   Informe& informe) {
   Redimensionar(datos.elementos, 1);
   datos.elementos[0] = ElementoTransmision{};
   datos.planoActual = PLANO_XY;
-  EstadoElementos estado;
+  estado = EstadoElementos{};
   for (size_t k = 0; k < e.elementos.size(); ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {

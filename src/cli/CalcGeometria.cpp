@@ -11,10 +11,11 @@
 namespace ejes::calc {
 
 
-bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado,
+                   Informe& informe) {
   Reiniciar(datos.seccionesExt);
   Reiniciar(datos.seccionesInt);
-  EstadoSecciones estado;
+  estado = EstadoSecciones{};
 
   for (size_t k = 0; k < e.seccionesExt.size(); ++k) {
     const int i = static_cast<int>(k);
@@ -138,8 +139,10 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
   if (!falta.empty()) informe.Rechazar(falta);
 }
 
-void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe) {
+void PasoChaveteros(const EntradaEje& e, DatosEje& datos, EstadoChaveteros& estado,
+                    Informe& informe) {
   Reiniciar(datos.chaveteros);
+  estado = EstadoChaveteros{};
   if (e.chaveteros.empty()) return;
   // Las tablas de la norma, de los datos incluidos en el programa (el usuario no las cambia).
   TablasChaveteros tablas;
@@ -148,7 +151,6 @@ void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe) {
   if (!conNorma)
     informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + error +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
-  EstadoChaveteros estado;
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
     if (k > 0) AnadirChavetero(datos, estado);  // "Sí" a añadir otro chavetero
     const ChaveteroEntrada& c = e.chaveteros[k];

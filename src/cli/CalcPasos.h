@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Fuerzas.h"
 #include "cli/EntradaCalc.h"
+#include "data/EnvioChavetero.h"
+#include "model/EdicionApoyos.h"
+#include "model/EdicionSecciones.h"
 #include "model/DatosEje.h"
 #include "model/Dialogo.h"
 
@@ -49,15 +53,35 @@ inline std::optional<double> Numero(const Campo& c) {
 
 // Secciones exteriores e interiores ("Enviar" de cada una y "Siguiente"). Devuelve true
 // si el asistente pasa por la pantalla de redondeos.
-bool PasoSecciones(const EntradaEje& e, DatosEje& datos, Informe& informe);
+bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado,
+                   Informe& informe);
 // Radios de redondeo (con conRedondeos false, la pantalla se salta).
 void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Informe& informe);
 // Chaveteros con la comprobación de la norma UNE 17102.
-void PasoChaveteros(const EntradaEje& e, DatosEje& datos, Informe& informe);
+void PasoChaveteros(const EntradaEje& e, DatosEje& datos, EstadoChaveteros& estado,
+                    Informe& informe);
 // Apoyos.
-void PasoApoyos(const EntradaEje& e, DatosEje& datos, Informe& informe);
+void PasoApoyos(const EntradaEje& e, DatosEje& datos, EstadoApoyos& estado, Informe& informe);
 // Elementos de transmisión: fuerzas y signo de las axiales.
-void PasoElementos(const EntradaEje& e, DatosEje& datos, Informe& informe);
+void PasoElementos(const EntradaEje& e, DatosEje& datos, EstadoElementos& estado,
+                   Informe& informe);
+// Pantalla del asistente en que se detiene el recorrido (Resultados: el eje está completo).
+enum class PasoAsistente { Secciones, Redondeos, Chaveteros, Apoyos, Elementos, Resultados };
+
+// Estado de cada editor tal como lo dejan sus órdenes.
+struct EstadosEditores {
+  EstadoSecciones secciones;
+  bool conRedondeos = false;  // el asistente pasa por la pantalla de redondeos
+  EstadoChaveteros chaveteros;
+  EstadoApoyos apoyos;
+  EstadoElementos elementos;
+};
+
+// Los pasos del asistente, en su orden, hasta el primer rechazo (con la rigidez de los
+// tramos al pasar a resultados). Lo usan la calculadora y la apertura de un proyecto.
+PasoAsistente RecorrerAsistente(const EntradaEje& entrada, DatosEje& datos,
+                                EstadosEditores& estados, Informe& informe);
+
 // Libro y sólido STEP del eje aceptado, si se pidieron.
 void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::string& step,
                  Informe& informe);

@@ -10,20 +10,28 @@
 
 namespace ejes::calc {
 
-namespace {
-
-// Los pasos del asistente, en su orden, hasta el primer rechazo.
-void PasosAsistente(const EntradaEje& entrada, DatosEje& datos, Informe& informe) {
-  const bool conRedondeos = PasoSecciones(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoRedondeos(entrada, conRedondeos, datos, informe);
-  if (!informe.Rechazado()) PasoChaveteros(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoApoyos(entrada, datos, informe);
-  if (!informe.Rechazado()) PasoElementos(entrada, datos, informe);
-  if (!informe.Rechazado()) {
-    const std::string rigidez = ComprobarRigidez(datos);
-    if (!rigidez.empty()) informe.Rechazar(rigidez);
+PasoAsistente RecorrerAsistente(const EntradaEje& entrada, DatosEje& datos,
+                                EstadosEditores& estados, Informe& informe) {
+  estados.conRedondeos = PasoSecciones(entrada, datos, estados.secciones, informe);
+  if (informe.Rechazado()) return PasoAsistente::Secciones;
+  PasoRedondeos(entrada, estados.conRedondeos, datos, informe);
+  if (informe.Rechazado())
+    return estados.conRedondeos ? PasoAsistente::Redondeos : PasoAsistente::Secciones;
+  PasoChaveteros(entrada, datos, estados.chaveteros, informe);
+  if (informe.Rechazado()) return PasoAsistente::Chaveteros;
+  PasoApoyos(entrada, datos, estados.apoyos, informe);
+  if (informe.Rechazado()) return PasoAsistente::Apoyos;
+  PasoElementos(entrada, datos, estados.elementos, informe);
+  if (informe.Rechazado()) return PasoAsistente::Elementos;
+  const std::string rigidez = ComprobarRigidez(datos);
+  if (!rigidez.empty()) {
+    informe.Rechazar(rigidez);
+    return PasoAsistente::Elementos;
   }
+  return PasoAsistente::Resultados;
 }
+
+namespace {
 
 bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
   resultado.notas = informe.notas;
@@ -44,7 +52,8 @@ bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& 
     return false;
   }
   Informe informe;
-  PasosAsistente(entrada, datos, informe);
+  EstadosEditores estados;
+  RecorrerAsistente(entrada, datos, estados, informe);
   return !Rechazar(informe, resultado);
 }
 
@@ -67,7 +76,8 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
 
   DatosEje datos;
   Informe informe;
-  PasosAsistente(entrada, datos, informe);
+  EstadosEditores estados;
+  RecorrerAsistente(entrada, datos, estados, informe);
   if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
 

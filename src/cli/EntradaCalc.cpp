@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "output/Proyecto.h"
+
 namespace ejes::calc {
 
 namespace {
@@ -175,6 +177,26 @@ class Lector {
   }
 };
 
+// Cabecera de un proyecto guardado por el programa ("formato" y "version"); un fichero
+// de la calculadora no la lleva.
+std::string ComprobarCabecera(const json& raiz) {
+  const auto formato = raiz.find("formato");
+  const auto version = raiz.find("version");
+  if (formato == raiz.end() && version == raiz.end()) return "";
+  if (formato == raiz.end() || !formato->is_string() ||
+      formato->get_ref<const std::string&>() != FORMATO_PROYECTO)
+    return std::string("El fichero no es un proyecto de eje: \"formato\" debe ser \"") +
+           FORMATO_PROYECTO + "\"";
+  if (version == raiz.end() || !version->is_number_integer() || version->get<long long>() < 1)
+    return "El fichero no indica una versión válida del formato de proyecto (\"version\" "
+           "debe ser un número entero)";
+  if (version->get<long long>() > VERSION_PROYECTO)
+    return "El proyecto se guardó con una versión más reciente del programa (formato " +
+           std::to_string(version->get<long long>()) + "); esta versión sólo lee hasta la " +
+           std::to_string(VERSION_PROYECTO) + ". Actualice el programa para abrirlo";
+  return "";
+}
+
 }  // namespace
 
 std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
@@ -198,8 +220,12 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   Lector l;
   l.Claves(raiz, "el fichero",
            {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
-            "potencia", "revoluciones", "elementos", "exacto", "fatiga"},
+            "potencia", "revoluciones", "elementos", "exacto", "fatiga", "formato", "version"},
            "vea ejes-calc --help");
+  if (l.Ok()) {
+    const std::string cabecera = ComprobarCabecera(raiz);
+    if (!cabecera.empty()) return cabecera;
+  }
   entrada.seccionesExt = l.Tramos(raiz, "seccionesExt", true);
   entrada.seccionesInt = l.Tramos(raiz, "seccionesInt", false);
   entrada.radiosExt = l.Radios(raiz, "radiosExt");

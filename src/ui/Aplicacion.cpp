@@ -73,6 +73,10 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
     if (predeterminada.isNull()) return nullptr;
     return std::make_unique<QPrinter>(predeterminada, QPrinter::HighResolution);
   };
+  pedirFicheroAbrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
+    return QFileDialog::getOpenFileName(padre, titulo, QString(), filtro);
+  };
+  textoGuardado_ = TextoActual();
   pedirRutaInforme = [](QWidget* padre, const QString& propuesta) {
     return QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar el informe"), propuesta,
                                         QStringLiteral("Documentos PDF (*.pdf)"));
@@ -116,6 +120,7 @@ Pantalla* Aplicacion::Mostrar(IdPantalla id) {
     // La carga de la pantalla pudo crear otra instancia o terminar: se queda la primera.
     if (p || terminando_) return p.get();
     p = std::move(nueva);
+    PrepararPantalla(*p);
     p->show();
     Centrar(*p);
   }
@@ -156,6 +161,7 @@ bool Aplicacion::Retroceder(IdPantalla desde, IdPantalla hacia) {
   if (!Mostrar(hacia)) return false;
   Ocultar(desde);
   Descartar(desde);
+  ActualizarTitulos();
   return true;
 }
 
@@ -169,7 +175,17 @@ bool Aplicacion::HayVisible(IdPantalla salvo) const {
 bool Aplicacion::PuedeCerrarse(IdPantalla id) {
   if (terminando_) return true;
   const bool termina = CierreTermina(id) || !HayVisible(id);
-  return !termina || !HayDatosDelEje(datos) || avisos.ConfirmarSalida();
+  if (!termina || !HayDatosDelEje(datos)) return true;
+  if (!HayCambiosSinGuardar()) return avisos.ConfirmarSalida();
+  switch (avisos.ConfirmarSalidaConGuardar()) {
+    case RespuestaSalida::Guardar:
+      return GuardarProyecto(Buscar(id), false);
+    case RespuestaSalida::Salir:
+      return true;
+    case RespuestaSalida::Cancelar:
+      break;
+  }
+  return false;
 }
 
 void Aplicacion::VentanaCerrada(IdPantalla id) {

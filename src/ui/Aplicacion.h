@@ -6,12 +6,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "analysis/ModeloExacto.h"
 #include "data/BaseDatos.h"
 #include "draw/Escala.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
+#include "output/Proyecto.h"
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
 
@@ -51,6 +54,25 @@ class Aplicacion {
   // Pide dónde guardar el informe en PDF (sustituible en las pruebas); vacío si se cancela.
   std::function<QString(QWidget* padre, const QString& propuesta)> pedirRutaInforme;
 
+  // ---- Proyecto (ui/ProyectoAplicacion.cpp) ----
+  // Diálogo de abrir (sustituible en las pruebas): ruta elegida, vacía si se cancela.
+  std::function<QString(QWidget* padre, const QString& titulo, const QString& filtro)>
+      pedirFicheroAbrir;
+  // Ruta del proyecto abierto o guardado; vacía si aún no tiene nombre.
+  const QString& RutaProyecto() const { return rutaProyecto_; }
+  // Lo enviado en las pantallas difiere de lo último guardado o abierto.
+  bool HayCambiosSinGuardar() const;
+  // Abre el proyecto en el asistente, desde la pantalla de inicio. Un fichero que no se
+  // puede leer o no describe un eje se avisa y no toca nada (false).
+  bool AbrirProyecto(const QString& ruta);
+  // "Abrir proyecto": pide el fichero y lo abre.
+  bool AbrirProyectoElegido(QWidget* padre);
+  // "Guardar proyecto" (o, con pedirRuta o sin nombre aún, "Guardar como…"); false si se
+  // cancela o no se puede escribir (avisado).
+  bool GuardarProyecto(QWidget* padre, bool pedirRuta);
+  // Títulos de las pantallas con el nombre del proyecto y "*" si hay cambios sin guardar.
+  void ActualizarTitulos();
+
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
   Pantalla* Mostrar(IdPantalla id);
@@ -86,6 +108,14 @@ class Aplicacion {
 
  private:
   void Desechar(std::unique_ptr<Pantalla>& p);
+  // Botones y atajo de guardar y seguimiento de los cambios en una pantalla recién creada.
+  void PrepararPantalla(Pantalla& p);
+  std::string TextoActual() const;
+
+  QString rutaProyecto_;
+  std::string textoGuardado_;   // texto de lo último guardado o abierto
+  BloquesProyecto bloques_;     // bloques "exacto" y "fatiga" del fichero abierto
+  std::optional<MaterialExacto> materialCargado_;  // el del bloque "exacto" abierto
   bool HayVisible(IdPantalla salvo) const;
 
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;

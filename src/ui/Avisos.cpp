@@ -38,6 +38,19 @@ bool AvisosQt::Pregunta(const QString& texto, const QString& titulo, Icono icono
   return caja.clickedButton() == si;
 }
 
+RespuestaSalida AvisosQt::ConfirmarSalidaConGuardar() {
+  QMessageBox caja(QMessageBox::Question, TITULO_ATENCION, TEXTO_SALIR, QMessageBox::NoButton,
+                   QApplication::activeWindow());
+  QPushButton* guardar = caja.addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
+  QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::DestructiveRole);
+  QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
+  caja.setDefaultButton(no);
+  caja.setEscapeButton(no);
+  caja.exec();
+  if (caja.clickedButton() == guardar) return RespuestaSalida::Guardar;
+  return caja.clickedButton() == si ? RespuestaSalida::Salir : RespuestaSalida::Cancelar;
+}
+
 namespace {
 Icono IconoDe(IconoDialogo i) {
   switch (i) {

@@ -17,6 +17,9 @@ inline const QString TEXTO_RETROCEDER = QStringLiteral(
 inline const QString TEXTO_SALIR = QStringLiteral(
     "¿Desea salir del programa? Se perderán los datos del eje que no haya guardado");
 
+// Respuesta a la pregunta de salida con cambios sin guardar.
+enum class RespuestaSalida { Guardar, Salir, Cancelar };
+
 class Avisos {
  public:
   virtual ~Avisos() = default;
@@ -38,6 +41,11 @@ class Avisos {
   }
   bool ConfirmarRetroceso() { return PreguntarDescarte(TEXTO_RETROCEDER, TITULO_CUIDADO); }
   bool ConfirmarSalida() { return PreguntarDescarte(TEXTO_SALIR); }
+  // La misma pregunta con un tercer botón, "Guardar" (Intro: "No", que cancela). Sin
+  // caja de tres botones se pregunta como ConfirmarSalida.
+  virtual RespuestaSalida ConfirmarSalidaConGuardar() {
+    return ConfirmarSalida() ? RespuestaSalida::Salir : RespuestaSalida::Cancelar;
+  }
 };
 
 // Los avisos y preguntas del núcleo, mostrados por un servicio de mensajes.
@@ -61,6 +69,7 @@ class AvisosQt : public Avisos {
   void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
   bool Pregunta(const QString& texto, const QString& titulo, Icono icono,
                 PorDefecto porDefecto) override;
+  RespuestaSalida ConfirmarSalidaConGuardar() override;
 };
 
 }  // namespace ejes

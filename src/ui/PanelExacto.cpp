@@ -107,4 +107,12 @@ void PanelExacto::MostrarCritica(const ResultadoExacto& x, double revoluciones) 
   lblAvisoCritica_->setText(Q(AvisoVelocidadCritica(revoluciones, x.velocidadCritica)));
 }
 
+void PanelExacto::PonerMaterial(const MaterialExacto& m) {
+  const size_t n = material_.masas.size();
+  material_ = m;
+  material_.masas.resize(n, 0.0);
+  MostrarMaterial();
+  emit materialCambiado();
+}
+
 }  // namespace ejes

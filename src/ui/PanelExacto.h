@@ -21,6 +21,8 @@ class PanelExacto : public QGroupBox {
   PanelExacto(Pantalla& pantalla, Avisos& avisos, int elementos);
 
   const MaterialExacto& Material() const { return material_; }
+  // Material de un proyecto abierto (una masa por elemento), como si se hubiera tecleado.
+  void PonerMaterial(const MaterialExacto& m);
   // Velocidad crítica del resultado y aviso frente a la velocidad de giro.
   void MostrarCritica(const ResultadoExacto& x, double revoluciones);
 

@@ -38,7 +38,8 @@ Pantalla::Pantalla(Aplicacion& a, IdPantalla id, const QString& nombre, const QS
       anchos(a.anchos),
       avisos(a.avisos),
       baseDatos(a.baseDatos),
-      id_(id) {
+      id_(id),
+      titulo_(titulo) {
   setObjectName(nombre);
   setWindowTitle(titulo);
   setAttribute(Qt::WA_DeleteOnClose, false);

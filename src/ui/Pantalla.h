@@ -11,6 +11,7 @@ namespace ejes {
 
 class Aplicacion;
 class BaseDatos;
+struct ProyectoCargado;
 
 enum class IdPantalla {
   Inicio,
@@ -54,6 +55,12 @@ class Pantalla : public QWidget {
     return findChild<T*>(nombre);
   }
 
+  // Toma su parte de un proyecto abierto y la muestra como si se hubiera tecleado y
+  // enviado aquí (las pantallas que no editan el eje no hacen nada).
+  virtual void CargarProyecto(const ProyectoCargado&) {}
+  // Título propio de la pantalla (sin el nombre del proyecto).
+  const QString& TituloPropio() const { return titulo_; }
+
  protected:
   void closeEvent(QCloseEvent* e) override;
 
@@ -65,6 +72,7 @@ class Pantalla : public QWidget {
 
  private:
   IdPantalla id_;
+  QString titulo_;
 };
 
 // Marco con fondo de cara de botón y texto negro sobre la pantalla azul.

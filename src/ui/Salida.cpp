@@ -30,8 +30,8 @@ bool Escribible(const QString& carpeta) {
   return prueba.open();
 }
 
-// Pide el fichero, añade la extensión si no se escribió ninguna y pregunta antes de
-// reemplazar uno que ya existe. Vacío si se cancela.
+}  // namespace
+
 QString PedirFichero(QWidget& ventana, Aplicacion& app, const QString& titulo,
                      const QString& inicial, const QString& filtro, const QString& extension) {
   if (!app.pedirFicheroGuardar) return {};
@@ -44,6 +44,8 @@ QString PedirFichero(QWidget& ventana, Aplicacion& app, const QString& titulo,
     return {};
   return ruta;
 }
+
+namespace {
 
 QString TextoNoEscrito(const QString& ruta) {
   return QStringLiteral("No se ha podido escribir el fichero \"%1\": compruebe que la carpeta "

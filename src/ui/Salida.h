@@ -55,4 +55,9 @@ void ExportarStep(QWidget& ventana, Aplicacion& app);
 // debajo de la carpeta de datos del usuario.
 QString CarpetaSalida(const QString& carpetaPrograma, const QString& nombre);
 
+// Pide el fichero, añade la extensión si no se escribió ninguna y pregunta antes de
+// reemplazar uno que ya existe. Vacío si se cancela.
+QString PedirFichero(QWidget& ventana, Aplicacion& app, const QString& titulo,
+                     const QString& inicial, const QString& filtro, const QString& extension);
+
 }  // namespace ejes

@@ -15,6 +15,7 @@
 #include "output/informe/Informe.h"
 #include "ui/InformePantalla.h"
 #include "ui/LienzoQt.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/PanelExacto.h"
 #include "ui/Salida.h"
 
@@ -209,5 +210,11 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   MostrarEstado();
   return true;
 }
+
+void frm11Resultados::CargarProyecto(const ProyectoCargado& p) {
+  if (p.exacto) fraExacto_->PonerMaterial(*p.exacto);
+}
+
+const MaterialExacto& frm11Resultados::MaterialDelExacto() const { return fraExacto_->Material(); }
 
 }  // namespace ejes

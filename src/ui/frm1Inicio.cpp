@@ -62,6 +62,9 @@ frm1Inicio::frm1Inicio(Aplicacion& a)
           this, &frm1Inicio::cmdInstrucciones_Click);
   QPushButton* programa = boton("cmdPrograma", QStringLiteral("Programa"), 7567);
   connect(programa, &QPushButton::clicked, this, &frm1Inicio::cmdPrograma_Click);
+  // Un proyecto guardado se abre en el asistente, en la pantalla más avanzada que alcanza.
+  connect(boton("cmdAbrirProyecto", QStringLiteral("Abrir proyecto"), 10560), &QPushButton::clicked,
+          this, [this] { app.AbrirProyectoElegido(this); });
   programa->setDefault(true);
   programa->setFocus();
 }

@@ -4,6 +4,7 @@
 
 #include "draw/Perfil.h"
 #include "model/EdicionSecciones.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -224,6 +225,25 @@ void frm3Medidas::Atras() {
   Reiniciar(datos.seccionesExt);
   Reiniciar(datos.seccionesInt);
   app.Retroceder(IdPantalla::Medidas, IdPantalla::Inicio);
+}
+
+}  // namespace ejes
+
+namespace ejes {
+
+void frm3Medidas::CargarProyecto(const ProyectoCargado& p) {
+  datos.seccionesExt = p.datos.seccionesExt;
+  datos.seccionesInt = p.datos.seccionesInt;
+  estado_ = p.estados.secciones;
+  Numerar(cboExt, Cantidad(datos.seccionesExt));
+  Numerar(cboInt, Cantidad(datos.seccionesInt));
+  FraInteriores->setEnabled(estado_.hayExterior);
+  // Como tras enviar la última de cada lista.
+  cboExt->setCurrentIndex(Cantidad(datos.seccionesExt) - 1);
+  SeleccionExterior(cboExt->currentIndex());
+  cboInt->setCurrentIndex(Cantidad(datos.seccionesInt) - 1);
+  SeleccionInterior(cboInt->currentIndex());
+  DibujarPerfil(*pctDibujo, datos, anchos);
 }
 
 }  // namespace ejes

@@ -16,6 +16,7 @@ class frm3Medidas : public Pantalla {
   Q_OBJECT
  public:
   explicit frm3Medidas(Aplicacion& app);
+  void CargarProyecto(const ProyectoCargado& p) override;
 
   const EstadoSecciones& Estado() const { return estado_; }
   bool HayExterior() const { return estado_.hayExterior; }

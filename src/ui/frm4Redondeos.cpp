@@ -5,6 +5,7 @@
 #include "draw/DibujosEje.h"
 #include "draw/Perfil.h"
 #include "model/Redondeos.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -125,6 +126,18 @@ void frm4Redondeos::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   ReiniciarRadios(datos);
   app.Retroceder(IdPantalla::Redondeos, IdPantalla::Medidas);
+}
+
+}  // namespace ejes
+
+namespace ejes {
+
+void frm4Redondeos::CargarProyecto(const ProyectoCargado& p) {
+  datos.radiosExt = p.datos.radiosExt;
+  datos.radiosInt = p.datos.radiosInt;
+  Seleccionar(ext_, datos.radiosExt, ext_.lista->currentIndex());
+  Seleccionar(int_, datos.radiosInt, int_.lista->currentIndex());
+  Redibujar();
 }
 
 }  // namespace ejes

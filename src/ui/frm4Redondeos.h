@@ -14,6 +14,7 @@ class frm4Redondeos : public Pantalla {
   Q_OBJECT
  public:
   explicit frm4Redondeos(Aplicacion& app);
+  void CargarProyecto(const ProyectoCargado& p) override;
 
   LienzoQt* Dibujo() const { return pctDibujo_; }
 

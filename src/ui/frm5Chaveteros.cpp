@@ -5,6 +5,7 @@
 #include "draw/DibujosEje.h"
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/EsquemasChavetero.h"
@@ -216,6 +217,26 @@ void frm5Chaveteros::Atras() {
   CerrarTablas();
   bool simple = Cantidad(datos.seccionesExt) == 1 && Cantidad(datos.seccionesInt) == 1;
   app.Retroceder(IdPantalla::Chaveteros, simple ? IdPantalla::Medidas : IdPantalla::Redondeos);
+}
+
+}  // namespace ejes
+
+namespace ejes {
+
+void frm5Chaveteros::CargarProyecto(const ProyectoCargado& p) {
+  datos.chaveteros = p.datos.chaveteros;
+  estado_ = p.estados.chaveteros;
+  const int n = Cantidad(datos.chaveteros);
+  cboCha_->clear();
+  for (int i = 1; i <= n; ++i) cboCha_->addItem(QString::number(i));
+  cboCha_->setCurrentIndex(n - 1);
+  const Chavetero& ultimo = datos.chaveteros.back();
+  if (ChaveteroDibujable(ultimo))
+    MostrarChavetero(ultimo, true);
+  else
+    VaciarCampos();
+  cmdEliminarCha_->setEnabled(n > 1 || ChaveteroDibujable(ultimo));
+  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
 }
 
 }  // namespace ejes

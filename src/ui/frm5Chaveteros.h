@@ -18,11 +18,13 @@ class frm5Chaveteros : public Pantalla {
   Q_OBJECT
  public:
   explicit frm5Chaveteros(Aplicacion& app);
+  void CargarProyecto(const ProyectoCargado& p) override;
   ~frm5Chaveteros() override;
 
   // Abre otra vez la conexión y las dos tablas de la norma (al volver desde los apoyos).
   // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
   bool AbrirTablas();
+  const EstadoChaveteros& Estado() const { return estado_; }
   bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
   const BaseDatos& Base() const { return baseDatos; }
   LienzoQt* Dibujo() const { return pctDibujo_; }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "draw/DibujosEje.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
@@ -186,6 +187,21 @@ void frm7Apoyos::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   Reiniciar(datos.apoyos);
   app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
+}
+
+}  // namespace ejes
+
+namespace ejes {
+
+void frm7Apoyos::CargarProyecto(const ProyectoCargado& p) {
+  datos.apoyos = p.datos.apoyos;
+  estado_ = p.estados.apoyos;
+  const int n = Cantidad(datos.apoyos);
+  cboApoyos_->clear();
+  for (int i = 1; i <= n; ++i) cboApoyos_->addItem(QString::number(i));
+  cboApoyos_->setCurrentIndex(n - 1);
+  Seleccionar(n - 1);
+  Redibujar(estado_.hayApoyo);
 }
 
 }  // namespace ejes

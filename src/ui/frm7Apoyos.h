@@ -17,6 +17,7 @@ class frm7Apoyos : public Pantalla {
   Q_OBJECT
  public:
   explicit frm7Apoyos(Aplicacion& app);
+  void CargarProyecto(const ProyectoCargado& p) override;
 
   const EstadoApoyos& Estado() const { return estado_; }
   LienzoQt& Dibujo() const { return *pctDibujo_; }

@@ -11,6 +11,7 @@
 #include "draw/LienzoRotulado.h"
 #include "draw/VistaFuerzas.h"
 #include "numeros/Numeros.h"
+#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
@@ -500,6 +501,33 @@ void frm8Cargas::Atras() {
   datos.potencia = 0;
   datos.revoluciones = 0;
   app.Retroceder(IdPantalla::Cargas, IdPantalla::Apoyos);
+}
+
+}  // namespace ejes
+
+namespace ejes {
+
+void frm8Cargas::CargarProyecto(const ProyectoCargado& p) {
+  datos.elementos = p.datos.elementos;
+  datos.potencia = p.datos.potencia;
+  datos.revoluciones = p.datos.revoluciones;
+  datos.momentoTorsor = p.datos.momentoTorsor;
+  datos.planoActual = PLANO_XY;
+  estado_ = p.estados.elementos;
+  const int n = Cantidad(datos.elementos);
+  cboCargas_->clear();
+  for (int i = 1; i <= n; ++i) cboCargas_->addItem(QString::number(i));
+  cboCargas_->setCurrentIndex(n - 1);
+  // Tras el primer elemento, potencia y velocidad quedan bloqueadas.
+  txtPot_->setEnabled(n == 1);
+  txtRev_->setEnabled(n == 1);
+  MostrarElemento(n - 1);
+  // Potencia y velocidad, como quedaron tras el último envío.
+  if (estado_.hayElemento) {
+    txtPot_->PonerValor(datos.potencia);
+    txtRev_->PonerValor(datos.revoluciones);
+  }
+  DibujarPlanoActual();
 }
 
 }  // namespace ejes

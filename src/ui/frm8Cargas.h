@@ -20,6 +20,7 @@ class frm8Cargas : public Pantalla {
   Q_OBJECT
  public:
   explicit frm8Cargas(Aplicacion& app);
+  void CargarProyecto(const ProyectoCargado& p) override;
 
   LienzoQt& Dibujo() const { return *pctDibujo_; }
 

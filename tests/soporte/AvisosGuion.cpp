@@ -19,6 +19,19 @@ bool AvisosGuion::Pregunta(const QString& texto, const QString& titulo, Icono ic
   return r;
 }
 
+RespuestaSalida AvisosGuion::ConfirmarSalidaConGuardar() {
+  RespuestaSalida r = RespuestaSalida::Cancelar;
+  if (respuestasSalida.empty()) {
+    ++preguntasSinGuion;
+  } else {
+    r = respuestasSalida.front();
+    respuestasSalida.pop_front();
+  }
+  mensajes.push_back({TEXTO_SALIR, TITULO_ATENCION, Icono::Pregunta, true,
+                      r != RespuestaSalida::Cancelar, PorDefecto::No, true});
+  return r;
+}
+
 void AvisosGuion::Responder(std::initializer_list<bool> r) {
   for (bool b : r) respuestas.push_back(b);
 }
@@ -32,6 +45,7 @@ QStringList AvisosGuion::Textos() const {
 void AvisosGuion::Vaciar() {
   mensajes.clear();
   respuestas.clear();
+  respuestasSalida.clear();
   preguntasSinGuion = 0;
 }
 

@@ -21,12 +21,16 @@ class AvisosGuion : public Avisos {
     bool esPregunta;
     bool respuesta;
     PorDefecto porDefecto = PorDefecto::Si;  // de las preguntas
+    bool conGuardar = false;  // la pregunta de salida con "Guardar"
   };
 
   using Avisos::Pregunta;
   void Aviso(const QString& texto, const QString& titulo, Icono icono) override;
   bool Pregunta(const QString& texto, const QString& titulo, Icono icono,
                 PorDefecto porDefecto) override;
+
+  // La pregunta de salida con "Guardar": contesta con respuestasSalida (sin guion, "No").
+  RespuestaSalida ConfirmarSalidaConGuardar() override;
 
   // Respuestas para las próximas preguntas, en orden.
   void Responder(std::initializer_list<bool> respuestas);
@@ -36,6 +40,7 @@ class AvisosGuion : public Avisos {
 
   std::vector<Mensaje> mensajes;
   std::deque<bool> respuestas;
+  std::deque<RespuestaSalida> respuestasSalida;
   int preguntasSinGuion = 0;  // preguntas que llegaron sin respuesta preparada (se contesta No)
 };
 
