@@ -16,16 +16,8 @@ fi
 # Lo que necesita el empaquetado además de lo que instala preparar.sh.
 paquetes=(dpkg-dev file)
 [ "$comprobar" = 1 ] && paquetes+=(debootstrap desktop-file-utils)
-faltan=()
-for p in "${paquetes[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+source "$raiz/scripts/instalar_faltan.sh"
+instalar_faltan "${paquetes[@]}"
 
 "$raiz/scripts/preparar.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DEJES_PRUEBAS=OFF

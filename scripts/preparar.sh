@@ -10,16 +10,8 @@ paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
           poppler-utils libxlsxwriter-dev libocct-foundation-dev
           libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev unzip qt6-translations-l10n)
-faltan=()
-for p in "${paquetes[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+source "$raiz/scripts/instalar_faltan.sh"
+instalar_faltan "${paquetes[@]}"
 
 cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$dir" -j"${EJES_TRABAJOS:-$(nproc)}"

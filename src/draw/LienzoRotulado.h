@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "draw/Lienzo.h"
+#include "draw/LienzoReenvio.h"
 #include "draw/Rotulos.h"
 
 namespace ejes {
 
-class LienzoRotulado : public Lienzo {
+class LienzoRotulado : public LienzoReenvio {
  public:
-  explicit LienzoRotulado(Lienzo& destino) : d_(destino) {}
+  explicit LienzoRotulado(Lienzo& destino) : LienzoReenvio(destino) {}
   ~LienzoRotulado() override { Terminar(); }
-  LienzoRotulado(const LienzoRotulado&) = delete;
-  LienzoRotulado& operator=(const LienzoRotulado&) = delete;
 
   // Escribe los rótulos guardados en su sitio.
   void Terminar();
@@ -34,23 +32,8 @@ class LienzoRotulado : public Lienzo {
   void Print(const std::string& texto) override;
 
   void SetDrawStyle(int estilo) override;
-  int DrawStyle() const override { return d_.DrawStyle(); }
   void SetDrawWidth(int ancho) override;
-  int DrawWidth() const override { return d_.DrawWidth(); }
   void SetForeColor(Color color) override;
-  Color ForeColor() const override { return d_.ForeColor(); }
-
-  double TextWidth(const std::string& texto) const override { return d_.TextWidth(texto); }
-  double TextHeight() const override { return d_.TextHeight(); }
-  double ScaleLeft() const override { return d_.ScaleLeft(); }
-  double ScaleTop() const override { return d_.ScaleTop(); }
-  double ScaleWidth() const override { return d_.ScaleWidth(); }
-  double ScaleHeight() const override { return d_.ScaleHeight(); }
-  int AnchoPx() const override { return d_.AnchoPx(); }
-  int AltoPx() const override { return d_.AltoPx(); }
-
-  double CurrentX() const override { return d_.CurrentX(); }
-  double CurrentY() const override { return d_.CurrentY(); }
   void SetCurrent(double x, double y) override;
 
  private:
@@ -68,7 +51,6 @@ class LienzoRotulado : public Lienzo {
   void Trazo(double x1, double y1, double x2, double y2);
   void TrazoArco(double x, double y, double r, double inicio, double fin, bool completo);
 
-  Lienzo& d_;
   std::optional<Guia> guia_;
   std::vector<TramoPx> trazos_;
   std::vector<Texto> textos_;

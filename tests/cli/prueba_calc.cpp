@@ -9,42 +9,18 @@
 #include <sstream>
 #include <string>
 
+#include "soporte/EjecucionCalc.h"
+
 using nlohmann::json;
 
 namespace {
 
-struct Ejecucion {
-  int estado = -1;  // código de salida; -1 si terminó por una señal
-  std::string salida, errores;
-};
-
-std::string Leer(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Temporal(const std::string& nombre) {
-  return ::testing::TempDir() + "prueba_calc_" + std::to_string(::getpid()) + "_" + nombre;
-}
-
-Ejecucion EjecutarArgumentos(const std::string& argumentos) {
-  const std::string out = Temporal("salida"), err = Temporal("errores");
-  const std::string orden =
-      std::string("'") + EJES_CALC + "' " + argumentos + " >'" + out + "' 2>'" + err + "'";
-  const int s = std::system(orden.c_str());
-  Ejecucion e;
-  if (s != -1 && WIFEXITED(s)) e.estado = WEXITSTATUS(s);
-  e.salida = Leer(out);
-  e.errores = Leer(err);
-  return e;
-}
+using namespace ejes::prueba;
 
 Ejecucion Ejecutar(const std::string& entrada) {
   const std::string ruta = Temporal("entrada.json");
   std::ofstream(ruta, std::ios::binary) << entrada;
-  return EjecutarArgumentos("'" + ruta + "'");
+  return EjecutarCalc("'" + ruta + "'");
 }
 
 std::string Ejemplo(const char* nombre) { return std::string(EJES_EJEMPLOS) + "/" + nombre; }
@@ -62,7 +38,7 @@ json Base() {
 }  // namespace
 
 TEST(Calculadora, EjemploDeDosApoyos) {
-  const Ejecucion e = EjecutarArgumentos("'" + Ejemplo("dos_apoyos.json") + "'");
+  const Ejecucion e = EjecutarCalc("'" + Ejemplo("dos_apoyos.json") + "'");
   ASSERT_EQ(e.estado, 0) << e.errores;
   const json r = json::parse(e.salida);
   EXPECT_DOUBLE_EQ(r["momentoTorsor"], 7162);
@@ -93,7 +69,7 @@ TEST(Calculadora, EjemploDeDosApoyos) {
 }
 
 TEST(Calculadora, EjemploDeTresApoyosConChaveteroYHelicoidal) {
-  const Ejecucion e = EjecutarArgumentos("'" + Ejemplo("tres_apoyos.json") + "'");
+  const Ejecucion e = EjecutarCalc("'" + Ejemplo("tres_apoyos.json") + "'");
   ASSERT_EQ(e.estado, 0) << e.errores;
   const json r = json::parse(e.salida);
   EXPECT_LT(r["momentoTorsor"].get<double>(), 0);
@@ -330,16 +306,16 @@ TEST(Calculadora, EntradaMalFormada) {
     EXPECT_EQ(e.salida, "");
     EXPECT_NE(e.errores.find(c.mensaje), std::string::npos) << e.errores;
   }
-  const Ejecucion sinFichero = EjecutarArgumentos("'/no/existe/eje.json'");
+  const Ejecucion sinFichero = EjecutarCalc("'/no/existe/eje.json'");
   EXPECT_EQ(sinFichero.estado, 2);
   EXPECT_NE(sinFichero.errores.find("No se puede abrir"), std::string::npos);
-  const Ejecucion sinArgumentos = EjecutarArgumentos("");
+  const Ejecucion sinArgumentos = EjecutarCalc("");
   EXPECT_EQ(sinArgumentos.estado, 2);
   EXPECT_NE(sinArgumentos.errores.find("Uso: ejes-calc"), std::string::npos);
 }
 
 TEST(Calculadora, AyudaConUnEjemploQueFunciona) {
-  const Ejecucion e = EjecutarArgumentos("--help");
+  const Ejecucion e = EjecutarCalc("--help");
   ASSERT_EQ(e.estado, 0);
   for (const char* clave : {"seccionesExt", "radiosExt", "chaveteros", "apoyos", "elementos",
                             "momentosApoyo", "cortante", "estado 2"})
@@ -350,6 +326,6 @@ TEST(Calculadora, AyudaConUnEjemploQueFunciona) {
   const Ejecucion ejemplo = Ejecutar(e.salida.substr(inicio, fin - inicio + 1));
   EXPECT_EQ(ejemplo.estado, 0) << ejemplo.errores;
   // Es el mismo eje que el del fichero de ejemplo de dos apoyos.
-  const Ejecucion fichero = EjecutarArgumentos("'" + Ejemplo("dos_apoyos.json") + "'");
+  const Ejecucion fichero = EjecutarCalc("'" + Ejemplo("dos_apoyos.json") + "'");
   EXPECT_EQ(ejemplo.salida, fichero.salida);
 }

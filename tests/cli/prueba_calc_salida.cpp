@@ -9,35 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "soporte/EjecucionCalc.h"
+
 namespace {
 
-std::string Leer(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using namespace ejes::prueba;
 
-std::string Temporal(const std::string& nombre) {
-  return ::testing::TempDir() + "prueba_calc_salida_" + std::to_string(::getpid()) + "_" + nombre;
-}
-
-struct Ejecucion {
-  int estado = -1;
-  std::string salida, errores;
-};
-
-Ejecucion Ejecutar(const std::string& argumentos) {
-  const std::string out = Temporal("salida"), err = Temporal("errores");
-  const std::string orden =
-      std::string("'") + EJES_CALC + "' " + argumentos + " >'" + out + "' 2>'" + err + "'";
-  const int s = std::system(orden.c_str());
-  Ejecucion e;
-  if (s != -1 && WIFEXITED(s)) e.estado = WEXITSTATUS(s);
-  e.salida = Leer(out);
-  e.errores = Leer(err);
-  return e;
-}
 
 const std::string EJEMPLO = "'" + std::string(EJES_EJEMPLOS) + "/dos_apoyos.json'";
 
@@ -45,8 +22,8 @@ TEST(CalculadoraSalidas, LibroYStepJuntoALosMismosResultados) {
   const std::string libro = Temporal("Libro1.xlsx"), step = Temporal("eje.step");
   std::filesystem::remove(libro);
   std::filesystem::remove(step);
-  const Ejecucion solo = Ejecutar(EJEMPLO);
-  const Ejecucion e = Ejecutar("--libro '" + libro + "' " + EJEMPLO + " --step '" + step + "'");
+  const Ejecucion solo = EjecutarCalc(EJEMPLO);
+  const Ejecucion e = EjecutarCalc("--libro '" + libro + "' " + EJEMPLO + " --step '" + step + "'");
   ASSERT_EQ(e.estado, 0) << e.errores;
   EXPECT_EQ(e.salida, solo.salida);  // el STEP no ensucia la salida de resultados
   // Secciones 30 × 60, 40 × 180 y 30 × 60 con radios 2: la última en 23 tramos.
@@ -71,7 +48,7 @@ TEST(CalculadoraSalidas, OrdenMalEscritaOFicheroImposible) {
       {"--step '" + Temporal("no/existe/e.step") + "' " + EJEMPLO, "No se ha podido escribir el fichero"},
   };
   for (const Caso& c : casos) {
-    const Ejecucion e = Ejecutar(c.argumentos);
+    const Ejecucion e = EjecutarCalc(c.argumentos);
     EXPECT_EQ(e.estado, 2) << c.argumentos;
     EXPECT_NE(e.errores.find(c.mensaje), std::string::npos) << c.argumentos << ": " << e.errores;
     EXPECT_TRUE(e.salida.empty()) << c.argumentos;

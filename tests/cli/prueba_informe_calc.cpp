@@ -10,38 +10,18 @@
 #include <sstream>
 #include <string>
 
+#include "soporte/EjecucionCalc.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Ejecucion {
-  int estado = -1;
-  std::string salida, errores;
-};
+using namespace ejes::prueba;
 
-std::string Leer(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
-std::string Temporal(const std::string& nombre) {
-  return ::testing::TempDir() + "informe_calc_" + std::to_string(getpid()) + "_" + nombre;
-}
-
-// Sin pantalla ni plataforma elegida: la calculadora se arregla sola.
+// Sin pantalla ni plataforma de Qt: como en una máquina sin sesión gráfica.
 Ejecucion Ejecutar(const std::string& orden) {
-  const std::string out = Temporal("salida"), err = Temporal("errores");
-  const int s = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + orden +
-                             " >'" + out + "' 2>'" + err + "'").c_str());
-  Ejecucion e;
-  if (s != -1 && WIFEXITED(s)) e.estado = WEXITSTATUS(s);
-  e.salida = Leer(out);
-  e.errores = Leer(err);
-  fs::remove(out);
-  fs::remove(err);
-  return e;
+  return EjecutarOrden("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + orden);
 }
 
 TEST(InformeCalculadora, CadaEjemploDaUnPdfQuePopplerAbre) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "EjeMuestra.h"
 #include "analysis/Fuerzas.h"
 #include "model/DatosEje.h"
 
@@ -62,38 +63,10 @@ inline void PrepararEjeCalculado(DatosEje& d) {
   FirmarFuerzasAxiales(d);
 }
 
-// Eje escalonado con un hueco al principio, un engranaje helicoidal conducido y una polea
-// en voladizo, con las fuerzas ya calculadas (el de las capturas de la guía).
+// El eje de muestra de la guía (hueco al principio, engranaje helicoidal conducido y polea en
+// voladizo), con las fuerzas axiales ya firmadas.
 inline DatosEje EjeHuecoHelicoidal() {
-  DatosEje d;
-  d.seccionesExt = {{30, 40}, {40, 90}, {50, 180}, {40, 240}, {30, 280}};
-  d.seccionesInt = {{12, 40}, {0, 280}};
-  d.radiosExt = {1.5f, 2, 2, 1.5f, 0};
-  d.radiosInt = {0, 0};
-  d.chaveteros = {{115, 40, 14, 5.5f, 0.4f}, {250, 25, 8, 4, 0.25f}};
-  d.apoyos = {{65, 1}, {210, 0}};
-  d.elementos.assign(2, ElementoTransmision{});
-  ValoresElemento engranaje;
-  engranaje.opciones.conducido = true;
-  engranaje.opciones.derecha = true;
-  engranaje.potencia = 10;
-  engranaje.revoluciones = 1450;
-  engranaje.radio = 3;
-  engranaje.dientes = 36;
-  engranaje.alfa = 20;
-  engranaje.theta = 30;
-  engranaje.beta = 15;
-  CalcularFuerzas(d, 0, engranaje);
-  d.elementos[0].distancia = 135;
-  ValoresElemento polea;
-  polea.opciones.polea = true;
-  polea.potencia = 10;
-  polea.revoluciones = 1450;
-  polea.radio = 80;
-  polea.theta = 90;
-  polea.beta = 2.5;
-  CalcularFuerzas(d, 1, polea);
-  d.elementos[1].distancia = 262;
+  DatosEje d = generador::EjeDeMuestra();
   FirmarFuerzasAxiales(d);
   return d;
 }

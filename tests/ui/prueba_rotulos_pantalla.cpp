@@ -20,6 +20,7 @@
 #include "soporte/ResultadoFatigaPrueba.h"
 #include "ui/frm13ResultadosSN.h"
 #include "ui/frm15ResultadosEN.h"
+#include "draw/LienzoReenvio.h"
 #include "draw/VistaFuerzas.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -31,9 +32,9 @@ namespace ejes::prueba {
 namespace {
 
 // Pasa todo a otra superficie y apunta los textos y las líneas visibles (en píxeles).
-class LienzoEspia : public Lienzo {
+class LienzoEspia : public LienzoReenvio {
  public:
-  explicit LienzoEspia(Lienzo& d) : d_(d) {}
+  explicit LienzoEspia(Lienzo& d) : LienzoReenvio(d) {}
   struct Texto {
     std::string texto;
     CajaPx caja;
@@ -46,7 +47,6 @@ class LienzoEspia : public Lienzo {
     lineas.clear();
     d_.Cls();
   }
-  void Scale(double a, double b, double c, double e) override { d_.Scale(a, b, c, e); }
   void Line(double a, double b, double c, double e) override { Line(a, b, c, e, d_.ForeColor()); }
   void Line(double a, double b, double c, double e, Color color) override {
     d_.Line(a, b, c, e, color);
@@ -66,35 +66,11 @@ class LienzoEspia : public Lienzo {
       lineas.push_back(t);
     }
   }
-  void Circle(double x, double y, double r) override { d_.Circle(x, y, r); }
-  void Arco(double x, double y, double r, std::optional<Color> c, double i, double f) override {
-    d_.Arco(x, y, r, c, i, f);
-  }
   void Print(const std::string& t) override {
     if (t.find_first_not_of(' ') != std::string::npos)
       textos.push_back({t, CajaTexto(d_, d_.CurrentX(), d_.CurrentY(), t)});
     d_.Print(t);
   }
-  void SetDrawStyle(int e) override { d_.SetDrawStyle(e); }
-  int DrawStyle() const override { return d_.DrawStyle(); }
-  void SetDrawWidth(int a) override { d_.SetDrawWidth(a); }
-  int DrawWidth() const override { return d_.DrawWidth(); }
-  void SetForeColor(Color c) override { d_.SetForeColor(c); }
-  Color ForeColor() const override { return d_.ForeColor(); }
-  double TextWidth(const std::string& t) const override { return d_.TextWidth(t); }
-  double TextHeight() const override { return d_.TextHeight(); }
-  double ScaleLeft() const override { return d_.ScaleLeft(); }
-  double ScaleTop() const override { return d_.ScaleTop(); }
-  double ScaleWidth() const override { return d_.ScaleWidth(); }
-  double ScaleHeight() const override { return d_.ScaleHeight(); }
-  int AnchoPx() const override { return d_.AnchoPx(); }
-  int AltoPx() const override { return d_.AltoPx(); }
-  double CurrentX() const override { return d_.CurrentX(); }
-  double CurrentY() const override { return d_.CurrentY(); }
-  void SetCurrent(double x, double y) override { d_.SetCurrent(x, y); }
-
- private:
-  Lienzo& d_;
 };
 
 void Comprobar(const LienzoEspia& l, int ancho, int alto) {
