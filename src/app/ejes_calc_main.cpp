@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
@@ -86,28 +85,19 @@ int main(int argc, char** argv) {
   if (r.estado != 0) return r.estado;
   if (!informe.empty()) {
     // El mismo eje que acaba de calcularse, para el informe (el proyecto es el fichero).
-    ejes::DatosEje datos;
-    ResultadoCalculadora otra;
     std::string error;
     const std::string proyecto =
         nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
-    // La entrada ya se aceptó entera: su material exacto y su bloque de fatiga se leen bien.
-    EntradaEje entrada;
-    LeerEntrada(texto, entrada);
-    ejes::MaterialExacto material;
-    LeerEntradaExacto(texto, entrada.elementos.size(), material);
-    auto completar = [&](ejes::ContenidoInforme& c) {
-      ejes::PonerModeloExacto(c, material);
+    auto completar = [&r](ejes::ContenidoInforme& c) {
+      ejes::PonerModeloExacto(c, r.material);
       FatigaInforme f;
       std::string motivo;
-      if (!entrada.conFatiga || !FatigaParaInforme(entrada.fatiga, c.datos, c.estaticos, f, motivo))
-        return;
+      if (!r.conFatiga || !FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) return;
       c.fatiga = f.resultado;
       c.recomendadaEN = f.recomendadaEN;
       if (f.recorrido.aceptado) c.recorrido = f.recorrido;
     };
-    if (!PrepararEje(texto, datos, otra) ||
-        !ejes::InformeSinPantalla(datos, proyecto, informe, error, completar)) {
+    if (!ejes::InformeSinPantalla(r.datos, proyecto, informe, error, completar)) {
       std::cerr << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
       return 2;
     }

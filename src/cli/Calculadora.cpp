@@ -43,20 +43,6 @@ bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
 
 }  // namespace
 
-bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado) {
-  EntradaEje entrada;
-  const std::string error = LeerEntrada(texto, entrada);
-  if (!error.empty()) {
-    resultado.estado = 2;
-    resultado.errores.push_back(error);
-    return false;
-  }
-  Informe informe;
-  EstadosEditores estados;
-  RecorrerAsistente(entrada, datos, estados, informe);
-  return !Rechazar(informe, resultado);
-}
-
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
@@ -95,6 +81,10 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     return resultado;
   }
   resultado.salida = salida.dump(2) + "\n";
+  resultado.datos = datos;
+  resultado.material = material;
+  resultado.conFatiga = entrada.conFatiga;
+  resultado.fatiga = entrada.fatiga;
   return resultado;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/ModeloExacto.h"
 #include "model/DatosEje.h"
 
 namespace ejes::calc {
@@ -14,6 +15,11 @@ struct ResultadoCalculadora {
   std::string salida;                // JSON de resultados (vacío si se rechaza)
   std::vector<std::string> errores;  // mensajes del rechazo, en orden
   std::vector<std::string> notas;    // preguntas contestadas y avisos que no detienen
+  // Lo leído y aceptado, para quien escribe además el informe.
+  DatosEje datos;           // el eje como lo dejan las pantallas
+  MaterialExacto material;  // del bloque exacto
+  bool conFatiga = false;
+  std::string fatiga;       // el bloque fatiga, tal cual
 };
 
 // Ficheros que se escriben además de los resultados (vacío: ninguno).
@@ -25,10 +31,6 @@ struct SalidasCalc {
 
 // Calcula el eje descrito por el texto JSON y, si se acepta, escribe las salidas pedidas.
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas = {});
-
-// Lee el eje y lo pasa por los pasos del asistente: datos queda como lo dejan las
-// pantallas. false (con estado 2 y los motivos en resultado) si se rechaza.
-bool PrepararEje(std::string_view texto, DatosEje& datos, ResultadoCalculadora& resultado);
 
 // Explicación de la orden y del formato, con un ejemplo.
 std::string TextoAyuda();
