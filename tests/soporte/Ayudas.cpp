@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <QTest>
 
+#include "soporte/EjesPrueba.h"
+
 namespace ejes::prueba {
 
 void Escribir(QWidget* ventana, const QString& campo, const QString& texto) {
@@ -77,5 +79,18 @@ Entorno::Entorno() {
 }
 
 Entorno::~Entorno() { Procesar(); }
+
+Pantalla* AbrirFatiga(Entorno& e) {
+  PrepararEjeCalculado(e.app.datos);
+  Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
+  if (!r) return nullptr;
+  Pulsar(r, "cmdFatiga");
+  return e.app.Buscar(IdPantalla::Fatiga);
+}
+
+void ElegirMaterial(Pantalla* fatiga, const QString& nombre) {
+  auto* lista = Hallar<QComboBox>(fatiga, "cboNombre");
+  Elegir(fatiga, "cboNombre", lista->findText(nombre));
+}
 
 }  // namespace ejes::prueba

@@ -47,4 +47,13 @@ struct Entorno {
   ~Entorno();
 };
 
+// Material de la biblioteca con el que trabajan las pruebas de fatiga.
+inline const QString SAE1045 = QStringLiteral("SAE 1045 (laminado en caliente y normalizado)");
+
+// Con el eje calculado de muestra, abre los resultados y pulsa "Fatiga": la pantalla de
+// fatiga (nullptr si no se abre).
+Pantalla* AbrirFatiga(Entorno& e);
+// Elige el material de la biblioteca en la lista de la pantalla de fatiga.
+void ElegirMaterial(Pantalla* fatiga, const QString& nombre = SAE1045);
+
 }  // namespace ejes::prueba

@@ -19,8 +19,6 @@ using namespace ejes::prueba;
 
 namespace {
 
-const QString SAE1045 = QStringLiteral("SAE 1045 (laminado en caliente y normalizado)");
-
 // Campos de la biblioteca por sufijo, en el orden de la tabla de la pantalla.
 const char* const SUFIJOS[] = {"Nombre",      "Rotura",     "Elastico",    "a",
                                "Desviacion",  "Ratio",      "Ciclos",      "Nprima",
@@ -34,14 +32,10 @@ class Fatiga : public ::testing::Test {
   Pantalla* f = nullptr;
 
   void SetUp() override {
-    PrepararEjeCalculado(e.app.datos);
-    Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
-    ASSERT_NE(r, nullptr);
-    Pulsar(r, "cmdFatiga");
-    f = e.app.Buscar(IdPantalla::Fatiga);
+    f = AbrirFatiga(e);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(r->isVisible());
+    EXPECT_FALSE(e.app.Buscar(IdPantalla::Resultados)->isVisible());
     Activar(f);
   }
   static void Activar(QWidget* w) {

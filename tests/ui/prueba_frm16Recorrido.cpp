@@ -16,8 +16,6 @@ using namespace ejes::prueba;
 
 namespace {
 
-const QString SAE1045 = QStringLiteral("SAE 1045 (laminado en caliente y normalizado)");
-
 class VentanaRecorrido : public ::testing::Test {
  protected:
   CarpetaTemporal carpeta;  // antes que la aplicación: la base de datos va en ella
@@ -25,14 +23,9 @@ class VentanaRecorrido : public ::testing::Test {
   Pantalla* f = nullptr;
 
   void SetUp() override {
-    PrepararEjeCalculado(e.app.datos);
-    Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
-    ASSERT_NE(r, nullptr);
-    Pulsar(r, "cmdFatiga");
-    f = e.app.Buscar(IdPantalla::Fatiga);
+    f = AbrirFatiga(e);
     ASSERT_NE(f, nullptr);
-    auto* lista = Hallar<QComboBox>(f, "cboNombre");
-    Elegir(f, "cboNombre", lista->findText(SAE1045));
+    ElegirMaterial(f);
   }
   void Recorrer() {
     e.avisos.Vaciar();

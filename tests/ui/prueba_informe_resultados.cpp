@@ -104,14 +104,9 @@ struct InformeFatiga : ::testing::Test {
   Pantalla* f = nullptr;
   QTemporaryDir carpeta;
   void SetUp() override {
-    PrepararEjeCalculado(e.app.datos);
-    Pantalla* r = e.app.Mostrar(IdPantalla::Resultados);
-    ASSERT_NE(r, nullptr);
-    Pulsar(r, "cmdFatiga");
-    f = e.app.Buscar(IdPantalla::Fatiga);
+    f = AbrirFatiga(e);
     ASSERT_NE(f, nullptr);
-    auto* lista = Hallar<QComboBox>(f, "cboNombre");
-    Elegir(f, "cboNombre", lista->findText("SAE 1045 (laminado en caliente y normalizado)"));
+    ElegirMaterial(f);
   }
   std::string Informe(const QString& nombre) {
     e.rutaInforme = carpeta.filePath(nombre);
