@@ -13,30 +13,17 @@
 #include <sstream>
 
 #include "CarpetaTemporal.h"
+#include "FicheroBase.h"
 #include "data/BaseDatos.h"
 #include "data/ComprobacionBaseDatos.h"
 #include "data/UbicacionBaseDatos.h"
 
 using namespace ejes;
+using ejes::prueba::Contenido;
+using ejes::prueba::Sql;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Contenido(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Sql(const std::string& ruta, const std::string& sql) {
-  sqlite3* bd = nullptr;
-  ASSERT_EQ(sqlite3_open(ruta.c_str(), &bd), SQLITE_OK);
-  char* msj = nullptr;
-  EXPECT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &msj), SQLITE_OK) << (msj ? msj : "");
-  sqlite3_free(msj);
-  sqlite3_close(bd);
-}
 
 // Número de una consulta de un solo valor, leído fuera de BaseDatos.
 long long Valor(const std::string& ruta, const std::string& sql) {
