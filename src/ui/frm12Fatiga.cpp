@@ -264,15 +264,21 @@ void frm12Fatiga::ElegirModificar(int i) {
   SeleccionModificar();
 }
 
-void frm12Fatiga::SeleccionNombre() {
+bool frm12Fatiga::MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& t) {
   const bool hay = materiales_.Abierto() &&
-                   BuscarMaterial(materiales_, cboNombre_->currentText().toStdString());
-  if (ignorarNombre_) {
-    ignorarNombre_ = false;
-    return;
+                   BuscarMaterial(materiales_, lista->currentText().toStdString());
+  if (ignorar) {
+    ignorar = false;
+    return false;
   }
   const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
-  const TextosMaterial t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  return true;
+}
+
+void frm12Fatiga::SeleccionNombre() {
+  TextosMaterial t;
+  if (!MaterialElegido(cboNombre_, ignorarNombre_, t)) return;
   for (int i = 1; i < CAMPOS_MATERIAL; ++i) {
     // Con punto decimal, para que se lea igual sea cual sea el formato del sistema.
     QString s = Q(t[static_cast<size_t>(i)]);
@@ -282,14 +288,8 @@ void frm12Fatiga::SeleccionNombre() {
 }
 
 void frm12Fatiga::SeleccionModificar() {
-  const bool hay = materiales_.Abierto() &&
-                   BuscarMaterial(materiales_, cboModificarMaterial_->currentText().toStdString());
-  if (ignorarModificar_) {
-    ignorarModificar_ = false;
-    return;
-  }
-  const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
-  const TextosMaterial t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  TextosMaterial t;
+  if (!MaterialElegido(cboModificarMaterial_, ignorarModificar_, t)) return;
   for (int i = 0; i < CAMPOS_MATERIAL; ++i) biblioteca_[static_cast<size_t>(i)]->setText(Q(t[static_cast<size_t>(i)]));
 }
 

@@ -38,6 +38,9 @@ class frm12Fatiga : public Pantalla {
   // Selección en las listas: la del usuario y la que hace la propia pantalla.
   void SeleccionNombre();
   void SeleccionModificar();
+  // Sitúa la tabla en el material de la lista y da sus textos (vacíos si su tensión de
+  // rotura es 0). Con la bandera puesta sólo la quita y devuelve false.
+  bool MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& textos);
   void ElegirNombre(int i);
   void ElegirModificar(int i);
 

@@ -1,6 +1,7 @@
 #include "soporte/Ayudas.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QPrinter>
 #include <algorithm>
@@ -79,6 +80,24 @@ Entorno::Entorno() {
 }
 
 Entorno::~Entorno() { Procesar(); }
+
+int Pixeles(const QImage& img, int canal) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      const int v[3] = {c.red(), c.green(), c.blue()};
+      bool puro = v[canal] > 200;
+      for (int k = 0; k < 3; ++k)
+        if (k != canal && v[k] > 80) puro = false;
+      n += puro;
+    }
+  return n;
+}
+
+QColor ColorTitulo(QWidget* v, const char* marco) {
+  return Hallar<QGroupBox>(v, marco)->palette().color(QPalette::WindowText);
+}
 
 Pantalla* AbrirFatiga(Entorno& e) {
   PrepararEjeCalculado(e.app.datos);

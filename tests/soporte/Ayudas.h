@@ -1,6 +1,8 @@
 #pragma once
 // Ayudas de las pruebas de pantallas: escribir, pulsar y elegir como un usuario.
 #include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -34,6 +36,11 @@ void Procesar();
 // Gris del píxel más oscuro de un control tal como se ve (0 negro, 255 blanco): un texto
 // activo llega casi a negro; uno desactivado se queda en gris.
 int GrisMasOscuro(QWidget* control);
+// Píxeles de un color puro (canal ROJO, VERDE o AZUL) de la imagen, con el suavizado de bordes.
+inline constexpr int ROJO = 0, VERDE = 1, AZUL = 2;
+int Pixeles(const QImage& img, int canal);
+// Color del título de un marco.
+QColor ColorTitulo(QWidget* v, const char* marco);
 
 // Aplicación con avisos de guion y apertura de documentos grabada.
 struct Entorno {

@@ -16,26 +16,6 @@
 namespace ejes::prueba {
 namespace {
 
-// Píxeles del dibujo de un color puro (rojo, verde o azul), con el suavizado de bordes.
-int Pixeles(const QImage& img, int canal) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c = img.pixelColor(x, y);
-      const int v[3] = {c.red(), c.green(), c.blue()};
-      bool puro = v[canal] > 200;
-      for (int k = 0; k < 3; ++k)
-        if (k != canal && v[k] > 80) puro = false;
-      n += puro;
-    }
-  return n;
-}
-constexpr int ROJO = 0, VERDE = 1, AZUL = 2;
-
-QColor ColorTitulo(QWidget* v, const char* marco) {
-  return Hallar<QGroupBox>(v, marco)->palette().color(QPalette::WindowText);
-}
-
 struct PantallaSN : ::testing::Test {
   Entorno e;
   frm13ResultadosSN* v = nullptr;

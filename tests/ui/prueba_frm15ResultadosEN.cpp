@@ -19,26 +19,6 @@
 namespace ejes::prueba {
 namespace {
 
-// Píxeles del dibujo de un color puro (0 rojo, 1 verde, 2 azul), con el suavizado de bordes.
-int Pixeles(const QImage& img, int canal) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c = img.pixelColor(x, y);
-      const int v[3] = {c.red(), c.green(), c.blue()};
-      bool puro = v[canal] > 200;
-      for (int k = 0; k < 3; ++k)
-        if (k != canal && v[k] > 80) puro = false;
-      n += puro;
-    }
-  return n;
-}
-constexpr int ROJO = 0, VERDE = 1, AZUL = 2;
-
-QColor ColorTitulo(QWidget* v, const char* marco) {
-  return Hallar<QGroupBox>(v, marco)->palette().color(QPalette::WindowText);
-}
-
 // Texto de un valor redondeado a n decimales, como lo escribe la pantalla.
 QString Redondeo(double x, int n) {
   return Q(FormatoCampo(static_cast<float>(RedondearPar(x, n))));
