@@ -9,7 +9,8 @@ paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev
           libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core
           poppler-utils libxlsxwriter-dev libocct-foundation-dev
           libocct-modeling-data-dev libocct-modeling-algorithms-dev
-          libocct-data-exchange-dev unzip qt6-translations-l10n)
+          libocct-data-exchange-dev unzip qt6-translations-l10n
+          desktop-file-utils man-db)
 source "$raiz/scripts/instalar_faltan.sh"
 instalar_faltan "${paquetes[@]}"
 
