@@ -193,7 +193,8 @@ void frm12Fatiga::CrearControles() {
   connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
   connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
-  connect(cmdSalir, &QPushButton::clicked, this, [this] { app.Terminar(); });
+  // Como la cruz de la ventana: pregunta antes de terminar.
+  connect(cmdSalir, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frm12Fatiga::Abrir() {
