@@ -58,7 +58,8 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
                  "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
-                 programa. Con "recorrido": true se calcula además cada abscisa del eje.
+                 programa (si el fichero existe pero no sirve, se dice en "avisos"). Con
+                 "recorrido": true se calcula además cada abscisa del eje.
                  Se rechazan, como en la pantalla: un factor de efectos diversos o un
                  límite elástico de 0, un límite elástico mayor que la tensión de rotura,
                  un ratio de fatiga de 1 o más, "Log Ciclos" fuera de 4 a 8 (redondeado) y
@@ -101,6 +102,8 @@ Salida:
                  "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
                  "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
                  coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
+  avisos         (sólo si los hay) lista de textos: la base de datos del usuario que no
+                 se pudo usar, por qué, y que se usaron los datos del programa
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

@@ -355,21 +355,39 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
   f = e.app.Buscar(IdPantalla::Fatiga);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
+  e.avisos.Vaciar();
+  e.avisos.Responder({true});
   Pulsar(f, "cmdSalir");
   EXPECT_TRUE(e.app.Terminando());
+  EXPECT_EQ(e.avisos.mensajes.size(), 1u);
 }
 
-TEST_F(Fatiga, CerrarLaVentanaTerminaComoSalir) {
-  // Con datos del eje pregunta antes; "No" deja todo como estaba.
-  e.avisos.Responder({false});
-  f->close();
-  EXPECT_FALSE(e.app.Terminando());
-  EXPECT_TRUE(f->isVisible());
-  e.avisos.Responder({true});
-  f->close();
-  EXPECT_TRUE(e.app.Terminando());
-  ASSERT_EQ(e.avisos.mensajes.size(), 2u);
-  EXPECT_TRUE(e.avisos.mensajes[1].texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
+TEST_F(Fatiga, SalirYCerrarLaVentanaPreguntanLoMismo) {
+  // Con datos del eje, "Salir" y la cruz de la ventana preguntan antes; "No" deja todo como
+  // estaba.
+  for (const bool conBoton : {false, true}) {
+    SCOPED_TRACE(conBoton ? "Salir" : "cruz");
+    Entorno otro;
+    Pantalla* g = AbrirFatiga(otro);
+    ASSERT_NE(g, nullptr);
+    otro.avisos.Vaciar();
+    const auto Salir = [&] {
+      if (conBoton)
+        Pulsar(g, "cmdSalir");
+      else
+        g->close();
+    };
+    otro.avisos.Responder({false});
+    Salir();
+    EXPECT_FALSE(otro.app.Terminando());
+    EXPECT_TRUE(g->isVisible());
+    otro.avisos.Responder({true});
+    Salir();
+    EXPECT_TRUE(otro.app.Terminando());
+    ASSERT_EQ(otro.avisos.mensajes.size(), 2u);
+    for (const auto& m : otro.avisos.mensajes)
+      EXPECT_TRUE(m.texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
+  }
 }
 
 TEST_F(Fatiga, ValoresSinSentidoSeRechazanConElFocoEnSuCampo) {
