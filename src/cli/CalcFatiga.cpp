@@ -234,6 +234,13 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 
 }  // namespace
 
+bool LeerFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
+                EntradaFatiga& e, TablasFatiga& tablas, std::string& error) {
+  bool recorrido = false;
+  CalculoFatiga c;
+  return CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error);
+}
+
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, ordered_json& salida) {
   EntradaFatiga e;
