@@ -25,10 +25,6 @@ using namespace dimensionado;
 
 namespace {
 
-// Combinaciones guardadas como mucho, y evaluaciones antes de dejar la búsqueda exacta.
-constexpr size_t MAXIMO_COMBINACIONES = 3'000'000;
-constexpr long MAXIMO_EVALUACIONES = 20'000;
-
 bool Valido(double v) { return std::isfinite(v) && v > 0; }
 
 using Combinacion = std::vector<uint8_t>;  // índice del candidato de cada sección
@@ -143,7 +139,7 @@ bool Busqueda::Enumerar(std::vector<Combinacion>& todas) const {
   auto paso = [&](auto&& self, size_t i) -> void {
     if (!cabe) return;
     if (i == n_) {
-      if (todas.size() >= MAXIMO_COMBINACIONES) {
+      if (todas.size() >= e_.maximoCombinaciones) {
         cabe = false;
         return;
       }
@@ -329,8 +325,8 @@ ResultadoDimensionado Busqueda::Resolver() {
                      [&](uint32_t a, uint32_t b) { return masa[a] < masa[b]; });
     bool agotado = false;
     for (size_t k = 0; k < orden.size(); ++k) {
-      if (!Avanzar(double(evaluaciones_) / MAXIMO_EVALUACIONES)) return fin(r);
-      if (evaluaciones_ >= MAXIMO_EVALUACIONES) {
+      if (!Avanzar(double(evaluaciones_) / double(e_.maximoEvaluaciones))) return fin(r);
+      if (evaluaciones_ >= e_.maximoEvaluaciones) {
         agotado = true;
         break;
       }

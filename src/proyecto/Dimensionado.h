@@ -40,6 +40,10 @@ struct EntradaDimensionado {
   std::vector<float> serie;              // mm, de menor a mayor, sin repetir
   std::vector<bool> fijas;               // por sección exterior (las que falten, libres)
   std::optional<double> diametroMaximo;  // mm
+  // Hasta dónde llega la búsqueda exacta: combinaciones de forma válida guardadas y
+  // evaluaciones; pasado cualquiera de los dos, búsqueda local.
+  size_t maximoCombinaciones = 3'000'000;
+  long maximoEvaluaciones = 20'000;
 };
 
 // Lo que no cambia al dimensionar: el eje de partida y los datos de sus cálculos.

@@ -15,12 +15,15 @@ namespace ejes {
 
 namespace {
 
-// Valores de una década normalizada (1 a 10) repetidos de 1 a 200 mm.
-std::vector<float> Decadas(std::initializer_list<double> decada) {
+// Valores de una década normalizada (1 a 10) repetidos de 1 a 200 mm; en la centena, R'20
+// redondea 1.2 a 125.
+std::vector<float> Decadas(std::initializer_list<double> decada, bool r20 = false) {
   std::vector<float> v;
   for (double escala : {1.0, 10.0, 100.0})
-    for (double d : decada)
-      if (d * escala <= 200) v.push_back(static_cast<float>(d * escala));
+    for (double d : decada) {
+      const double x = r20 && escala == 100 && d == 1.2 ? 125 : d * escala;
+      if (x <= 200) v.push_back(static_cast<float>(x));
+    }
   v.push_back(200);
   std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
@@ -33,7 +36,8 @@ std::vector<float> ValoresSerie(SerieDiametros serie) {
   switch (serie) {
     case SerieDiametros::R20:
       return Decadas({1, 1.1, 1.2, 1.4, 1.6, 1.8, 2, 2.2, 2.5, 2.8, 3.2, 3.6, 4, 4.5, 5, 5.6,
-                      6.3, 7.1, 8, 9});
+                      6.3, 7.1, 8, 9},
+                     true);
     case SerieDiametros::R40:
       return Decadas({1, 1.05, 1.1, 1.2, 1.25, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2, 2.1, 2.2,
                       2.4, 2.5, 2.6, 2.8, 3, 3.2, 3.4, 3.6, 3.8, 4, 4.2, 4.5, 4.8, 5, 5.3, 5.6,
