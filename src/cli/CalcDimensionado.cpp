@@ -101,7 +101,13 @@ std::string LeerEntradaDimensionar(std::string_view texto, size_t secciones, boo
   return "";
 }
 
-ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propuesto) {
+bool FatigaSinDistancia(const std::string& bloqueFatiga) {
+  const json f = json::parse(bloqueFatiga, nullptr, false);
+  return f.is_object() && (!f.contains("distancia") || f["distancia"].is_null());
+}
+
+ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propuesto,
+                                  float xMinimo) {
   ordered_json d = ordered_json::parse(texto, nullptr, false);
   if (!d.is_object()) return ordered_json::object();
   d.erase("dimensionar");
@@ -116,19 +122,22 @@ ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propue
       (*c)[i]["t"] = Corto(k.t);
       (*c)[i]["r1"] = Corto(k.r1);
     }
-  if (auto f = d.find("fatiga"); f != d.end() && f->is_object()) (*f)["recorrido"] = true;
+  if (auto f = d.find("fatiga"); f != d.end() && f->is_object()) {
+    if (!f->contains("distancia") || (*f)["distancia"].is_null()) (*f)["distancia"] = Corto(xMinimo);
+    (*f)["recorrido"] = true;
+  }
   return d;
 }
 
 void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
                       const std::string& bloqueFatiga, const DatosEje& datos,
-                      const ResultadosEstaticos& r, const MaterialExacto& material,
+                      const MaterialExacto& material,
                       Informe& informe, ordered_json& salida) {
   ProblemaDimensionado p;
   p.datos = datos;
   p.material = material;
   std::string error;
-  if (!LeerFatiga(bloqueFatiga, datos, r, p.fatiga, p.tablasFatiga, error)) {
+  if (!LeerFatiga(bloqueFatiga, p.fatiga, p.tablasFatiga, error)) {
     informe.Rechazar(error);
     return;
   }
@@ -185,7 +194,7 @@ void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
     o["mensaje"] = x.mensaje;
     informe.Aviso(x.mensaje);
   }
-  o["descripcion"] = DescripcionPropuesta(texto, x.eje);
+  o["descripcion"] = DescripcionPropuesta(texto, x.eje, ev.xCoef);
   salida["dimensionado"] = o;
 }
 

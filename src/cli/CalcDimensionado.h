@@ -22,11 +22,17 @@ std::string LeerEntradaDimensionar(std::string_view texto, size_t secciones, boo
 // en el informe. texto es la entrada entera, de la que sale la descripción propuesta.
 void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
                       const std::string& bloqueFatiga, const DatosEje& datos,
-                      const ResultadosEstaticos& r, const MaterialExacto& material,
+                      const MaterialExacto& material,
                       Informe& informe, nlohmann::ordered_json& salida);
 
+// El bloque fatiga no da distancia: con "dimensionar" no hace falta, y no se calcula la
+// sección suelta.
+bool FatigaSinDistancia(const std::string& bloqueFatiga);
+
 // La descripción (entrada de la calculadora) del eje propuesto: la entrada con los diámetros
-// exteriores y los chaveteros nuevos, sin "dimensionar" y con el recorrido de la fatiga.
-nlohmann::ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propuesto);
+// exteriores y los chaveteros nuevos, sin "dimensionar" y con el recorrido de la fatiga (y,
+// si la fatiga no tenía distancia, la de su menor coeficiente de seguridad).
+nlohmann::ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propuesto,
+                                            float xMinimo);
 
 }  // namespace ejes::calc

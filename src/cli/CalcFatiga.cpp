@@ -234,11 +234,15 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 
 }  // namespace
 
-bool LeerFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
-                EntradaFatiga& e, TablasFatiga& tablas, std::string& error) {
+bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
+                std::string& error) {
+  std::vector<Material> materiales;
+  if (!CargarDatos(tablas, materiales, error)) {
+    error = "No se pueden leer las tablas de fatiga. " + error;
+    return false;
+  }
   bool recorrido = false;
-  CalculoFatiga c;
-  return CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error);
+  return LeerBloque(bloque, e, recorrido, materiales, tablas, error);
 }
 
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,

@@ -19,9 +19,9 @@ namespace ejes::calc {
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, nlohmann::ordered_json& salida);
 
-// Entrada y tablas de fatiga del bloque, aceptado como lo acepta PasoFatiga.
-bool LeerFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
-                EntradaFatiga& e, TablasFatiga& tablas, std::string& error);
+// Entrada y tablas de fatiga del bloque, sin calcular su sección; false con el motivo.
+bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
+                std::string& error);
 
 // Lo que lleva el informe del bloque: la sección como la deja "Calcular", su teoría
 // recomendada y el recorrido de todo el eje.

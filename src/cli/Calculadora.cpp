@@ -83,12 +83,12 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
-  if (entrada.conFatiga) {
+  if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (conDimensionar) {
-    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, r, material, informe, salida);
+    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {
