@@ -447,3 +447,35 @@ TEST_F(Fatiga, SalirYCerrarLaVentanaPreguntanLoMismo) {
       EXPECT_TRUE(m.texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
   }
 }
+
+TEST_F(Fatiga, ValoresSinSentidoSeRechazanConElFocoEnSuCampo) {
+  const struct {
+    const char* campo;
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"txtEfectosDiversos", "0", "El factor de efectos diversos (Kg) debe ser mayor que cero: "
+                                  "con 0 el límite de fatiga sería nulo"},
+      {"txtRatio", "1", "El Ratio de Fatiga del material debe ser menor que 1: el límite de "
+                        "fatiga de la probeta no puede alcanzar la tensión de rotura"},
+      {"txtCiclos", "3", "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe "
+                         "estar entre 4 y 8: con 3 o menos la curva S-N se doblaría hacia atrás "
+                         "y con más de 8 saldría del dibujo"},
+      {"txtCiclos", "12", "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe "
+                          "estar entre 4 y 8: con 3 o menos la curva S-N se doblaría hacia atrás "
+                          "y con más de 8 saldría del dibujo"},
+      {"txtElastico", "0", "El límite elástico del material debe ser mayor que cero"},
+      {"txtElastico", "700", "El límite elástico del material no puede ser mayor que su tensión "
+                             "de rotura"},
+  };
+  for (const auto& k : casos) {
+    Escribir(f, "txtDistancia", "180");
+    ElegirMaterial(f);
+    Escribir(f, "txtEfectosDiversos", "1");
+    Escribir(f, k.campo, QString::fromUtf8(k.texto));
+    Accion("cmdCalcular");
+    EXPECT_EQ(e.avisos.Textos(), QStringList({QString::fromUtf8(k.mensaje)})) << k.campo;
+    EXPECT_TRUE(Hallar<QLineEdit>(f, k.campo)->hasFocus()) << k.campo << " " << k.texto;
+    EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosSN), nullptr) << k.campo;
+  }
+}
