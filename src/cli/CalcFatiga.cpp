@@ -238,13 +238,14 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 
 bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
                 std::string& error) {
-  std::vector<Material> materiales;
-  if (!CargarDatos(tablas, materiales, error)) {
+  FuentesFatiga fuentes;
+  if (!CargarDatos(fuentes, error)) {
     error = "No se pueden leer las tablas de fatiga. " + error;
     return false;
   }
+  tablas = fuentes.tablas;
   bool recorrido = false;
-  return LeerBloque(bloque, e, recorrido, materiales, tablas, error);
+  return LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error);
 }
 
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
