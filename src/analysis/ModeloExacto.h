@@ -26,6 +26,13 @@ struct MaterialExacto {
   std::vector<double> masas;           // kg
 };
 
+// Intervalos físicos admitidos: fuera de ellos las flechas o la velocidad crítica no
+// significan nada (y dejan de caber en los números del cálculo).
+inline constexpr double E_MINIMO_GPA = 1;        // plásticos técnicos
+inline constexpr double E_MAXIMO_GPA = 1000;     // más rígido que cualquier metal
+inline constexpr double DENSIDAD_MAXIMA = 25000; // kg/m³, más que el osmio
+inline constexpr double MASA_MAXIMA = 100000;    // kg por elemento
+
 // Mensaje del primer dato inaceptable del material ("" si todos valen).
 std::string ComprobarMaterialExacto(const MaterialExacto& m);
 

@@ -46,9 +46,9 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                    {"tipo": "polea", "distancia", "radio", "theta", "coeficiente"}
                  theta es el ángulo de la línea de centros con la vertical hacia arriba.
   exacto         (opcional) datos del modelo exacto, cada clave opcional:
-                   {"E": módulo de elasticidad en GPa (210), "densidad": kg/m³ (7850),
-                    "masas": [masa puntual de cada elemento en kg, en el orden de
-                              "elementos" (0)]}
+                   {"E": módulo de elasticidad en GPa (210; de 1 a 1000), "densidad":
+                    kg/m³ (7850; de 0 a 25000), "masas": [masa puntual de cada elemento
+                    en kg (de 0 a 100000), en el orden de "elementos" (0)]}
   fatiga         (opcional) cálculo a fatiga en una sección, como "Calcular" de la pantalla
                  de fatiga: {"distancia" (mm), "acabado" (nombre de la tabla Acabado; sin él,
                  el primero), "temperatura" (ºC; sin ella, 20), "probabilidad" (%; sin ella,
@@ -60,6 +60,11 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
                  programa (si el fichero existe pero no sirve, se dice en "avisos"). Con
                  "recorrido": true se calcula además cada abscisa del eje.
+                 Se rechazan, como en la pantalla: un factor de efectos diversos o un
+                 límite elástico de 0, un límite elástico mayor que la tensión de rotura,
+                 un ratio de fatiga de 1 o más, "Log Ciclos" fuera de 4 a 8 (redondeado) y
+                 un límite de fatiga corregido que no quede por debajo de la tensión a
+                 1000 ciclos; un número que no cabe en 32 bits es demasiado grande.
   rodamientos    (opcional; con dos o más apoyos) rodamientos de los apoyos, calculados con
                  las reacciones y los giros del modelo exacto: {"vidaRequerida" (h; 20000),
                  "confiabilidad" (%, de 90 a 99; 90), "seguridadEstatica" (1), "apoyos": [{
@@ -73,7 +78,8 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  suma de las de los elementos) la lleva el apoyo fijo; unos rodillos
                  cilíndricos en un apoyo fijo con carga axial se rechazan.
   formato, version (opcionales) cabecera de un proyecto guardado por el programa:
-                 "ejes-proyecto" y 1; otro formato o una versión más reciente se rechazan.
+                 "ejes-proyecto" y 1 (un entero: 1.0 también vale); otro formato o una
+                 versión más reciente se rechazan.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -97,12 +103,14 @@ Salida:
                    (no sólo en los puntos), mm, y dónde está
     giroApoyos     giro resultante en cada apoyo, rad
     velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
-                   las masas de los elementos (null si no hay masa)
+                   las masas de los elementos (null sólo si el eje no tiene masa:
+                   densidad y masas 0)
     motivo         en lugar de lo anterior, si el modelo no se puede resolver
   fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
                  (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
                  deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
-                 ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
+                 ciclosSN y ciclosEN (un número, "infinita" o, si la vida no llega a un
+                 ciclo, "rotura en el primer ciclo") y teoriaRecomendada ("S-N" o
                  "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
                  "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
                  coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x

@@ -57,8 +57,12 @@ bool Numero(const json& o, const char* clave, const std::string& ruta, std::opti
     valor.reset();
     return true;
   }
-  if (!it->is_number() || !std::isfinite(it->get<double>())) {
+  if (!it->is_number()) {
     error = "\"" + ruta + "." + clave + "\" debe ser un número";
+    return false;
+  }
+  if (!std::isfinite(it->get<double>())) {
+    error = "\"" + ruta + "." + clave + "\" es demasiado grande";
     return false;
   }
   valor = it->get<double>();
@@ -147,8 +151,10 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
   return true;
 }
 
-ordered_json Vida(bool infinita, float ciclos) {
-  return infinita ? ordered_json("infinita") : ordered_json(Corto(ciclos));
+ordered_json Vida(bool infinita, float ciclos, bool rotura) {
+  if (infinita) return "infinita";
+  if (rotura) return TEXTO_ROTURA_PRIMER_CICLO;
+  return Corto(ciclos);
 }
 
 ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
@@ -174,10 +180,10 @@ ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
   s["hayEntalla"] = r.hayEntalla;
   s["hayRedondeo"] = r.hayRedondeo;
   s["sinFlexion"] = r.sinFlexion;
-  s["ciclosEN"] = Vida(r.vidaInfinitaEN, r.ciclosEN);
+  s["ciclosEN"] = Vida(r.vidaInfinitaEN, r.ciclosEN, r.roturaEN);
   s["limiteFatiga"] = Corto(r.limiteFatiga);
   s["coefSeguridad"] = r.hayCoefSeguridad ? ordered_json(Corto(r.coefSeguridad)) : ordered_json(nullptr);
-  s["ciclosSN"] = Vida(r.vidaInfinitaSN, r.ciclosSN);
+  s["ciclosSN"] = Vida(r.vidaInfinitaSN, r.ciclosSN, r.roturaSN);
   s["teoriaRecomendada"] = recomendadaEN ? "E-N" : "S-N";
   return s;
 }
@@ -192,8 +198,8 @@ ordered_json SalidaRecorrido(const Recorrido& rec) {
                       {"tensionTorsion", Corto(p.tensionTorsion)},
                       {"coefSeguridad", p.hayCoefSeguridad ? ordered_json(Corto(p.coefSeguridad))
                                                            : ordered_json(nullptr)},
-                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN)},
-                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN)},
+                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN, p.roturaSN)},
+                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN, p.roturaEN)},
                       {"teoriaRecomendada", p.recomendadaEN ? "E-N" : "S-N"}});
   ordered_json minimo = nullptr;
   if (rec.minimo >= 0) {

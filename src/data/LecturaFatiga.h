@@ -13,6 +13,8 @@ namespace ejes {
 // Lee Acabado, Temperatura y confiabilidad, cada una en su orden de tabla, abriéndolas y
 // cerrándolas una tras otra en el mismo conjunto de filas.
 bool LeerTablasFatiga(BaseDatos& bd, Registros& aux, TablasFatiga& tablas, std::string& error);
+// Los materiales de la tabla Materiales de la base de datos abierta, en su orden.
+bool LeerMateriales(BaseDatos& bd, std::vector<Material>& materiales, std::string& error);
 // Las mismas tablas tomadas de los datos incluidos en el programa.
 bool TablasFatigaIncluidas(TablasFatiga& tablas, std::string& error);
 // Los materiales incluidos en el programa, en su orden.

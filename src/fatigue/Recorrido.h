@@ -29,6 +29,8 @@ struct PuntoRecorrido {
   float ciclosSN = 0;
   bool vidaInfinitaEN = false;
   float ciclosEN = 0;
+  bool roturaSN = false;  // vidas de menos de un ciclo
+  bool roturaEN = false;
   bool recomendadaEN = false;
 };
 

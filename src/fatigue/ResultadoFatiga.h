@@ -66,6 +66,8 @@ struct ResultadoFatiga {
   bool vidaInfinitaEN = false;      // ciclosEN no representable (sin flexión o > FLT_MAX)
   bool hayCoefSeguridad = false;    // S-N: hay coeficiente de seguridad (σ o τ no nulos)
   bool vidaInfinitaSN = false;      // S-N: σ < Se (o sin flexión)
+  bool roturaEN = false;            // la vida E-N no llega a un ciclo (ciclosEN < 1)
+  bool roturaSN = false;            // S-N: σ > Su, la vida no llega a un ciclo
 };
 
 }  // namespace ejes

@@ -385,13 +385,17 @@ void frm12Fatiga::Modificar() {
     ElegirModificar(0);
     return;
   }
+  // El material de trabajo sigue elegido, con su nombre nuevo si es el modificado, y sus
+  // campos quedan como estaban.
+  QString trabajo = cboNombre_->currentText();
+  if (trabajo == Q(anterior)) trabajo = Q(nombre);
   if (!ModificarMaterial(materiales_, anterior, t)) {
     FalloEscritura();
     return;
   }
   LlenarListas();
-  ElegirNombre(0);
-  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
+  ElegirModificar(0);
   VaciarBiblioteca();
 }
 
@@ -409,14 +413,29 @@ void frm12Fatiga::Eliminar() {
     return;
   }
   if (!BibliotecaDisponible()) return;
-  if (!EliminarMaterial(materiales_, cboModificarMaterial_->currentText().toStdString())) {
+  const QString borrado = cboModificarMaterial_->currentText();
+  const QString trabajo = cboNombre_->currentText();
+  if (!EliminarMaterial(materiales_, borrado.toStdString())) {
     FalloEscritura();
     return;
   }
   LlenarListas();
-  ElegirNombre(0);
-  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  ignorarNombre_ = ignorarModificar_ = false;
+  // Los valores del material borrado no se quedan en los campos; otro material de trabajo
+  // sigue elegido con sus campos.
+  if (trabajo == borrado) {
+    SituarSinLlenar(cboNombre_, 0);
+    for (size_t i = 1; i < material_.size(); ++i) material_[i]->clear();
+  } else {
+    SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
+  }
+  SituarSinLlenar(cboModificarMaterial_, 0);
   VaciarBiblioteca();
+}
+
+void frm12Fatiga::SituarSinLlenar(QComboBox* lista, int i) {
+  QSignalBlocker b(lista);
+  lista->setCurrentIndex(i >= 0 && i < lista->count() ? i : 0);
 }
 
 QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {

@@ -43,6 +43,8 @@ class frm12Fatiga : public Pantalla {
   bool MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& textos);
   void ElegirNombre(int i);
   void ElegirModificar(int i);
+  // Elige la entrada (la primera si no está) sin los pasos de la selección.
+  static void SituarSinLlenar(QComboBox* lista, int i);
 
   void ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a);
   void Anadir();
