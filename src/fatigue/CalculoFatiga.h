@@ -1,6 +1,7 @@
 #pragma once
 // "Calcular" de la pantalla de fatiga: comprobaciones, factores de corrección, entalla,
 // tensiones nominales y tensión y deformación en la entalla en la sección estudiada.
+#include <iosfwd>
 #include <string>
 
 #include "analysis/ResultadosEstaticos.h"
@@ -30,7 +31,10 @@ struct CalculoFatiga {
   const std::string& Recomendacion() const {
     return recomendadaEN ? MENSAJE_RECOMIENDA_EN : MENSAJE_RECOMIENDA_SN;
   }
+
+  bool operator==(const CalculoFatiga&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const CalculoFatiga& r);
 
 // Todo el cálculo. Un rechazo no da resultado: el registro anterior queda como estaba.
 CalculoFatiga CalcularFatiga(const EntradaFatiga& entrada, const DatosEje& datos,
