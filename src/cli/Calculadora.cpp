@@ -2,6 +2,7 @@
 #include "cli/Calculadora.h"
 
 #include "analysis/Calculo.h"
+#include "cli/CalcDimensionado.h"
 #include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
@@ -69,6 +70,18 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     resultado.errores.push_back(errorRod);
     return resultado;
   }
+  bool conDimensionar = false;
+  EntradaDimensionado dimensionar;
+  std::string errorDim =
+      LeerEntradaDimensionar(texto, entrada.seccionesExt.size(), conDimensionar, dimensionar);
+  if (errorDim.empty() && conDimensionar && !entrada.conFatiga)
+    errorDim = "El bloque \"dimensionar\" necesita el bloque \"fatiga\" (material y condiciones "
+               "de la fatiga)";
+  if (!errorDim.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorDim);
+    return resultado;
+  }
 
   DatosEje datos;
   Informe informe;
@@ -84,8 +97,12 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     PasoRodamientos(rodamientos, datos, r, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
-  if (entrada.conFatiga) {
+  if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
+  if (conDimensionar) {
+    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {
