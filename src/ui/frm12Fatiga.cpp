@@ -493,6 +493,9 @@ void frm12Fatiga::Calcular() {
   hayCalculo_ = true;
   recomendadaEN_ = c.recomendadaEN;
   avisos.Nota(Q(c.Recomendacion()));
+  // Las curvas abiertas son de la sección anterior: se abren de nuevo con ésta.
+  app.Descartar(IdPantalla::ResultadosSN);
+  app.Descartar(IdPantalla::ResultadosEN);
   // La pantalla recomendada se abre la última, para que quede delante.
   if (c.recomendadaEN) {
     app.Mostrar(IdPantalla::ResultadosSN);
