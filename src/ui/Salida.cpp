@@ -109,6 +109,8 @@ void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
     app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
     return;
   }
+  // La instantánea sin pérdidas: en JPEG cada letra saldría con un halo.
+  p.setRenderHint(QPainter::LosslessImageRendering);
   const double cm = impresora->resolution() / 2.54;
   // "Tahoma" o, si no está instalada, la letra de palo seco más parecida del sistema.
   QFont letra(QStringLiteral("Tahoma"), 22, QFont::Bold);
