@@ -36,6 +36,7 @@ namespace {
 
 bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
   resultado.notas = informe.notas;
+  resultado.faltaModulo = informe.faltaModulo;
   if (!informe.Rechazado()) return false;
   resultado.estado = 2;
   resultado.errores = informe.rechazo;

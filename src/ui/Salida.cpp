@@ -15,7 +15,7 @@
 #include "data/UbicacionBaseDatos.h"
 #include "output/EscrituraSegura.h"
 #include "output/LibroCad.h"
-#include "output/step/SolidoEje.h"
+#include "output/SalidasModulos.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -204,7 +204,7 @@ void ExportarStep(QWidget& ventana, Aplicacion& app) {
                                     QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
   if (ruta.isEmpty()) return;
   CrearCarpetaPropuesta(ruta, propuesta);
-  const ResultadoStep r = EscribirStepEje(app.datos, ruta.toStdString());
+  const ResultadoStep r = EscribirStep(app.datos, ruta.toStdString());
   if (!r.escrito) {
     app.avisos.Cuidado(Q(r.error));
     return;

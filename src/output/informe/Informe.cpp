@@ -1,39 +1,16 @@
 #include "output/informe/Informe.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <memory>
 
-#include "analysis/Calculo.h"
-#include "analysis/Fuerzas.h"
 #include "output/EscrituraSegura.h"
 #include "output/informe/DocumentoPdf.h"
 #include "output/informe/Secciones.h"
 
 namespace ejes {
-
-ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
-                                 const std::string& fecha) {
-  ContenidoInforme c;
-  c.proyecto = proyecto;
-  c.fecha = fecha;
-  c.datos = datos;
-  FirmarFuerzasAxiales(c.datos);
-  CalcularEstatico(c.datos, c.estaticos);
-  std::string error;
-  c.conNorma = TablasChaveterosIncluidas(c.norma, error);
-  PonerModeloExacto(c, MaterialExacto{});
-  return c;
-}
-
-void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material) {
-  c.exacto.reset();
-  if (c.datos.apoyos.size() < 2) return;
-  c.exacto = CalcularModeloExacto(c.datos, c.estaticos, material);
-}
 
 std::vector<SeccionInforme> SeccionesInforme() {
   auto siempre = [](const ContenidoInforme&) { return true; };
@@ -109,10 +86,6 @@ bool EscribirInforme(const std::string& ruta, const ContenidoInforme& c, std::st
   const QByteArray& pdf = memoria.data();
   error = EscribirFicheroSeguro(ruta, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), que);
   return error.empty();
-}
-
-std::string FechaDeHoy() {
-  return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
 }
 
 }  // namespace ejes
