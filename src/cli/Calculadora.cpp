@@ -114,6 +114,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
   PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
+  NumerosCortos(salida);
   resultado.salida = salida.dump(2) + "\n";
   resultado.datos = datos;
   resultado.material = material;
