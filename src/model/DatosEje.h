@@ -99,6 +99,9 @@ inline float InicioSeccion(const std::vector<Seccion>& s, int i) {
   return i <= 0 ? 0.0f : s[static_cast<size_t>(i - 1)].fin;
 }
 
+// Un chavetero se dibuja si tiene longitud y anchura y es más largo que ancho.
+inline bool ChaveteroDibujable(const Chavetero& c) { return c.l != 0 && c.b != 0 && c.l > c.b; }
+
 // Mayor diámetro exterior.
 float DiametroMaximo(const DatosEje& d);
 

@@ -36,6 +36,11 @@ double LeerNumero(std::string_view t) {
   return v;
 }
 
+std::optional<double> LeerCampo(std::string_view texto) {
+  if (texto.empty()) return std::nullopt;
+  return LeerNumero(texto);
+}
+
 namespace {
 
 // Forma general con 'cifras' cifras significativas, sin ceros finales.

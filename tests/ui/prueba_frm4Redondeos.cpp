@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "model/Redondeos.h"
+#include "editores/EdicionRedondeos.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
 #include "ui/LienzoQt.h"
