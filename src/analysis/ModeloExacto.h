@@ -5,6 +5,7 @@
 // Unidades: cargas Kg, longitudes mm, momentos Kg·mm, flechas mm, giros rad, E en GPa,
 // densidad en kg/m³, masas en kg, velocidades en rpm.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,17 @@ struct MaterialExacto {
   double E = E_DEFECTO_GPA;            // GPa
   double densidad = DENSIDAD_DEFECTO;  // kg/m³
   std::vector<double> masas;           // kg
+
+  bool operator==(const MaterialExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const MaterialExacto& r);
+
+// Intervalos físicos admitidos: fuera de ellos las flechas o la velocidad crítica no
+// significan nada (y dejan de caber en los números del cálculo).
+inline constexpr double E_MINIMO_GPA = 1;        // plásticos técnicos
+inline constexpr double E_MAXIMO_GPA = 1000;     // más rígido que cualquier metal
+inline constexpr double DENSIDAD_MAXIMA = 25000; // kg/m³, más que el osmio
+inline constexpr double MASA_MAXIMA = 100000;    // kg por elemento
 
 // Mensaje del primer dato inaceptable del material ("" si todos valen).
 std::string ComprobarMaterialExacto(const MaterialExacto& m);
@@ -41,13 +52,19 @@ struct PlanoExacto {
   std::vector<double> giro;          // rad, d(flecha)/dx
   // Flecha y giro en cada nodo de la malla (para trazar la deformada).
   std::vector<double> flechaNodos, giroNodos;
+
+  bool operator==(const PlanoExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const PlanoExacto& r);
 
 // Mayor flecha y dónde está.
 struct FlechaMaxima {
   double valor = 0;  // mm (con signo en un plano; resultante, positiva, en el total)
   double x = 0;      // mm
+
+  bool operator==(const FlechaMaxima&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const FlechaMaxima& r);
 
 struct ResultadoExacto {
   bool definido = false;  // con menos de dos apoyos (o datos imposibles) no hay modelo
@@ -63,7 +80,10 @@ struct ResultadoExacto {
   std::vector<double> giroApoyos;    // resultante en cada apoyo, rad
   bool criticaDefinida = false;      // falso si el eje no tiene masa
   double velocidadCritica = 0;       // rpm
+
+  bool operator==(const ResultadoExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const ResultadoExacto& r);
 
 // Resuelve los dos planos y la velocidad crítica. Lee las cargas de cada plano
 // (CargasDelPlano) y los puntos del diagrama (xPuntos, tipoPuntos, indicePuntos) de r.
@@ -77,7 +97,10 @@ ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEst
 struct PuntoDeformada {
   double flecha = 0;
   double giro = 0;
+
+  bool operator==(const PuntoDeformada&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const PuntoDeformada& r);
 PuntoDeformada DeformadaEn(const ResultadoExacto& r, Plano plano, double x);
 
 // Mayor |flecha| de un plano o (PLANO_TOTAL) de la resultante, en cualquier punto del eje.

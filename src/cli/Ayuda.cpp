@@ -46,9 +46,9 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                    {"tipo": "polea", "distancia", "radio", "theta", "coeficiente"}
                  theta es el ángulo de la línea de centros con la vertical hacia arriba.
   exacto         (opcional) datos del modelo exacto, cada clave opcional:
-                   {"E": módulo de elasticidad en GPa (210), "densidad": kg/m³ (7850),
-                    "masas": [masa puntual de cada elemento en kg, en el orden de
-                              "elementos" (0)]}
+                   {"E": módulo de elasticidad en GPa (210; de 1 a 1000), "densidad":
+                    kg/m³ (7850; de 0 a 25000), "masas": [masa puntual de cada elemento
+                    en kg (de 0 a 100000), en el orden de "elementos" (0)]}
   fatiga         (opcional) cálculo a fatiga en una sección, como "Calcular" de la pantalla
                  de fatiga: {"distancia" (mm), "acabado" (nombre de la tabla Acabado; sin él,
                  el primero), "temperatura" (ºC; sin ella, 20), "probabilidad" (%; sin ella,
@@ -58,9 +58,27 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
                  "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
-                 programa. Con "recorrido": true se calcula además cada abscisa del eje.
+                 programa (si el fichero existe pero no sirve, se dice en "avisos"). Con
+                 "recorrido": true se calcula además cada abscisa del eje.
+                 Se rechazan, como en la pantalla: un factor de efectos diversos o un
+                 límite elástico de 0, un límite elástico mayor que la tensión de rotura,
+                 un ratio de fatiga de 1 o más, "Log Ciclos" fuera de 4 a 8 (redondeado) y
+                 un límite de fatiga corregido que no quede por debajo de la tensión a
+                 1000 ciclos; un número que no cabe en 32 bits es demasiado grande.
+  dimensionar    (opcional, con el bloque fatiga, cuya distancia no se usa) propone los
+                 diámetros exteriores más ligeros de una serie que cumplen los límites, con
+                 las mismas longitudes, huecos, radios, apoyos y elementos, el mismo sentido
+                 en cada cambio de sección y los chaveteros con la fila UNE 17102 del
+                 diámetro nuevo: {"coefSeguridad": mínimo a lo largo del eje (1.5),
+                 "flechaElementos": flecha máxima en cada elemento, mm, "giroApoyos": giro
+                 máximo en cada apoyo, rad, "margenVelocidadCritica": la crítica debe llegar
+                 a margen × |revoluciones| (1.25 es lo habitual), "serie": "R'20" (sin ella),
+                 "R'40", "rodamientos" o una lista de diámetros en mm, "fijas": [índices,
+                 desde 0, de las secciones exteriores que no cambian], "diametroMaximo": mm}.
+                 Los límites de flecha, giro y velocidad crítica sin dar (o null) no cuentan.
   formato, version (opcionales) cabecera de un proyecto guardado por el programa:
-                 "ejes-proyecto" y 1; otro formato o una versión más reciente se rechazan.
+                 "ejes-proyecto" y 1 (un entero: 1.0 también vale); otro formato o una
+                 versión más reciente se rechazan.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -84,15 +102,31 @@ Salida:
                    (no sólo en los puntos), mm, y dónde está
     giroApoyos     giro resultante en cada apoyo, rad
     velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
-                   las masas de los elementos (null si no hay masa)
+                   las masas de los elementos (null sólo si el eje no tiene masa:
+                   densidad y masas 0)
     motivo         en lugar de lo anterior, si el modelo no se puede resolver
   fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
                  (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
                  deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
-                 ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
+                 ciclosSN y ciclosEN (un número, "infinita" o, si la vida no llega a un
+                 ciclo, "rotura en el primer ciclo") y teoriaRecomendada ("S-N" o
                  "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
                  "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
                  coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
+  dimensionado   (con el bloque dimensionar) cumple (true si alguna combinación cumple),
+                 exacto (true si el mínimo está demostrado; si no, ninguna sección un tamaño
+                 menor ni dos secciones un tamaño cada una darían un eje más ligero que
+                 cumpla), diametros (de cada sección exterior), chaveteros (como quedan),
+                 masa {"inicial", "propuesta"} en kg (densidad del modelo exacto, sin los
+                 huecos), coefSeguridadMinimo {valor, x, causa}, flechaElementos (mm, por
+                 elemento), giroApoyos (rad, por apoyo), velocidadCritica (rpm), limitante
+                 (por sección: el límite que le impide bajar un tamaño, "serie" si ya es el
+                 menor, null en las fijas), evaluaciones y descripcion: el eje propuesto
+                 como entrada de ejes-calc, que da estas mismas cifras. Si nada cumple, las
+                 cifras son las de los mayores diámetros, con incumplidos [{limite, valor,
+                 requerido, diferencia}] y mensaje
+  avisos         (sólo si los hay) lista de textos: la base de datos del usuario que no
+                 se pudo usar, por qué, y que se usaron los datos del programa
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

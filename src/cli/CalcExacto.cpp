@@ -29,6 +29,12 @@ ordered_json Plano(const ResultadosEstaticos& r, const PlanoExacto& p) {
   return o;
 }
 
+bool SinMasa(const MaterialExacto& m) {
+  for (double x : m.masas)
+    if (x > 0) return false;
+  return !(m.densidad > 0);
+}
+
 }  // namespace
 
 void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
@@ -47,7 +53,13 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   o["XZ"] = Plano(r, x.xz);
   o["flechaMaxima"] = {{"valor", x.flechaMaxima.valor}, {"x", x.flechaMaxima.x}};
   o["giroApoyos"] = x.giroApoyos;
-  o["velocidadCritica"] = x.criticaDefinida ? ordered_json(x.velocidadCritica) : ordered_json();
+  // null sólo cuando el eje no tiene masa (densidad y masas nulas): no hay nada que calcular.
+  if (x.criticaDefinida)
+    o["velocidadCritica"] = x.velocidadCritica;
+  else if (SinMasa(m))
+    o["velocidadCritica"] = nullptr;
+  else
+    o["motivoVelocidadCritica"] = "No se ha podido calcular la velocidad crítica con estos datos";
   salida["exacto"] = o;
 }
 

@@ -15,6 +15,7 @@ struct ResultadoCalculadora {
   std::string salida;                // JSON de resultados (vacío si se rechaza)
   std::vector<std::string> errores;  // mensajes del rechazo, en orden
   std::vector<std::string> notas;    // preguntas contestadas y avisos que no detienen
+  bool faltaModulo = false;          // no se escribió el sólido STEP: falta su módulo
   // Lo leído y aceptado, para quien escribe además el informe.
   DatosEje datos;           // el eje como lo dejan las pantallas
   MaterialExacto material;  // del bloque exacto

@@ -47,6 +47,12 @@ void CampoNumerico::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     return;
   }
+  // Seleccionar todo y copiar no cambian el texto: son los del campo de texto. Los demás
+  // atajos de control se descartan, como cualquier tecla de control.
+  if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy)) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
   const QString t = e->text();
   // Teclas sin carácter (flechas, inicio, fin, suprimir) no pasan por el filtro.
   if (t.isEmpty() || e->key() == Qt::Key_Delete || e->key() == Qt::Key_Tab ||

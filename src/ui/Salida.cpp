@@ -13,7 +13,7 @@
 
 #include "data/UbicacionBaseDatos.h"
 #include "output/LibroCad.h"
-#include "output/step/SolidoEje.h"
+#include "output/SalidasModulos.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -99,6 +99,8 @@ void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
     app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
     return;
   }
+  // La instantánea sin pérdidas: en JPEG cada letra saldría con un halo.
+  p.setRenderHint(QPainter::LosslessImageRendering);
   const double cm = impresora->resolution() / 2.54;
   // "Tahoma" o, si no está instalada, la letra de palo seco más parecida del sistema.
   QFont letra(QStringLiteral("Tahoma"), 22, QFont::Bold);
@@ -181,7 +183,7 @@ void ExportarStep(QWidget& ventana, Aplicacion& app) {
       CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")) + QStringLiteral("/Eje.step"),
       QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
   if (ruta.isEmpty()) return;
-  const ResultadoStep r = EscribirStepEje(app.datos, ruta.toStdString());
+  const ResultadoStep r = EscribirStep(app.datos, ruta.toStdString());
   if (!r.escrito) {
     app.avisos.Cuidado(Q(r.error));
     return;

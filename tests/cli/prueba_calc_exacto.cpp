@@ -101,6 +101,11 @@ TEST(CalculadoraExacto, Rechazos) {
       {R"({"masas": [1, 2]})", "\"exacto.masas\" tiene 2 entradas y sólo hay 1 elementos"},
       {R"({"masas": ["x"]})", "\"exacto.masas[0]\" debe ser un número"},
       {R"({"masas": [-2]})", "La masa del elemento 1 no puede ser negativa"},
+      // Fuera de un intervalo físico: flechas de 1e301 mm o una crítica sin sentido.
+      {R"({"E": 1e-300})", "El módulo de elasticidad E debe estar entre 1 y 1000 GPa"},
+      {R"({"E": 5000})", "El módulo de elasticidad E debe estar entre 1 y 1000 GPa"},
+      {R"({"densidad": 1e300})", "La densidad debe estar entre 0 y 25000 kg/m³"},
+      {R"({"masas": [1e300]})", "La masa del elemento 1 debe estar entre 0 y 100000 kg"},
   };
   for (const Caso& c : casos) {
     json e = Base();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "soporte/Ayudas.h"
+#include "soporte/SinModulos.h"
 #include "soporte/EjesPrueba.h"
 #include "output/LibroCad.h"
 #include "ui/Controles.h"
@@ -222,6 +223,30 @@ TEST_F(Salida, ImprimirPoneLaPantallaEnUnaPaginaApaisadaBajoSuTituloCentrado) {
   EXPECT_GT(conEje, conFlectores + 1.5) << conFlectores;
 }
 
+TEST_F(Salida, ImprimirGuardaLaInstantaneaSinPerdidas) {
+  Pulsar(v, "optFlectores");
+  Pulsar(v, "cmdVer");
+  Pulsar(v, "cmdImp");
+  ASSERT_TRUE(QFileInfo(pdf).isFile());
+  // Una sola imagen, ni JPEG ni ningún otro formato con pérdidas, y con los píxeles de la
+  // captura tal cual.
+  const QStringList lineas = Orden("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 3) << lineas.join('\n').toStdString();
+  const QStringList campos = lineas[2].simplified().split(' ');
+  ASSERT_GE(campos.size(), 9);
+  EXPECT_EQ(campos[8], "image") << lineas[2].toStdString();
+  const QString raiz = programa.filePath("imagen");
+  Orden("pdfimages", {"-png", pdf, raiz});
+  const QImage impresa = QImage(raiz + "-000.png").convertToFormat(QImage::Format_RGB32);
+  const QImage captura = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(impresa.size(), captura.size());
+  int distintos = 0;
+  for (int y = 0; y < captura.height(); ++y)
+    for (int x = 0; x < captura.width(); ++x)
+      if (impresa.pixel(x, y) != captura.pixel(x, y)) ++distintos;
+  EXPECT_EQ(distintos, 0);
+}
+
 TEST_F(Salida, UnTituloMasLargoEmpiezaMasALaIzquierdaYSigueCentrado) {
   double izquierda = 1e9;
   for (const QString& titulo : {TITULO_IMPRESION_SN, TITULO_IMPRESION_RESULTADOS}) {
@@ -324,6 +349,25 @@ TEST_F(Salida, ExportarStepEscribeElSolidoOAvisaSinDejarFichero) {
   EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede modelar el eje: el radio de redondeo "
                                               "exterior del cambio 1"));
   EXPECT_FALSE(QFileInfo::exists(Resultados() + "/roto.step"));
+}
+
+TEST_F(Salida, SinElModuloDelSolidoSeAvisaYLaPantallaSigue) {
+  {
+    SinModulos sin;
+    nombres = {Resultados() + "/eje.step"};
+    Pulsar(v, "cmdStep");
+    ASSERT_EQ(e.avisos.Textos().size(), 1);
+    EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No está instalado el módulo del sólido STEP "
+                                                "(«ejes_step.so»)"))
+        << e.avisos.Textos()[0].toStdString();
+    EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
+    EXPECT_FALSE(QFileInfo::exists(Resultados() + "/eje.step"));
+  }
+  // Con el módulo de vuelta, el mismo botón lo escribe.
+  nombres = {Resultados() + "/eje.step"};
+  Pulsar(v, "cmdStep");
+  EXPECT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(QFileInfo(Resultados() + "/eje.step").isFile());
 }
 
 }  // namespace
