@@ -6,7 +6,9 @@
 #include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
+#include "cli/CalcRodamientos.h"
 #include "cli/SalidaCalc.h"
+#include "output/BloqueRodamientos.h"
 #include "proyecto/Aplicar.h"
 #include "proyecto/Descripcion.h"
 
@@ -32,6 +34,14 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   if (!error.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(error);
+    return resultado;
+  }
+  DatosRodamientos rodamientos;
+  bool conRodamientos = false;
+  const std::string errorRod = LeerBloqueRodamientos(texto, rodamientos, conRodamientos);
+  if (!errorRod.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorRod);
     return resultado;
   }
   bool conDimensionar = false;
@@ -60,6 +70,10 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
+  if (conRodamientos) {
+    PasoRodamientos(rodamientos, datos, r, material, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
   if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
@@ -79,6 +93,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;
   resultado.fatiga = entrada.fatiga;
+  resultado.rodamientos = rodamientos;
   return resultado;
 }
 

@@ -38,9 +38,6 @@ inline constexpr const char* AVISO_EJE_SIN_APOYOS =
 inline constexpr const char* AVISO_CONFIRME_ULTIMO_APOYO =
     "Confirme los datos del último apoyo y pulse el botón 'Enviar'";
 
-inline constexpr uint8_t APOYO_MOVIL = 0;
-inline constexpr uint8_t APOYO_FIJO = 1;
-inline constexpr uint8_t APOYO_SIN_TIPO = 2;
 
 // Indicadores de la pantalla mientras se editan los apoyos.
 struct EstadoApoyos {

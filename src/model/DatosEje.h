@@ -24,6 +24,11 @@ struct Apoyo {
   uint8_t fijo = 0;     // 1 fijo, 0 móvil, 2 sin indicar
 };
 
+// Códigos de Apoyo::fijo.
+inline constexpr uint8_t APOYO_MOVIL = 0;
+inline constexpr uint8_t APOYO_FIJO = 1;
+inline constexpr uint8_t APOYO_SIN_TIPO = 2;
+
 struct ElementoTransmision {
   float distancia = 0;  // abscisa del centro
   float radio = 0;      // polea: radio; engranaje: radio primitivo
