@@ -64,7 +64,6 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   for (std::string& m : Aplicar(entrada, documento, dialogo).rechazo) informe.Rechazar(m);
   const DatosEje& datos = documento.datos;
   const MaterialExacto& material = documento.material;
-  if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
@@ -88,6 +87,10 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
     return resultado;
   }
+  // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
+  PasoSalidas(datos, salidas.libro, salidas.step, informe);
+  if (Rechazar(informe, resultado)) return resultado;
+  NumerosCortos(salida);
   resultado.salida = salida.dump(2) + "\n";
   resultado.datos = datos;
   resultado.material = material;

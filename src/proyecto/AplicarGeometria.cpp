@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/MotivoSqlite.h"
 #include "numeros/Numeros.h"
 #include "proyecto/PasosAplicar.h"
 
@@ -142,7 +143,7 @@ void PasoChaveteros(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
   std::string error;
   const bool conNorma = TablasChaveterosIncluidas(tablas, error);
   if (!conNorma)
-    informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + error +
+    informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + ConPunto(error) +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
     if (k > 0) editor.AnadirOtro();  // "Sí" a añadir otro chavetero

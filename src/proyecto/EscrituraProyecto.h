@@ -14,8 +14,8 @@ namespace ejes {
 // el leído si el material no ha cambiado; el de "fatiga", el leído.
 std::string EscribirProyecto(const DocumentoEje& documento);
 
-// Escribe el texto en un fichero temporal de la misma carpeta y lo renombra a la ruta: el
-// fichero anterior queda entero si algo falla. Devuelve "" o el motivo.
+// Escribe el texto con la escritura segura (output/EscrituraSegura.h): el fichero anterior
+// queda entero si algo falla. Devuelve "" o el motivo.
 std::string EscribirFicheroProyecto(const std::string& ruta, const std::string& texto);
 
 }  // namespace ejes

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/EscrituraSegura.h"
 #include "proyecto/Aplicar.h"
 #include "proyecto/Descripcion.h"
 #include "proyecto/EscrituraProyecto.h"
@@ -116,7 +117,7 @@ bool Aplicacion::GuardarProyecto(QWidget* padre, bool pedirRuta) {
   const std::string texto = TextoActual();
   const std::string error = EscribirFicheroProyecto(QFile::encodeName(ruta).toStdString(), texto);
   if (!error.empty()) {
-    avisos.Cuidado(QStringLiteral("No se ha podido guardar el proyecto: ") + Q(error));
+    avisos.Cuidado(Q(error));
     return false;
   }
   rutaProyecto_ = ruta;
@@ -137,8 +138,14 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
                        .arg(QDir::toNativeSeparators(ruta), motivo));
     return false;
   };
+  // Una tubería o un dispositivo no se abre: la lectura podría esperar sin fin.
+  const std::string noLegible = ComprobarLectura(QFile::encodeName(ruta).toStdString(), "el proyecto");
+  if (!noLegible.empty()) {
+    avisos.Cuidado(Q(noLegible));
+    return false;
+  }
   QFile f(ruta);
-  if (QFileInfo(ruta).isDir() || !f.open(QIODevice::ReadOnly))
+  if (!f.open(QIODevice::ReadOnly))
     return rechazar(QStringLiteral("no se puede leer el fichero."));
   // Uno mayor que lo admitido se lee sólo hasta pasarse, para rechazarlo.
   const QByteArray bytes = f.read(static_cast<qint64>(MAXIMO_BYTES) + 1);
