@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 #include "model/DatosEje.h"
 
 namespace ejes::calc {
@@ -21,6 +22,7 @@ struct ResultadoCalculadora {
   MaterialExacto material;  // del bloque exacto
   bool conFatiga = false;
   std::string fatiga;       // el bloque fatiga, tal cual
+  DatosRodamientos rodamientos;  // del bloque rodamientos (vacío si no lo hay)
 };
 
 // Ficheros que se escriben además de los resultados (vacío: ninguno).
