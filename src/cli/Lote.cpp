@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "cli/Calculadora.h"
-#include "cli/EntradaCalc.h"
+#include "proyecto/Descripcion.h"
 
 namespace ejes::calc {
 
