@@ -49,11 +49,19 @@ std::string LeerEntradaExacto(std::string_view texto, size_t elementos, Material
   const json& o = *it;
   if (!o.is_object()) return "\"exacto\" debe ser un objeto JSON ({...})";
   for (auto c = o.begin(); c != o.end(); ++c)
-    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas")
-      return "Clave desconocida \"" + c.key() + "\" en exacto (E, densidad, masas)";
+    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas" && c.key() != "cortante" &&
+        c.key() != "poisson")
+      return "Clave desconocida \"" + c.key() +
+             "\" en exacto (E, densidad, masas, cortante, poisson)";
   std::string error = Numero(o, "E", m.E);
   if (error.empty()) error = Numero(o, "densidad", m.densidad);
+  if (error.empty()) error = Numero(o, "poisson", m.poisson);
   if (!error.empty()) return error;
+  const auto cortante = o.find("cortante");
+  if (cortante != o.end() && !cortante->is_null()) {
+    if (!cortante->is_boolean()) return "\"exacto.cortante\" debe ser true o false";
+    m.cortante = cortante->get<bool>();
+  }
   const auto masas = o.find("masas");
   if (masas != o.end() && !masas->is_null()) {
     if (!masas->is_array()) return "\"exacto.masas\" debe ser una lista JSON ([...])";
@@ -81,6 +89,11 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   ordered_json o = ordered_json::object();
   o["E"] = m.E;
   o["densidad"] = m.densidad;
+  // Sin cortante, el bloque de siempre, byte a byte.
+  if (m.cortante) {
+    o["modelo"] = "Timoshenko";
+    o["poisson"] = m.poisson;
+  }
   if (!x.definido) {
     o["motivo"] = x.motivo;
     salida["exacto"] = o;
@@ -89,6 +102,7 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   o["XY"] = Plano(r, x.xy);
   o["XZ"] = Plano(r, x.xz);
   o["flechaMaxima"] = {{"valor", x.flechaMaxima.valor}, {"x", x.flechaMaxima.x}};
+  if (m.cortante) o["efectoCortante"] = x.efectoCortante;
   o["giroApoyos"] = x.giroApoyos;
   o["velocidadCritica"] = x.criticaDefinida ? ordered_json(x.velocidadCritica) : ordered_json();
   salida["exacto"] = o;

@@ -93,7 +93,12 @@ TEST(CalculadoraExacto, Rechazos) {
   };
   const Caso casos[] = {
       {R"(5)", "\"exacto\" debe ser un objeto JSON ({...})"},
-      {R"({"e": 200})", "Clave desconocida \"e\" en exacto (E, densidad, masas)"},
+      {R"({"e": 200})", "Clave desconocida \"e\" en exacto (E, densidad, masas, cortante, poisson)"},
+      {R"({"cortante": "no"})", "\"exacto.cortante\" debe ser true o false"},
+      {R"({"cortante": 0})", "\"exacto.cortante\" debe ser true o false"},
+      {R"({"poisson": "acero"})", "\"exacto.poisson\" debe ser un número"},
+      {R"({"poisson": 0.51})", "El coeficiente de Poisson debe estar entre 0 y 0.5"},
+      {R"({"poisson": -0.1, "cortante": false})", "El coeficiente de Poisson debe estar entre 0 y 0.5"},
       {R"({"E": "acero"})", "\"exacto.E\" debe ser un número"},
       {R"({"E": 0})", "El módulo de elasticidad E debe ser mayor que 0"},
       {R"({"densidad": -1})", "La densidad no puede ser negativa"},
