@@ -27,7 +27,7 @@ struct MaterialExacto {
   double E = E_DEFECTO_GPA;            // GPa
   double densidad = DENSIDAD_DEFECTO;  // kg/m³
   std::vector<double> masas;           // kg
-  bool cortante = false;
+  bool cortante = true;
   double poisson = POISSON_DEFECTO;
 };
 

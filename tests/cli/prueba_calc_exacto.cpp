@@ -47,12 +47,18 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   }
   const double P = 71.62f;
   const double EI = ModuloKgMm2(210) * PI * std::pow(40.0, 4) / 64;
+  // Timoshenko por defecto: κ = 6(1 + ν)/(7 + 6ν), G = E/(2(1 + ν)) con ν = 0.3.
+  const double kGA = 7.8 / 8.8 * ModuloKgMm2(210) / 2.6 * PI * 40 * 40 / 4;
+  const double euler = P * std::pow(400.0, 3) / (48 * EI), timoshenko = euler + P * 400 / (4 * kGA);
+  EXPECT_EQ(x["modelo"], "Timoshenko");
+  EXPECT_EQ(x["poisson"], 0.3);
+  EXPECT_NEAR(x["efectoCortante"].get<double>(), timoshenko / euler - 1, 1e-9);
   const json& centro = x["XY"]["puntos"][1];
-  EXPECT_NEAR(centro["flecha"].get<double>(), -P * std::pow(400.0, 3) / (48 * EI), 1e-9);
+  EXPECT_NEAR(centro["flecha"].get<double>(), -timoshenko, 1e-12);
   EXPECT_NEAR(centro["mfIzq"].get<double>(), P * 100, 1e-9);
   EXPECT_NEAR(x["XY"]["reacciones"][1].get<double>(), P / 2, 1e-9);
   EXPECT_NEAR(x["XY"]["puntos"][0]["giro"].get<double>(), -P * 400 * 400 / (16 * EI), 1e-12);
-  EXPECT_NEAR(x["flechaMaxima"]["valor"].get<double>(), P * std::pow(400.0, 3) / (48 * EI), 1e-9);
+  EXPECT_NEAR(x["flechaMaxima"]["valor"].get<double>(), timoshenko, 1e-12);
   EXPECT_NEAR(x["flechaMaxima"]["x"].get<double>(), 200, 1e-6);
   EXPECT_NEAR(x["giroApoyos"][1].get<double>(), P * 400 * 400 / (16 * EI), 1e-12);
   // La crítica de la calculadora es la del núcleo con los mismos datos.
@@ -63,6 +69,21 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   double rpm = 0;
   ASSERT_TRUE(VelocidadCritica(d, MaterialExacto{}, rpm));
   EXPECT_NEAR(x["velocidadCritica"].get<double>(), rpm, 1e-9 * rpm);
+
+  // Sin cortante: Euler–Bernoulli, sin las claves del cortante.
+  json e = Base();
+  e["exacto"] = {{"cortante", false}};
+  const json sin = Calcular(e)["exacto"];
+  for (const char* clave : {"modelo", "poisson", "efectoCortante"}) EXPECT_FALSE(sin.contains(clave));
+  EXPECT_NEAR(sin["XY"]["puntos"][1]["flecha"].get<double>(), -euler, 1e-12);
+  EXPECT_NEAR(sin["flechaMaxima"]["valor"].get<double>(), euler, 1e-12);
+  EXPECT_GT(sin["velocidadCritica"].get<double>(), x["velocidadCritica"].get<double>());
+  // Otro ν: G y κ cambian, la flecha de cortante con ellos.
+  e["exacto"] = {{"poisson", 0.5}};
+  const json otro = Calcular(e)["exacto"];
+  EXPECT_EQ(otro["poisson"], 0.5);
+  const double kGA5 = 9.0 / 10.0 * ModuloKgMm2(210) / 3.0 * PI * 40 * 40 / 4;
+  EXPECT_NEAR(otro["flechaMaxima"]["valor"].get<double>(), euler + P * 400 / (4 * kGA5), 1e-12);
 }
 
 TEST(CalculadoraExacto, DatosDeEntrada) {
@@ -125,7 +146,8 @@ TEST(CalculadoraExacto, UnApoyoSinBloqueYAyuda) {
   EXPECT_FALSE(Calcular(e).contains("exacto"));
   const std::string ayuda = TextoAyuda();
   for (const char* clave : {"exacto", "densidad", "masas", "flechaMaxima", "giroApoyos",
-                            "velocidadCritica", "GPa", "kg/m³"})
+                            "velocidadCritica", "GPa", "kg/m³", "cortante", "poisson",
+                            "Timoshenko", "Euler-Bernoulli", "efectoCortante", "modelo"})
     EXPECT_NE(ayuda.find(clave), std::string::npos) << clave;
 }
 
