@@ -123,11 +123,17 @@ bool PlanoFinito(const PlanoExacto& p) {
 }  // namespace
 
 std::string ComprobarMaterialExacto(const MaterialExacto& m) {
-  if (!std::isfinite(m.E) || !(m.E > 0)) return "El módulo de elasticidad E debe ser mayor que 0";
-  if (!std::isfinite(m.densidad) || m.densidad < 0) return "La densidad no puede ser negativa";
-  for (size_t i = 0; i < m.masas.size(); ++i)
-    if (!std::isfinite(m.masas[i]) || m.masas[i] < 0)
-      return "La masa del elemento " + std::to_string(i + 1) + " no puede ser negativa";
+  if (!(m.E > 0)) return "El módulo de elasticidad E debe ser mayor que 0";
+  if (!(m.E >= E_MINIMO_GPA && m.E <= E_MAXIMO_GPA))
+    return "El módulo de elasticidad E debe estar entre 1 y 1000 GPa";
+  if (!(m.densidad >= 0)) return "La densidad no puede ser negativa";
+  if (!(m.densidad <= DENSIDAD_MAXIMA))
+    return "La densidad debe estar entre 0 y 25000 kg/m³";
+  for (size_t i = 0; i < m.masas.size(); ++i) {
+    const std::string elemento = "La masa del elemento " + std::to_string(i + 1);
+    if (!(m.masas[i] >= 0)) return elemento + " no puede ser negativa";
+    if (!(m.masas[i] <= MASA_MAXIMA)) return elemento + " debe estar entre 0 y 100000 kg";
+  }
   if (!(m.poisson >= 0 && m.poisson <= 0.5))
     return "El coeficiente de Poisson debe estar entre 0 y 0.5";
   return "";

@@ -6,6 +6,7 @@
 // Unidades: cargas Kg, longitudes mm, momentos Kg·mm, flechas mm, giros rad, E en GPa,
 // densidad en kg/m³, masas en kg, velocidades en rpm.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,17 @@ struct MaterialExacto {
   std::vector<double> masas;           // kg
   bool cortante = true;
   double poisson = POISSON_DEFECTO;
+
+  bool operator==(const MaterialExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const MaterialExacto& r);
+
+// Intervalos físicos admitidos: fuera de ellos las flechas o la velocidad crítica no
+// significan nada (y dejan de caber en los números del cálculo).
+inline constexpr double E_MINIMO_GPA = 1;        // plásticos técnicos
+inline constexpr double E_MAXIMO_GPA = 1000;     // más rígido que cualquier metal
+inline constexpr double DENSIDAD_MAXIMA = 25000; // kg/m³, más que el osmio
+inline constexpr double MASA_MAXIMA = 100000;    // kg por elemento
 
 // Coeficiente de cortante de Cowper de un círculo hueco (m = d / D; 0 si es macizo).
 double CoeficienteCortante(double poisson, double m);
@@ -49,13 +60,19 @@ struct PlanoExacto {
   std::vector<double> giro;          // rad, giro de la sección (sin cortante, d(flecha)/dx)
   // Flecha y giro en cada nodo de la malla (para trazar la deformada).
   std::vector<double> flechaNodos, giroNodos;
+
+  bool operator==(const PlanoExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const PlanoExacto& r);
 
 // Mayor flecha y dónde está.
 struct FlechaMaxima {
   double valor = 0;  // mm (con signo en un plano; resultante, positiva, en el total)
   double x = 0;      // mm
+
+  bool operator==(const FlechaMaxima&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const FlechaMaxima& r);
 
 struct ResultadoExacto {
   bool definido = false;  // con menos de dos apoyos (o datos imposibles) no hay modelo
@@ -74,7 +91,10 @@ struct ResultadoExacto {
   std::vector<double> giroApoyos;    // resultante en cada apoyo, rad
   bool criticaDefinida = false;      // falso si el eje no tiene masa
   double velocidadCritica = 0;       // rpm
+
+  bool operator==(const ResultadoExacto&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const ResultadoExacto& r);
 
 // Resuelve los dos planos y la velocidad crítica. Lee las cargas de cada plano
 // (CargasDelPlano) y los puntos del diagrama (xPuntos, tipoPuntos, indicePuntos) de r.
@@ -88,7 +108,10 @@ ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEst
 struct PuntoDeformada {
   double flecha = 0;
   double giro = 0;
+
+  bool operator==(const PuntoDeformada&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const PuntoDeformada& r);
 PuntoDeformada DeformadaEn(const ResultadoExacto& r, Plano plano, double x);
 
 // Mayor |flecha| de un plano o (PLANO_TOTAL) de la resultante, en cualquier punto del eje.

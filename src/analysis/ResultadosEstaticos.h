@@ -3,6 +3,7 @@
 // rigidez de cada tramo, reacciones y valores de los diagramas en cada punto.
 // Aritmética doble, guardado en float (salvo los campos double).
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 #include "model/DatosEje.h"
@@ -52,7 +53,10 @@ struct ResultadosEstaticos {
   // resuelto; y su solución (momentos de los apoyos interiores).
   SistemaTresMomentos sistemaTresMomentos;
   std::vector<double> solucionTresMomentos;
+
+  bool operator==(const ResultadosEstaticos&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const ResultadosEstaticos& r);
 
 // Fuerza transversal F y par C de cada elemento en un plano, en doble precisión.
 struct CargasPlano {

@@ -6,13 +6,15 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
+#include "output/EscrituraSegura.h"
+#include "output/SalidasModulos.h"
 #include "output/informe/Informe.h"
-#include "output/informe/InformeSinPantalla.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
@@ -48,6 +50,19 @@ int main(int argc, char** argv) {
   }
   const std::string nombre = resto[0];
   const std::string& informe = salidas.informe;
+  // Antes de leer y calcular: salidas distintas entre sí y de la entrada, en sitios donde
+  // se puede escribir un fichero.
+  std::string rechazo = ejes::ComprobarSalidasDistintas(
+      {{"--libro", salidas.libro}, {"--step", salidas.step}, {"--informe", informe}},
+      nombre == "-" ? std::string() : nombre);
+  using Salida = std::pair<const std::string*, const char*>;
+  for (const auto& [ruta, que] : {Salida{&salidas.libro, "el libro"},
+                                  Salida{&salidas.step, "el fichero STEP"}, Salida{&informe, "el informe"}})
+    if (rechazo.empty() && !ruta->empty()) rechazo = ejes::ComprobarDestino(*ruta, que);
+  if (!rechazo.empty()) {
+    std::cerr << rechazo << "\n";
+    return 2;
+  }
   // Se lee como mucho un byte más del límite, para saber si lo pasa, por trozos: la memoria
   // crece con lo que trae la entrada, no con el límite.
   auto Leer = [](std::istream& f, std::string& texto, size_t previsto) {
@@ -66,6 +81,11 @@ int main(int argc, char** argv) {
   if (nombre == "-") {
     leido = Leer(std::cin, texto, 0);
   } else {
+    // Una tubería o un dispositivo no se abre: podría esperar sin fin.
+    if (const std::string noLegible = ejes::ComprobarLectura(nombre); !noLegible.empty()) {
+      std::cerr << noLegible << "\n";
+      return 2;
+    }
     std::ifstream f(nombre, std::ios::binary);
     if (!f) {
       std::cerr << "No se puede abrir el fichero \"" << nombre << "\"\n";
@@ -83,23 +103,27 @@ int main(int argc, char** argv) {
   for (const std::string& n : r.notas) std::cerr << n << "\n";
   for (const std::string& e : r.errores) std::cerr << e << "\n";
   if (r.estado != 0) return r.estado;
+  bool faltaModulo = r.faltaModulo;
   if (!informe.empty()) {
     // El mismo eje que acaba de calcularse, para el informe (el proyecto es el fichero).
     std::string error;
     const std::string proyecto =
         nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
-    auto completar = [&r](ejes::ContenidoInforme& c) {
-      ejes::PonerModeloExacto(c, r.material);
-      FatigaInforme f;
-      std::string motivo;
-      if (!r.conFatiga || !FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) return;
+    ejes::ContenidoInforme c = ejes::PrepararInforme(r.datos, proyecto, ejes::FechaDeHoy());
+    ejes::PonerModeloExacto(c, r.material);
+    FatigaInforme f;
+    std::string motivo;
+    if (r.conFatiga && FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) {
       c.fatiga = f.resultado;
       c.recomendadaEN = f.recomendadaEN;
       if (f.recorrido.aceptado) c.recorrido = f.recorrido;
-    };
-    if (!ejes::InformeSinPantalla(r.datos, proyecto, informe, error, completar)) {
-      std::cerr << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
-      return 2;
+    }
+    bool sinModulo = false;
+    if (!ejes::EscribirInformePdf(informe, c, error, &sinModulo)) {
+      std::cerr << (sinModulo ? "Aviso: " : "")
+                << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
+      if (!sinModulo) return 2;
+      faltaModulo = true;  // se sigue con los resultados
     }
   }
   std::cout << r.salida;
@@ -108,5 +132,5 @@ int main(int argc, char** argv) {
     std::cerr << "No se han podido escribir los resultados en la salida estándar\n";
     return 2;
   }
-  return 0;
+  return faltaModulo ? 3 : 0;
 }

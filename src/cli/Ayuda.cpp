@@ -15,6 +15,11 @@ Uso:
   --informe INFORME.pdf      además, escribe un informe en PDF (A4) con los datos del eje, su
                              perfil acotado, las fuerzas, los diagramas y las reacciones
 
+Los ficheros de --libro, --step e --informe se escriben sólo cuando toda la entrada se ha
+aceptado y calculado. Cada uno ha de ser distinto de los otros y del de entrada; uno que ya
+existe se reemplaza entero (el destino, si es un enlace), y una carpeta, una tubería o un
+dispositivo no se tocan: la orden termina con estado 2.
+
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa
 por las mismas comprobaciones que en su pantalla; si una pantalla lo rechazaría, ejes-calc
@@ -46,9 +51,9 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                    {"tipo": "polea", "distancia", "radio", "theta", "coeficiente"}
                  theta es el ángulo de la línea de centros con la vertical hacia arriba.
   exacto         (opcional) datos del modelo exacto, cada clave opcional:
-                   {"E": módulo de elasticidad en GPa (210), "densidad": kg/m³ (7850),
-                    "masas": [masa puntual de cada elemento en kg, en el orden de
-                              "elementos" (0)],
+                   {"E": módulo de elasticidad en GPa (210; de 1 a 1000), "densidad":
+                    kg/m³ (7850; de 0 a 25000), "masas": [masa puntual de cada elemento
+                    en kg (de 0 a 100000), en el orden de "elementos" (0)],
                     "cortante": true (viga de Timoshenko: deformación por cortante y, en la
                               crítica, inercia de giro de las secciones) o false (viga de
                               Euler-Bernoulli, la salida de siempre) (true),
@@ -63,9 +68,39 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
                  "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
-                 programa. Con "recorrido": true se calcula además cada abscisa del eje.
+                 programa (si el fichero existe pero no sirve, se dice en "avisos"). Con
+                 "recorrido": true se calcula además cada abscisa del eje.
+                 Se rechazan, como en la pantalla: un factor de efectos diversos o un
+                 límite elástico de 0, un límite elástico mayor que la tensión de rotura,
+                 un ratio de fatiga de 1 o más, "Log Ciclos" fuera de 4 a 8 (redondeado) y
+                 un límite de fatiga corregido que no quede por debajo de la tensión a
+                 1000 ciclos; un número que no cabe en 32 bits es demasiado grande.
+  dimensionar    (opcional, con el bloque fatiga, cuya distancia no se usa) propone los
+                 diámetros exteriores más ligeros de una serie que cumplen los límites, con
+                 las mismas longitudes, huecos, radios, apoyos y elementos, el mismo sentido
+                 en cada cambio de sección y los chaveteros con la fila UNE 17102 del
+                 diámetro nuevo: {"coefSeguridad": mínimo a lo largo del eje (1.5),
+                 "flechaElementos": flecha máxima en cada elemento, mm, "giroApoyos": giro
+                 máximo en cada apoyo, rad, "margenVelocidadCritica": la crítica debe llegar
+                 a margen × |revoluciones| (1.25 es lo habitual), "serie": "R'20" (sin ella),
+                 "R'40", "rodamientos" o una lista de diámetros en mm, "fijas": [índices,
+                 desde 0, de las secciones exteriores que no cambian], "diametroMaximo": mm}.
+                 Los límites de flecha, giro y velocidad crítica sin dar (o null) no cuentan.
+  rodamientos    (opcional; con dos o más apoyos) rodamientos de los apoyos, calculados con
+                 las reacciones y los giros del modelo exacto: {"vidaRequerida" (h; 20000),
+                 "confiabilidad" (%, de 90 a 99; 90), "seguridadEstatica" (1), "apoyos": [{
+                 "apoyo" (índice del apoyo, desde 0), "tipo": "bolas" (rígido de bolas),
+                 "rodillos" (rodillos cilíndricos, sólo carga radial) u "otro", "designacion"
+                 (opcional, texto), "C" y "C0" (capacidades dinámica y estática, kN), "X",
+                 "Y" y "p" (sólo y siempre con "otro": factores de la carga equivalente y
+                 exponente de la vida, 3 o 10/3), "giroAdmisible" (rad; 0.001 con bolas y
+                 otro, 0.0008 con rodillos), "d", "D", "B" (opcionales, mm: si se da d y no
+                 es el diámetro del eje en el apoyo, se avisa)}, ...]}. La carga axial (la
+                 suma de las de los elementos) la lleva el apoyo fijo; unos rodillos
+                 cilíndricos en un apoyo fijo con carga axial se rechazan.
   formato, version (opcionales) cabecera de un proyecto guardado por el programa:
-                 "ejes-proyecto" y 1; otro formato o una versión más reciente se rechazan.
+                 "ejes-proyecto" y 1 (un entero: 1.0 también vale); otro formato o una
+                 versión más reciente se rechazan.
 
 Salida:
   momentoTorsor  Kg·mm
@@ -95,15 +130,39 @@ Salida:
     giroApoyos     giro resultante en cada apoyo, rad
     velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
                    las masas de los elementos (con cortante, también con la inercia de giro
-                   de las secciones) (null si no hay masa)
+                   de las secciones) (null sólo si el eje no tiene masa: densidad y masas 0)
     motivo         en lugar de lo anterior, si el modelo no se puede resolver
   fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
                  (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y
                  deformación en la entalla), limiteFatiga, coefSeguridad (null si no hay),
-                 ciclosSN y ciclosEN (un número o "infinita") y teoriaRecomendada ("S-N" o
+                 ciclosSN y ciclosEN (un número, "infinita" o, si la vida no llega a un
+                 ciclo, "rotura en el primer ciclo") y teoriaRecomendada ("S-N" o
                  "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
                  "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
                  coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
+  dimensionado   (con el bloque dimensionar) cumple (true si alguna combinación cumple),
+                 exacto (true si el mínimo está demostrado; si no, ninguna sección un tamaño
+                 menor ni dos secciones un tamaño cada una darían un eje más ligero que
+                 cumpla), diametros (de cada sección exterior), chaveteros (como quedan),
+                 masa {"inicial", "propuesta"} en kg (densidad del modelo exacto, sin los
+                 huecos), coefSeguridadMinimo {valor, x, causa}, flechaElementos (mm, por
+                 elemento), giroApoyos (rad, por apoyo), velocidadCritica (rpm), limitante
+                 (por sección: el límite que le impide bajar un tamaño, "serie" si ya es el
+                 menor, null en las fijas), evaluaciones y descripcion: el eje propuesto
+                 como entrada de ejes-calc, que da estas mismas cifras. Si nada cumple, las
+                 cifras son las de los mayores diámetros, con incumplidos [{limite, valor,
+                 requerido, diferencia}] y mensaje
+  rodamientos    (con el bloque rodamientos) por rodamiento: apoyo, Fr y Fa (N), X, Y, e
+                 (null si no es rígido de bolas), P y P0 (cargas equivalentes dinámica y
+                 estática, N), a1 (factor de la confiabilidad), L10 (millones de vueltas),
+                 L10h y Lnm (h), s0 (C0/P0) — vidas y s0 son "infinita" sin carga —, giro
+                 (resultante en el apoyo) y giroAdmisible (rad), cumpleVida (Lnm ≥ vida
+                 requerida), cumpleEstatica (s0 ≥ seguridad requerida), cumpleGiro (giro ≤
+                 admisible), margenVida, margenEstatica y margenGiro (cocientes lo que hay /
+                 lo pedido y admisible / giro: 1 o más cumple; null si es infinito) y, si el
+                 diámetro interior no es el del eje, avisoDiametro
+  avisos         (sólo si los hay) lista de textos: la base de datos del usuario que no
+                 se pudo usar, por qué, y que se usaron los datos del programa
 
 Ejemplo (eje de 300 mm sobre dos apoyos con un engranaje y una polea):
   {

@@ -17,6 +17,8 @@ std::string Numero(const json& o, const char* clave, double& valor) {
   const auto it = o.find(clave);
   if (it == o.end() || it->is_null()) return "";
   if (!it->is_number()) return std::string("\"exacto.") + clave + "\" debe ser un número";
+  if (!std::isfinite(it->get<double>()))
+    return std::string("\"exacto.") + clave + "\" es demasiado grande";
   valor = it->get<double>();
   return "";
 }
@@ -36,6 +38,12 @@ ordered_json Plano(const ResultadosEstaticos& r, const PlanoExacto& p) {
                       {"giro", p.giro[q]}});
   o["puntos"] = puntos;
   return o;
+}
+
+bool SinMasa(const MaterialExacto& m) {
+  for (double x : m.masas)
+    if (x > 0) return false;
+  return !(m.densidad > 0);
 }
 
 }  // namespace
@@ -104,7 +112,13 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   o["flechaMaxima"] = {{"valor", x.flechaMaxima.valor}, {"x", x.flechaMaxima.x}};
   if (m.cortante) o["efectoCortante"] = x.efectoCortante;
   o["giroApoyos"] = x.giroApoyos;
-  o["velocidadCritica"] = x.criticaDefinida ? ordered_json(x.velocidadCritica) : ordered_json();
+  // null sólo cuando el eje no tiene masa (densidad y masas nulas): no hay nada que calcular.
+  if (x.criticaDefinida)
+    o["velocidadCritica"] = x.velocidadCritica;
+  else if (SinMasa(m))
+    o["velocidadCritica"] = nullptr;
+  else
+    o["motivoVelocidadCritica"] = "No se ha podido calcular la velocidad crítica con estos datos";
   salida["exacto"] = o;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/SalidaCalc.h"
 #include "data/BibliotecaMateriales.h"
 #include "data/LecturaFatiga.h"
 #include "data/UbicacionBaseDatos.h"
@@ -20,15 +21,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using C = CampoFatiga;
-
-// Valor de 32 bits con las cifras que lo identifican.
-double Corto(float f) {
-  if (f == 0) return 0.0;
-  char texto[64];
-  const auto fin = std::to_chars(texto, texto + sizeof texto - 1, f);
-  *fin.ptr = '\0';
-  return std::strtod(texto, nullptr);
-}
 
 // Columnas de Materiales que admite el objeto "material", con su campo.
 struct ColumnaEntrada {
@@ -57,8 +49,12 @@ bool Numero(const json& o, const char* clave, const std::string& ruta, std::opti
     valor.reset();
     return true;
   }
-  if (!it->is_number() || !std::isfinite(it->get<double>())) {
+  if (!it->is_number()) {
     error = "\"" + ruta + "." + clave + "\" debe ser un número";
+    return false;
+  }
+  if (!std::isfinite(it->get<double>())) {
+    error = "\"" + ruta + "." + clave + "\" es demasiado grande";
     return false;
   }
   valor = it->get<double>();
@@ -66,21 +62,14 @@ bool Numero(const json& o, const char* clave, const std::string& ruta, std::opti
 }
 
 // Tablas de factores y materiales: los de la base de datos del usuario si existe (con su
-// biblioteca), si no los incluidos en el programa.
-bool CargarDatos(TablasFatiga& tablas, std::vector<Material>& materiales, std::string& error) {
+// biblioteca), si no los incluidos en el programa. Un fichero que no sirve se abre sólo
+// para leer y no se toca; el aviso dice por qué se ha dejado de lado.
+bool CargarDatos(FuentesFatiga& fuentes, std::string& error) {
   const std::string ruta = RutaBaseDatos();
   std::error_code ec;
-  if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) {
-    BaseDatos bd;
-    Registros aux, mat;
-    if (bd.Abrir(ruta) && LeerTablasFatiga(bd, aux, tablas, error) && mat.AbrirTabla(bd, "Materiales")) {
-      materiales.clear();
-      for (mat.MoveFirst(); !mat.Eof(); mat.MoveNext()) materiales.push_back(MaterialFila(mat));
-      return true;
-    }
-  }
-  error.clear();
-  return TablasFatigaIncluidas(tablas, error) && MaterialesIncluidos(materiales, error);
+  BaseDatos bd;
+  if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) bd.Abrir(ruta);
+  return CargarFuentesFatiga(bd, fuentes, error);
 }
 
 bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
@@ -154,8 +143,10 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
   return true;
 }
 
-ordered_json Vida(bool infinita, float ciclos) {
-  return infinita ? ordered_json("infinita") : ordered_json(Corto(ciclos));
+ordered_json Vida(bool infinita, float ciclos, bool rotura) {
+  if (infinita) return "infinita";
+  if (rotura) return TEXTO_ROTURA_PRIMER_CICLO;
+  return Corto(ciclos);
 }
 
 ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
@@ -181,10 +172,10 @@ ordered_json Salida(const ResultadoFatiga& r, bool recomendadaEN) {
   s["hayEntalla"] = r.hayEntalla;
   s["hayRedondeo"] = r.hayRedondeo;
   s["sinFlexion"] = r.sinFlexion;
-  s["ciclosEN"] = Vida(r.vidaInfinitaEN, r.ciclosEN);
+  s["ciclosEN"] = Vida(r.vidaInfinitaEN, r.ciclosEN, r.roturaEN);
   s["limiteFatiga"] = Corto(r.limiteFatiga);
   s["coefSeguridad"] = r.hayCoefSeguridad ? ordered_json(Corto(r.coefSeguridad)) : ordered_json(nullptr);
-  s["ciclosSN"] = Vida(r.vidaInfinitaSN, r.ciclosSN);
+  s["ciclosSN"] = Vida(r.vidaInfinitaSN, r.ciclosSN, r.roturaSN);
   s["teoriaRecomendada"] = recomendadaEN ? "E-N" : "S-N";
   return s;
 }
@@ -199,8 +190,8 @@ ordered_json SalidaRecorrido(const Recorrido& rec) {
                       {"tensionTorsion", Corto(p.tensionTorsion)},
                       {"coefSeguridad", p.hayCoefSeguridad ? ordered_json(Corto(p.coefSeguridad))
                                                            : ordered_json(nullptr)},
-                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN)},
-                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN)},
+                      {"ciclosSN", Vida(p.vidaInfinitaSN, p.ciclosSN, p.roturaSN)},
+                      {"ciclosEN", Vida(p.vidaInfinitaEN, p.ciclosEN, p.roturaEN)},
                       {"teoriaRecomendada", p.recomendadaEN ? "E-N" : "S-N"}});
   ordered_json minimo = nullptr;
   if (rec.minimo >= 0) {
@@ -214,16 +205,19 @@ ordered_json SalidaRecorrido(const Recorrido& rec) {
 
 namespace {
 
-// Lee el bloque y calcula su sección; false con el motivo del rechazo.
+// Lee el bloque y calcula su sección; false con el motivo del rechazo. El aviso dice si
+// hubo que dejar de lado la base de datos del usuario.
 bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                     EntradaFatiga& e, TablasFatiga& tablas, bool& recorrido, CalculoFatiga& c,
-                    std::string& error) {
-  std::vector<Material> materiales;
-  if (!CargarDatos(tablas, materiales, error)) {
+                    std::string& aviso, std::string& error) {
+  FuentesFatiga fuentes;
+  if (!CargarDatos(fuentes, error)) {
     error = "No se pueden leer las tablas de fatiga. " + error;
     return false;
   }
-  if (!LeerBloque(bloque, e, recorrido, materiales, tablas, error)) return false;
+  aviso = fuentes.aviso;
+  tablas = fuentes.tablas;
+  if (!LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error)) return false;
   c = CalcularFatiga(e, datos, r, tablas);
   if (!c.aceptado) {
     error = c.mensaje;
@@ -234,14 +228,28 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 
 }  // namespace
 
+bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
+                std::string& error) {
+  FuentesFatiga fuentes;
+  if (!CargarDatos(fuentes, error)) {
+    error = "No se pueden leer las tablas de fatiga. " + error;
+    return false;
+  }
+  tablas = fuentes.tablas;
+  bool recorrido = false;
+  return LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error);
+}
+
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, ordered_json& salida) {
   EntradaFatiga e;
   TablasFatiga tablas;
   bool recorrido = false;
   CalculoFatiga c;
-  std::string error;
-  if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error)) {
+  std::string aviso, error;
+  const bool bien = CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, aviso, error);
+  if (!aviso.empty()) informe.Aviso(aviso);
+  if (!bien) {
     informe.Rechazar(error);
     return;
   }
@@ -251,6 +259,7 @@ void PasoFatiga(const std::string& bloque, const DatosEje& datos, const Resultad
   if (!resultado.hayCoefSeguridad) informe.Aviso(AVISO_SN_SIN_MOMENTOS);
   salida["fatiga"] = Salida(resultado, c.recomendadaEN);
   if (recorrido) salida["fatiga"]["recorrido"] = SalidaRecorrido(RecorrerEje(e, datos, r, tablas));
+  if (!aviso.empty()) salida["avisos"].push_back(aviso);
 }
 
 bool FatigaParaInforme(const std::string& bloque, const DatosEje& datos,
@@ -259,7 +268,8 @@ bool FatigaParaInforme(const std::string& bloque, const DatosEje& datos,
   TablasFatiga tablas;
   bool recorrido = false;
   CalculoFatiga c;
-  if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, error)) return false;
+  std::string aviso;  // ya lo dio el cálculo
+  if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, aviso, error)) return false;
   f.resultado = c.resultado;
   f.recomendadaEN = c.recomendadaEN;
   f.recorrido = RecorrerEje(e, datos, r, tablas);

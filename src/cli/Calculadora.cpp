@@ -2,11 +2,14 @@
 #include "cli/Calculadora.h"
 
 #include "analysis/Calculo.h"
+#include "cli/CalcDimensionado.h"
 #include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
+#include "cli/CalcRodamientos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
+#include "output/BloqueRodamientos.h"
 
 namespace ejes::calc {
 
@@ -35,6 +38,7 @@ namespace {
 
 bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
   resultado.notas = informe.notas;
+  resultado.faltaModulo = informe.faltaModulo;
   if (!informe.Rechazado()) return false;
   resultado.estado = 2;
   resultado.errores = informe.rechazo;
@@ -59,19 +63,46 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     resultado.errores.push_back(errorExacto);
     return resultado;
   }
+  DatosRodamientos rodamientos;
+  bool conRodamientos = false;
+  const std::string errorRod = LeerBloqueRodamientos(texto, rodamientos, conRodamientos);
+  if (!errorRod.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorRod);
+    return resultado;
+  }
+  bool conDimensionar = false;
+  EntradaDimensionado dimensionar;
+  std::string errorDim =
+      LeerEntradaDimensionar(texto, entrada.seccionesExt.size(), conDimensionar, dimensionar);
+  if (errorDim.empty() && conDimensionar && !entrada.conFatiga)
+    errorDim = "El bloque \"dimensionar\" necesita el bloque \"fatiga\" (material y condiciones "
+               "de la fatiga)";
+  if (!errorDim.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorDim);
+    return resultado;
+  }
 
   DatosEje datos;
   Informe informe;
   EstadosEditores estados;
   RecorrerAsistente(entrada, datos, estados, informe);
-  if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
-  if (entrada.conFatiga) {
+  if (conRodamientos) {
+    PasoRodamientos(rodamientos, datos, r, material, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
+  if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
+  if (conDimensionar) {
+    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {
@@ -80,11 +111,16 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
     return resultado;
   }
+  // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
+  PasoSalidas(datos, salidas.libro, salidas.step, informe);
+  if (Rechazar(informe, resultado)) return resultado;
+  NumerosCortos(salida);
   resultado.salida = salida.dump(2) + "\n";
   resultado.datos = datos;
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;
   resultado.fatiga = entrada.fatiga;
+  resultado.rodamientos = rodamientos;
   return resultado;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "numeros/Numeros.h"
 #include "output/Proyecto.h"
 
 namespace ejes::calc {
@@ -22,6 +23,7 @@ constexpr double VALOR_MAXIMO = 1e21;
 struct Sintaxis : nlohmann::json_sax<json> {
   bool error = false;
   bool anidado = false;
+  bool desbordado = false;
   size_t posicion = 0;
   size_t nivel = 0;
   bool Entrar() {
@@ -48,8 +50,9 @@ struct Sintaxis : nlohmann::json_sax<json> {
     return true;
   }
   bool parse_error(std::size_t pos, const std::string&,
-                   const nlohmann::detail::exception&) override {
+                   const nlohmann::detail::exception& e) override {
     error = true;
+    desbordado = e.id == 406;  // número que no cabe en un double
     posicion = pos;
     return false;
   }
@@ -187,13 +190,20 @@ std::string ComprobarCabecera(const json& raiz) {
       formato->get_ref<const std::string&>() != FORMATO_PROYECTO)
     return std::string("El fichero no es un proyecto de eje: \"formato\" debe ser \"") +
            FORMATO_PROYECTO + "\"";
-  if (version == raiz.end() || !version->is_number_integer() || version->get<long long>() < 1)
+  // Un número entero en cualquier forma: 1, 1.0, 1e0 o uno mayor que 2^63.
+  const double v = version != raiz.end() && version->is_number() ? version->get<double>() : 0;
+  if (!(v >= 1) || !std::isfinite(v) || v != std::floor(v))
     return "El fichero no indica una versión válida del formato de proyecto (\"version\" "
            "debe ser un número entero)";
-  if (version->get<long long>() > VERSION_PROYECTO)
-    return "El proyecto se guardó con una versión más reciente del programa (formato " +
-           std::to_string(version->get<long long>()) + "); esta versión sólo lee hasta la " +
-           std::to_string(VERSION_PROYECTO) + ". Actualice el programa para abrirlo";
+  if (v > VERSION_PROYECTO) {
+    const std::string numero = version->is_number_unsigned()
+                                   ? std::to_string(version->get<unsigned long long>())
+                                   : version->is_number_integer() ? version->dump()
+                                                                  : Formato15(v);
+    return "El proyecto se guardó con una versión más reciente del programa (formato " + numero +
+           "); esta versión sólo lee hasta la " + std::to_string(VERSION_PROYECTO) +
+           ". Actualice el programa para abrirlo";
+  }
   return "";
 }
 
@@ -209,6 +219,9 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   if (sintaxis.anidado)
     return "El fichero anida listas u objetos a más de " + std::to_string(MAXIMO_ANIDAMIENTO) +
            " niveles: no describe un eje";
+  if (sintaxis.desbordado)
+    return "El fichero tiene un número demasiado grande hacia el carácter " +
+           std::to_string(sintaxis.posicion);
   if (sintaxis.error)
     return "El fichero no es JSON válido (error de sintaxis hacia el carácter " +
            std::to_string(sintaxis.posicion) + ")";
@@ -220,7 +233,8 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   Lector l;
   l.Claves(raiz, "el fichero",
            {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
-            "potencia", "revoluciones", "elementos", "exacto", "fatiga", "formato", "version"},
+            "potencia", "revoluciones", "elementos", "exacto", "fatiga", "dimensionar",
+            "rodamientos", "formato", "version"},
            "vea ejes-calc --help");
   if (l.Ok()) {
     const std::string cabecera = ComprobarCabecera(raiz);

@@ -140,6 +140,8 @@ std::string Contenido(const TablaReferencia& t, const std::vector<std::vector<do
     return creciente();
   }
   if (t.nombre == "Temperatura" || t.nombre == "confiabilidad") return creciente();
+  // Las listas de la pantalla de fatiga empiezan por su primera fila.
+  if (f.empty()) return tabla + "está vacía";
   return {};
 }
 
@@ -159,7 +161,6 @@ std::string ComprobarBaseDatos(sqlite3* bd) {
   for (const TablaReferencia& t : TablasReferencia()) {
     std::string nombre;
     if (std::string m = Esquema(bd, t, nombre); !m.empty()) return m;
-    if (t.nombre == "Materiales") continue;  // la edita el usuario
     std::string motivo;
     auto numeros = Numeros(bd, t, nombre, motivo);
     if (!numeros) return motivo;

@@ -11,7 +11,8 @@ namespace ejes {
 // Se comprueba la integridad del fichero, que estén las seis tablas con exactamente sus
 // columnas y que las tablas fijas tengan las filas en que se apoyan sus lecturas (las 26
 // filas encadenadas de la norma, las 34 longitudes, temperaturas y probabilidades en orden
-// creciente, sin valores vacíos). Sólo lee.
+// creciente, sin valores vacíos), que ninguna tabla esté vacía y que las columnas numéricas,
+// también las de Materiales, tengan sólo números. Sólo lee.
 std::string ComprobarBaseDatos(sqlite3* bd);
 
 // Nombre con el que SQLite identifica la fila sin que una columna lo tape ("rowid",

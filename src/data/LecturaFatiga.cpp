@@ -101,4 +101,30 @@ bool MaterialesIncluidos(std::vector<Material>& materiales, std::string& error) 
   return true;
 }
 
+bool LeerMateriales(BaseDatos& bd, std::vector<Material>& materiales, std::string& error) {
+  materiales.clear();
+  Registros r;
+  if (!AbrirEn(bd, r, "Materiales", error)) return false;
+  for (r.MoveFirst(); !r.Eof(); r.MoveNext()) materiales.push_back(MaterialFila(r));
+  return true;
+}
+
+bool CargarFuentesFatiga(BaseDatos& bd, FuentesFatiga& f, std::string& error) {
+  f = {};
+  error.clear();
+  std::string motivo = bd.UltimoError();
+  if (bd.Abierta()) {
+    Registros r;
+    if (LeerTablasFatiga(bd, r, f.tablas, motivo) && LeerMateriales(bd, f.materiales, motivo))
+      return true;
+    if (motivo.empty()) motivo = "No se puede leer la base de datos de referencia.";
+  }
+  f = {};
+  f.incluidas = true;
+  f.motivo = motivo;
+  if (!motivo.empty())
+    f.aviso = motivo + " Se usan las tablas de fatiga y los materiales incluidos en el programa.";
+  return TablasFatigaIncluidas(f.tablas, error) && MaterialesIncluidos(f.materiales, error);
+}
+
 }  // namespace ejes

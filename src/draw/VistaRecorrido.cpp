@@ -6,6 +6,7 @@
 
 #include "draw/DibujosEje.h"
 #include "draw/VistasExactas.h"
+#include "fatigue/CurvaSN.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {
@@ -91,8 +92,9 @@ std::string RotuloMinimo(const PuntoRecorrido& p) {
          TextoCausa(p.causa) + ")";
 }
 
-std::string TextoVida(bool infinita, float ciclos) {
+std::string TextoVida(bool infinita, float ciclos, bool rotura) {
   if (infinita) return "infinita";
+  if (rotura) return TEXTO_ROTURA_PRIMER_CICLO;
   if (!std::isfinite(ciclos)) return "—";
   if (std::fabs(ciclos) < 1e7f) return TextoCifras(ciclos, 4);
   char t[32];

@@ -35,8 +35,9 @@ void DibujarCoefRecorrido(Lienzo& lienzo, const DatosEje& datos, const Recorrido
 // Rótulo del mínimo: "Mínimo n = 0.73 en x = 250 mm (hombro)".
 std::string RotuloMinimo(const PuntoRecorrido& p);
 
-// Vida en ciclos con cuatro cifras ("1.235E+08" desde 10^7), o "infinita".
-std::string TextoVida(bool infinita, float ciclos);
+// Vida en ciclos con cuatro cifras ("1.235E+08" desde 10^7), "infinita" o, si no llega a
+// un ciclo, "rotura en el primer ciclo".
+std::string TextoVida(bool infinita, float ciclos, bool rotura = false);
 
 // Punto del recorrido más cercano a la abscisa x (-1 si no hay puntos).
 int PuntoMasCercano(const Recorrido& r, double x);

@@ -33,11 +33,13 @@ struct Regla {
 constexpr Regla REGLAS[] = {
     {C::Distancia, Regla::NoNegativo, "La distancia de la sección a estudiar no puede ser negativa"},
     {C::Rotura, Regla::Positivo, "La tensión de rotura del material debe ser mayor que cero"},
-    {C::Elastico, Regla::NoNegativo, "El límite elástico del material no puede ser negativo"},
+    {C::Elastico, Regla::Positivo, "El límite elástico del material debe ser mayor que cero"},
     {C::Desviacion, Regla::NoNegativo, "La desviación típica del material no puede ser negativa"},
     {C::A, Regla::NoNegativo, "El coeficiente a del material no puede ser negativo"},
-    {C::EfectosDiversos, Regla::NoNegativo, "El factor de efectos diversos no puede ser negativo"},
-    {C::Ratio, Regla::NoNegativo, "El Ratio de Fatiga del material no puede ser negativo"},
+    {C::EfectosDiversos, Regla::Positivo,
+     "El factor de efectos diversos (Kg) debe ser mayor que cero: con 0 el límite de fatiga "
+     "sería nulo"},
+    {C::Ratio, Regla::Positivo, "El Ratio de Fatiga del material debe ser mayor que cero"},
     {C::Nprima, Regla::Positivo,
      "El exponente de endurecimiento por deformación cíclica (n') debe ser mayor que cero"},
     {C::Kprima, Regla::Positivo,
@@ -52,7 +54,6 @@ constexpr Regla REGLAS[] = {
 };
 
 bool Cumple(const Regla& r, double v) {
-  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
   switch (r.tipo) {
     case Regla::NoNegativo: return v >= 0;
     case Regla::Positivo: return static_cast<float>(v) > 0;
@@ -93,6 +94,14 @@ bool Finito(const ResultadoFatiga& r) {
 
 double KfMilCiclos(double Su, double Kf) { return 1 + (0.3 * Su / 700 - 0.1) * (Kf - 1); }
 
+double TensionMilCiclos(double Su, double kfMilCiclos) { return 0.9 * Su / kfMilCiclos; }
+
+double LimiteFatigaCorregido(const ResultadoFatiga& r) {
+  return static_cast<double>(r.limiteFatigaProbeta) * r.factorAcabado * r.factorTamano *
+         r.factorConfiabilidad * r.factorTemperatura * r.factorConcentracion *
+         r.factorEfectosDiversos;
+}
+
 bool VidaRepresentable(double ciclos) { return std::isfinite(ciclos) && std::fabs(ciclos) <= FLT_MAX; }
 
 CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
@@ -102,12 +111,30 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
     const auto c = static_cast<CampoFatiga>(i);
     if (!e[c]) return Rechazo(MensajeCampoVacio(c), c);
   }
+  // Un valor que no cabe en 32 bits no se puede guardar.
+  for (int i = 0; i < CAMPOS_FATIGA; ++i) {
+    const auto c = static_cast<CampoFatiga>(i);
+    const double v = e.Valor(c);
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+      return Rechazo("El valor de «" + NombreCampo(c) + "» es demasiado grande", c);
+  }
   // Valores con los que las fórmulas no tienen sentido.
   for (const Regla& r : REGLAS)
     if (!Cumple(r, e.Valor(r.campo))) return Rechazo(r.mensaje, r.campo);
+  if (F(e.Valor(C::Elastico)) > F(e.Valor(C::Rotura)))
+    return Rechazo("El límite elástico del material no puede ser mayor que su tensión de rotura",
+                   C::Elastico);
+  if (!(F(e.Valor(C::Ratio)) < 1))
+    return Rechazo("El Ratio de Fatiga del material debe ser menor que 1: el límite de fatiga "
+                   "de la probeta no puede alcanzar la tensión de rotura",
+                   C::Ratio);
   const double ciclos = RedondearPar(e.Valor(C::Ciclos), 0);
-  if (!(ciclos >= 0 && ciclos <= 255))
-    return Rechazo("El logaritmo de los ciclos del límite de fatiga debe estar entre 0 y 255",
+  if (!(ciclos >= LOG_CICLOS_MINIMO && ciclos <= LOG_CICLOS_MAXIMO))
+    return Rechazo("«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe estar "
+                   "entre " + std::to_string(LOG_CICLOS_MINIMO) + " y " +
+                   std::to_string(LOG_CICLOS_MAXIMO) + ": con 3 o menos la curva S-N se "
+                   "doblaría hacia atrás y con más de " + std::to_string(LOG_CICLOS_MAXIMO) +
+                   " saldría del dibujo",
                    C::Ciclos);
 
   ResultadoFatiga r;
@@ -168,6 +195,18 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
                    "confiabilidad (Kc = 1 - σ·z) sale nulo o negativo; revise la desviación típica",
                    C::Desviacion);
 
+  // El límite de fatiga corregido ha de quedar bajo la tensión a 1000 ciclos: si no, la
+  // curva S-N subiría entre 1000 ciclos y el límite.
+  const double se = RedondearPar(LimiteFatigaCorregido(r), 2);
+  const double s1000 = TensionMilCiclos(Su, r.kfMilCiclos);
+  if (!(se < s1000))
+    return Rechazo("Con estos datos el límite de fatiga corregido (Se = " + Numero(se) +
+                       " MPa) no queda por debajo de la tensión a 1000 ciclos (S1000 = " +
+                       Numero(s1000) + " MPa) y la curva S-N subiría; revise " +
+                       (r.factorEfectosDiversos > 1 ? "el factor de efectos diversos"
+                                                    : "el Ratio de Fatiga del material"),
+                   r.factorEfectosDiversos > 1 ? C::EfectosDiversos : C::Ratio);
+
   // Tensiones nominales.
   const TensionesSeccion t = TensionesNominales(datos, estaticos, x);
   if (!t.valida)
@@ -198,6 +237,8 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& e, const DatosEje& datos,
     const VidaDeformacion v = CiclosDeformacion(r, r.deformacionAmplitud);
     if (!v.valida || v.infinita || !VidaRepresentable(v.ciclos)) r.vidaInfinitaEN = true;
     else r.ciclosEN = F(v.ciclos);
+    // Una vida de menos de un ciclo es la rotura en el primer ciclo.
+    r.roturaEN = !r.vidaInfinitaEN && v.valida && r.ciclosEN < 1;
     if (!v.valida) r.ciclosEN = 0;
   }
   if (!Finito(r))

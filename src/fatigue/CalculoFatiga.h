@@ -1,6 +1,7 @@
 #pragma once
 // "Calcular" de la pantalla de fatiga: comprobaciones, factores de corrección, entalla,
 // tensiones nominales y tensión y deformación en la entalla en la sección estudiada.
+#include <iosfwd>
 #include <string>
 
 #include "analysis/ResultadosEstaticos.h"
@@ -30,7 +31,10 @@ struct CalculoFatiga {
   const std::string& Recomendacion() const {
     return recomendadaEN ? MENSAJE_RECOMIENDA_EN : MENSAJE_RECOMIENDA_SN;
   }
+
+  bool operator==(const CalculoFatiga&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const CalculoFatiga& r);
 
 // Todo el cálculo. Un rechazo no da resultado: el registro anterior queda como estaba.
 CalculoFatiga CalcularFatiga(const EntradaFatiga& entrada, const DatosEje& datos,
@@ -38,6 +42,15 @@ CalculoFatiga CalcularFatiga(const EntradaFatiga& entrada, const DatosEje& datos
 
 // Kf a 1000 ciclos: 1 + (0.3 Su / 700 − 0.1)(Kf − 1).
 double KfMilCiclos(double Su, double Kf);
+// S1000 = 0.9 Su / kfMilCiclos.
+double TensionMilCiclos(double Su, double kfMilCiclos);
+// Se = Se′ Ka Kb Kc Kd Ke Kg, sin redondear.
+double LimiteFatigaCorregido(const ResultadoFatiga& r);
+
+// Log (ciclos) admitido, ya redondeado: con 3 o menos el tramo alto de la curva S-N iría
+// hacia atrás; con más de 8 el codo saldría del eje de vidas del dibujo (10^8).
+inline constexpr int LOG_CICLOS_MINIMO = 4;
+inline constexpr int LOG_CICLOS_MAXIMO = 8;
 
 // Una vida cabe en un float finito.
 bool VidaRepresentable(double ciclos);

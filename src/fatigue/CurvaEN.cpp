@@ -27,7 +27,7 @@ int DecadasDeformacion(double m) {
 
 CurvaEN AbrirEN(const ResultadoFatiga& r) {
   CurvaEN c;
-  c.hayPuntoTrabajo = !r.vidaInfinitaEN && r.ciclosEN > 0 && VidaRepresentable(r.ciclosEN) &&
+  c.hayPuntoTrabajo = !r.vidaInfinitaEN && !r.roturaEN && r.ciclosEN > 0 && VidaRepresentable(r.ciclosEN) &&
                       r.deformacionAmplitud > 0;
   const int L = c.hayPuntoTrabajo ? DecadasVida(r.ciclosEN) : DECADAS_VIDA_SIN_PUNTO;
   c.decadasVida = Float32(L);

@@ -18,7 +18,7 @@ CurvaSN ConstantesSN(const ResultadoFatiga& r) {
   c.Sy = r.limiteElastico;
   c.Se = r.limiteFatiga;
   c.logCiclos = r.logCiclos;
-  const double s1000 = 0.9 * c.Su / r.kfMilCiclos;
+  const double s1000 = TensionMilCiclos(c.Su, r.kfMilCiclos);
   c.tensionMilCiclos = Float32(s1000);
   c.expTramoBajo = Float32(Log10(c.Su / static_cast<double>(c.tensionMilCiclos)) / Log10(0.001));
   c.expTramoAlto = Float32(Log10(static_cast<double>(c.tensionMilCiclos) / c.Se) /
@@ -40,10 +40,7 @@ double CoeficienteSeguridad(double sigma, double tau, double Se, double Su) {
 
 CurvaSN CalcularSN(ResultadoFatiga& r) {
   r.kfMilCiclos = Float32(KfMilCiclos(r.tensionRotura, r.factorKf));
-  const double se = static_cast<double>(r.limiteFatigaProbeta) * r.factorAcabado *
-                    r.factorTamano * r.factorConfiabilidad * r.factorTemperatura *
-                    r.factorConcentracion * r.factorEfectosDiversos;
-  r.limiteFatiga = Float32(RedondearPar(se, 2));
+  r.limiteFatiga = Float32(RedondearPar(LimiteFatigaCorregido(r), 2));
 
   const double sigma = r.tensionFlexion, tau = r.tensionTorsion;
   r.hayCoefSeguridad = false;
@@ -58,12 +55,16 @@ CurvaSN CalcularSN(ResultadoFatiga& r) {
 
   const CurvaSN c = ConstantesSN(r);
   r.vidaInfinitaSN = false;
+  r.roturaSN = false;
   r.ciclosSN = 0;
   if (sigma <= 0 || c.Se > sigma) {
     r.vidaInfinitaSN = true;
   } else {
     const double n = CiclosDeTension(c, sigma);
-    if (!std::isnan(n)) {
+    if (n < 1) {
+      // Por encima de la tensión de rotura no hay ni un ciclo.
+      r.roturaSN = true;
+    } else if (!std::isnan(n)) {
       const double entero = std::isfinite(n) ? RedondearPar(n, 0) : n;
       if (VidaRepresentable(entero)) r.ciclosSN = Float32(entero);
       else r.vidaInfinitaSN = true;

@@ -9,6 +9,8 @@
 namespace ejes {
 
 inline constexpr const char* TEXTO_VIDA_INFINITA = "Vida Infinita";
+// En lugar de una vida de menos de un ciclo (tensión por encima de la de rotura).
+inline constexpr const char* TEXTO_ROTURA_PRIMER_CICLO = "rotura en el primer ciclo";
 inline constexpr const char* AVISO_SN_SIN_MOMENTOS =
     "En esa sección tanto el Momento Flector como el Momento Torsor son cero, por lo que no "
     "cabe hablar de coeficiente de seguridad para vida infinita";

@@ -30,6 +30,17 @@ const std::string& MensajeCampoVacio(CampoFatiga c) {
   return i < mensajes.size() ? mensajes[i] : nada;
 }
 
+const std::string& NombreCampo(CampoFatiga c) {
+  static const std::array<std::string, CAMPOS_FATIGA> nombres = {
+      "Distancia", "Tensión de Rotura", "Límite Elástico", "σ (Desviación Típica)",
+      "a (Constante de Neuber)", "Temperatura", "Probabilidad", "Factor de efectos diversos",
+      "Ratio Fatiga", "Log (ciclos)", "n'", "k'", "b", "σ'f", "c", "ε'f", "E",
+  };
+  static const std::string nada;
+  const size_t i = static_cast<size_t>(c);
+  return i < nombres.size() ? nombres[i] : nada;
+}
+
 void PonerMaterial(EntradaFatiga& e, const Material& m) {
   e[CampoFatiga::Rotura] = m.tensionRotura;
   e[CampoFatiga::Elastico] = m.limiteElastico;

@@ -45,6 +45,8 @@ struct EntradaFatiga {
 
 // Mensaje de "Calcular" cuando el campo está vacío.
 const std::string& MensajeCampoVacio(CampoFatiga c);
+// Rótulo del campo en la pantalla ("Tensión de Rotura", "Log (ciclos)"...).
+const std::string& NombreCampo(CampoFatiga c);
 
 // Pone los trece valores del material en la entrada (E en GPa, como en pantalla).
 void PonerMaterial(EntradaFatiga& e, const Material& m);

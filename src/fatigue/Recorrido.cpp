@@ -99,6 +99,8 @@ Recorrido RecorrerEje(const EntradaFatiga& entrada, const DatosEje& datos,
     p.ciclosSN = f.ciclosSN;
     p.vidaInfinitaEN = f.vidaInfinitaEN;
     p.ciclosEN = f.ciclosEN;
+    p.roturaSN = f.roturaSN;
+    p.roturaEN = f.roturaEN;
     p.recomendadaEN = c.recomendadaEN;
     rec.puntos.push_back(p);
   }
@@ -109,7 +111,9 @@ Recorrido RecorrerEje(const EntradaFatiga& entrada, const DatosEje& datos,
   const auto& p = rec.puntos;
   rec.minimo = Menor(p, [](const PuntoRecorrido& q) { return q.hayCoefSeguridad; },
                      [](const PuntoRecorrido& q) { return -q.severidad; });
-  rec.vidaMinimaSN = Menor(p, [](const PuntoRecorrido& q) { return !q.vidaInfinitaSN && q.ciclosSN > 0; },
+  rec.vidaMinimaSN = Menor(p, [](const PuntoRecorrido& q) {
+                             return !q.vidaInfinitaSN && (q.ciclosSN > 0 || q.roturaSN);
+                           },
                            [](const PuntoRecorrido& q) { return q.ciclosSN; });
   rec.vidaMinimaEN = Menor(p, [](const PuntoRecorrido& q) { return !q.vidaInfinitaEN; },
                            [](const PuntoRecorrido& q) { return q.ciclosEN; });

@@ -1,6 +1,7 @@
 #pragma once
 // Recorrido del eje: el cálculo a fatiga de una sección repetido en todas las abscisas donde
 // el resultado puede cambiar o tener un extremo, con las secciones más débiles.
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,13 @@ struct PuntoRecorrido {
   float ciclosSN = 0;
   bool vidaInfinitaEN = false;
   float ciclosEN = 0;
+  bool roturaSN = false;  // vidas de menos de un ciclo
+  bool roturaEN = false;
   bool recomendadaEN = false;
+
+  bool operator==(const PuntoRecorrido&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const PuntoRecorrido& r);
 
 struct Recorrido {
   bool aceptado = false;
@@ -42,7 +48,10 @@ struct Recorrido {
   // Secciones más débiles: el menor coeficiente de cada entalla y de cada tramo entre puntos
   // del diagrama, de la más débil a la menos.
   std::vector<int> debiles;
+
+  bool operator==(const Recorrido&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const Recorrido& r);
 
 // Abscisas del recorrido, ordenadas y sin repetir: extremos y cambios de sección exteriores
 // e interiores, comienzo, mitad y final de cada chavetero, puntos del diagrama y una malla

@@ -20,6 +20,7 @@
 // En el programa vive en Aplicacion::resultadoFatiga; "Calcular" abre IdPantalla::ResultadosSN
 // y ResultadosEN con Aplicacion::Mostrar (fatigue/CurvaSN.h: CalcularSN llena los campos S-N).
 #include <cstdint>
+#include <iosfwd>
 
 namespace ejes {
 
@@ -66,6 +67,11 @@ struct ResultadoFatiga {
   bool vidaInfinitaEN = false;      // ciclosEN no representable (sin flexión o > FLT_MAX)
   bool hayCoefSeguridad = false;    // S-N: hay coeficiente de seguridad (σ o τ no nulos)
   bool vidaInfinitaSN = false;      // S-N: σ < Se (o sin flexión)
+  bool roturaEN = false;            // la vida E-N no llega a un ciclo (ciclosEN < 1)
+  bool roturaSN = false;            // S-N: σ > Su, la vida no llega a un ciclo
+
+  bool operator==(const ResultadoFatiga&) const = default;
 };
+std::ostream& operator<<(std::ostream& os, const ResultadoFatiga& r);
 
 }  // namespace ejes

@@ -5,13 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "numeros/Numeros.h"
+#include "output/EscrituraSegura.h"
 
 namespace ejes {
 
@@ -27,22 +25,12 @@ Json Numero(double v) {
 }
 
 // El float con su forma decimal más corta.
-Json Corto(float f) {
-  char texto[32];
-  const auto r = std::to_chars(texto, texto + sizeof texto, f);
-  *r.ptr = '\0';
-  return Numero(std::strtod(texto, nullptr));
-}
+Json Corto(float f) { return Numero(ValorCorto(f)); }
 
 // El decimal más corto x tal que guardado(x) da el float f; aproximado si ninguno lo da.
-Json Inverso(float f, double aproximado, const std::function<float(double)>& guardado) {
-  for (int p = 1; p <= 17; ++p) {
-    char texto[40];
-    std::snprintf(texto, sizeof texto, "%.*g", p, aproximado);
-    const double x = std::strtod(texto, nullptr);
-    if (guardado(x) == f) return Numero(x);
-  }
-  return Numero(aproximado);
+template <class F>
+Json Inverso(float f, double aproximado, const F& guardado) {
+  return Numero(DecimalQueGuarda(f, aproximado, guardado));
 }
 
 // Ángulo guardado en radianes, en los grados que se teclearon.
@@ -168,29 +156,7 @@ std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
 }
 
 std::string EscribirProyecto(const std::string& ruta, const std::string& texto) {
-  namespace fs = std::filesystem;
-  const fs::path destino(ruta);
-  fs::path temporal = destino;
-  temporal += ".guardando";
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (!f) return "No se puede escribir en la carpeta del proyecto (" + ruta + ")";
-    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(temporal, ec);
-      return "No se ha podido escribir el proyecto completo en " + ruta;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return "No se ha podido guardar el proyecto en " + ruta;
-  }
-  return "";
+  return EscribirFicheroSeguro(ruta, texto, "el proyecto");
 }
 
 }  // namespace ejes

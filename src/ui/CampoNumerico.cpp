@@ -40,10 +40,16 @@ CampoNumerico::CampoNumerico(QWidget* padre, const QString& nombre, ClaseCampo c
 
 double CampoNumerico::Valor() const { return LeerNumero(text().toStdString()); }
 
-void CampoNumerico::PonerValor(float valor) { setText(QString::fromStdString(FormatoCampo(valor))); }
+void CampoNumerico::PonerValor(float valor) { setText(QString::fromStdString(FormatoCorto(valor))); }
 
 void CampoNumerico::keyPressEvent(QKeyEvent* e) {
   if (clase_ == ClaseCampo::Libre) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
+  // Seleccionar todo y copiar no cambian el texto: son los del campo de texto. Los demás
+  // atajos de control se descartan, como cualquier tecla de control.
+  if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy)) {
     QLineEdit::keyPressEvent(e);
     return;
   }

@@ -60,18 +60,35 @@ VisorReferencia::VisorReferencia(Aplicacion& a, IdPantalla id, const QString& no
     picture2_->setPixmap(pix);
     picture2_->resize(pix.size());
   }
+  Ajustar();
+  vscroll_->setValue(0);
+  if (hscroll_) hscroll_->setValue(0);
+  // 5. Desplazamiento inicial y en cada cambio de las barras.
+  connect(vscroll_, &QScrollBar::valueChanged, this, &VisorReferencia::Desplazar);
+  if (hscroll_) connect(hscroll_, &QScrollBar::valueChanged, this, &VisorReferencia::Desplazar);
+  Desplazar();
+}
 
+void VisorReferencia::CambiarImagen(const QPixmap& pix) {
+  if (pix.isNull()) return;
+  delete nota_;
+  nota_ = nullptr;
+  picture2_->setPixmap(pix);
+  picture2_->resize(pix.size());
+  Ajustar();
+  Desplazar();
+}
+
+void VisorReferencia::Ajustar() {
+  const ConfigVisor& c = config_;
   const double alto2 = PxATw(picture2_->height()), ancho2 = PxATw(picture2_->width());
   const double alto1 = c.altoVisorTw, ancho1 = c.anchoVisorTw;
   const double grosor = PxATw(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   // 4. Máximos: lo que la imagen sobresale de la zona interior del visor (nunca negativo),
   // para que en el máximo su borde llegue justo al del visor.
   vscroll_->setRange(0, std::max(0, static_cast<int>(std::lround(alto2 - (alto1 - BORDE_TW)))));
-  vscroll_->setValue(0);
-  if (hscroll_) {
+  if (hscroll_)
     hscroll_->setRange(0, std::max(0, static_cast<int>(std::lround(ancho2 - (ancho1 - BORDE_TW)))));
-    hscroll_->setValue(0);
-  }
   // 6. Pasos: una décima parte de la imagen.
   const int pasoV = std::max(1, static_cast<int>(std::lround(alto2 / 10)));
   vscroll_->setSingleStep(pasoV);
@@ -92,10 +109,6 @@ VisorReferencia::VisorReferencia(Aplicacion& a, IdPantalla id, const QString& no
   };
   colocar(vscroll_, ancho1 - grosor - BORDE_TW, 0, grosor, alto1 - altoBarraH - BORDE_TW);
   if (hscroll_) colocar(hscroll_, 0, alto1 - grosor - BORDE_TW, ancho1 - BORDE_TW, grosor);
-  // 5. Desplazamiento inicial y en cada cambio de las barras.
-  connect(vscroll_, &QScrollBar::valueChanged, this, &VisorReferencia::Desplazar);
-  if (hscroll_) connect(hscroll_, &QScrollBar::valueChanged, this, &VisorReferencia::Desplazar);
-  Desplazar();
 }
 
 double VisorReferencia::PxATw(double px) const {

@@ -30,7 +30,13 @@ class VisorReferencia : public Pantalla {
   // Píxeles a twips en esta pantalla.
   double PxATw(double px) const;
 
+ protected:
+  // Sustituye la imagen del fichero (o la nota de que falta) por un dibujo.
+  void CambiarImagen(const QPixmap& pix);
+
  private:
+  // Pasos 4, 6, 7 y 8: máximos, pasos, visibilidad y colocación de las barras.
+  void Ajustar();
   void Desplazar();
 
   ConfigVisor config_;

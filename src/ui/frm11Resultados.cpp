@@ -190,6 +190,7 @@ void frm11Resultados::CrearExacto(QWidget* frmVer, QButtonGroup* grupo) {
   fraExacto_->hide();
   connect(fraExacto_, &PanelExacto::materialCambiado, this, [this] {
     RecalcularExacto();
+    app.ActualizarTitulos();
     if (!fraExacto_->isHidden())
       DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
   });

@@ -193,7 +193,8 @@ void frm12Fatiga::CrearControles() {
   connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
   connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
-  connect(cmdSalir, &QPushButton::clicked, this, [this] { app.Terminar(); });
+  // Como la cruz de la ventana: pregunta antes de terminar.
+  connect(cmdSalir, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frm12Fatiga::Abrir() {
@@ -203,26 +204,25 @@ void frm12Fatiga::Abrir() {
   txtProbabilidad_->setText(QStringLiteral("90"));
   txtEfectosDiversos_->setText(QStringLiteral("1"));
 
-  TablasFatiga tablas;
-  std::string error;
-  bool bien = baseDatos.Abrir() && LeerTablasFatiga(baseDatos, auxiliar_, tablas, error) &&
-              materiales_.AbrirTabla(baseDatos, "Materiales");
+  baseDatos.Abrir();
   // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
   if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
+  // Las tablas de factores se leen una vez; las de la base de datos o, si no, las incluidas.
+  FuentesFatiga fuentes;
+  std::string error;
+  CargarFuentesFatiga(baseDatos, fuentes, error);
+  tablas_ = std::move(fuentes.tablas);
+  const bool bien = !fuentes.incluidas && materiales_.AbrirTabla(baseDatos, "Materiales");
   if (!bien) {
-    errorBase_ = error.empty() ? (materiales_.UltimoError().empty() ? baseDatos.UltimoError()
-                                                                    : materiales_.UltimoError())
-                               : error;
+    errorBase_ = fuentes.incluidas ? fuentes.motivo : materiales_.UltimoError();
     CerrarTablas();
     // Sin base de datos: los acabados del programa y los valores del material a mano.
-    std::string otro;
-    TablasFatigaIncluidas(tablas, otro);
     avisos.Cuidado(QStringLiteral("No se puede abrir la biblioteca de materiales. ") + Q(errorBase_) +
                    QStringLiteral(" Escriba los valores del material a mano."));
   }
   {
     QSignalBlocker b(cboAcabado_);
-    for (const FilaAcabado& f : tablas.acabados) cboAcabado_->addItem(Q(f.nombre));
+    for (const FilaAcabado& f : tablas_.acabados) cboAcabado_->addItem(Q(f.nombre));
     cboAcabado_->setCurrentIndex(0);
   }
   LlenarListas();
@@ -232,7 +232,6 @@ void frm12Fatiga::Abrir() {
 }
 
 void frm12Fatiga::CerrarTablas() {
-  auxiliar_.CerrarTabla();
   materiales_.CerrarTabla();
   baseDatos.Cerrar();
 }
@@ -386,13 +385,17 @@ void frm12Fatiga::Modificar() {
     ElegirModificar(0);
     return;
   }
+  // El material de trabajo sigue elegido, con su nombre nuevo si es el modificado, y sus
+  // campos quedan como estaban.
+  QString trabajo = cboNombre_->currentText();
+  if (trabajo == Q(anterior)) trabajo = Q(nombre);
   if (!ModificarMaterial(materiales_, anterior, t)) {
     FalloEscritura();
     return;
   }
   LlenarListas();
-  ElegirNombre(0);
-  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
+  ElegirModificar(0);
   VaciarBiblioteca();
 }
 
@@ -410,14 +413,29 @@ void frm12Fatiga::Eliminar() {
     return;
   }
   if (!BibliotecaDisponible()) return;
-  if (!EliminarMaterial(materiales_, cboModificarMaterial_->currentText().toStdString())) {
+  const QString borrado = cboModificarMaterial_->currentText();
+  const QString trabajo = cboNombre_->currentText();
+  if (!EliminarMaterial(materiales_, borrado.toStdString())) {
     FalloEscritura();
     return;
   }
   LlenarListas();
-  ElegirNombre(0);
-  ElegirModificar(cboModificarMaterial_->findText(cboNombre_->currentText()));
+  ignorarNombre_ = ignorarModificar_ = false;
+  // Los valores del material borrado no se quedan en los campos; otro material de trabajo
+  // sigue elegido con sus campos.
+  if (trabajo == borrado) {
+    SituarSinLlenar(cboNombre_, 0);
+    for (size_t i = 1; i < material_.size(); ++i) material_[i]->clear();
+  } else {
+    SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
+  }
+  SituarSinLlenar(cboModificarMaterial_, 0);
   VaciarBiblioteca();
+}
+
+void frm12Fatiga::SituarSinLlenar(QComboBox* lista, int i) {
+  QSignalBlocker b(lista);
+  lista->setCurrentIndex(i >= 0 && i < lista->count() ? i : 0);
 }
 
 QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {
@@ -455,13 +473,6 @@ EntradaFatiga frm12Fatiga::LeerEntrada() const {
   return e;
 }
 
-TablasFatiga frm12Fatiga::LeerTablas() {
-  TablasFatiga tablas;
-  std::string error;
-  if (!baseDatos.Abierta() || !LeerTablasFatiga(baseDatos, auxiliar_, tablas, error)) TablasFatigaIncluidas(tablas, error);
-  return tablas;
-}
-
 bool frm12Fatiga::Aceptado(const CalculoFatiga& c) {
   if (c.aceptado) return true;
   avisos.Cuidado(Q(c.mensaje));
@@ -471,7 +482,7 @@ bool frm12Fatiga::Aceptado(const CalculoFatiga& c) {
 
 void frm12Fatiga::Calcular() {
   const EntradaFatiga e = LeerEntrada();
-  const TablasFatiga tablas = LeerTablas();
+  const TablasFatiga& tablas = tablas_;
   // Resultados estáticos propios, calculados del modelo, no los que deja un dibujo.
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);
@@ -496,7 +507,7 @@ void frm12Fatiga::Recorrer() {
   EntradaFatiga e = LeerEntrada();
   // La sección la pone el recorrido: la comprobación de los datos comunes se hace en x = 0.
   e[CampoFatiga::Distancia] = 0;
-  const TablasFatiga tablas = LeerTablas();
+  const TablasFatiga& tablas = tablas_;
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);
   if (!Aceptado(CalcularFatiga(e, datos, estaticos, tablas))) return;

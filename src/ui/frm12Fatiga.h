@@ -43,6 +43,8 @@ class frm12Fatiga : public Pantalla {
   bool MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& textos);
   void ElegirNombre(int i);
   void ElegirModificar(int i);
+  // Elige la entrada (la primera si no está) sin los pasos de la selección.
+  static void SituarSinLlenar(QComboBox* lista, int i);
 
   void ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a);
   void Anadir();
@@ -53,9 +55,8 @@ class frm12Fatiga : public Pantalla {
   void Recorrer();
   // "Informe PDF": el informe del eje con la fatiga del último "Calcular" y el último recorrido.
   void Informe();
-  // Campos de la pantalla y tablas de factores de la base de datos (o las del programa).
+  // Campos de la pantalla.
   EntradaFatiga LeerEntrada() const;
-  TablasFatiga LeerTablas();
   // Avisa del rechazo y lleva el foco al campo culpable; true si el cálculo se aceptó.
   bool Aceptado(const CalculoFatiga& c);
   void Atras();
@@ -67,7 +68,7 @@ class frm12Fatiga : public Pantalla {
   QWidget* CampoDe(CampoFatiga c) const;
 
   Registros materiales_;  // tabla Materiales, abierta mientras se usa la pantalla
-  Registros auxiliar_;    // tablas de factores, una cada vez
+  TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
   Recorrido recorrido_;
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)

@@ -52,6 +52,8 @@ frm13ResultadosSN::frm13ResultadosSN(Aplicacion& a)
   MostrarResultado(txtResultadosCarga_, Redondeado(r.tensionFlexion, 2));
   if (r.vidaInfinitaSN)
     MostrarResultado(txtResultadosCiclos_, Q(TEXTO_VIDA_INFINITA));
+  else if (r.roturaSN)
+    MostrarResultado(txtResultadosCiclos_, Q(TEXTO_ROTURA_PRIMER_CICLO));
   else if (std::isnan(CiclosDeTension(curva_, r.tensionFlexion)))
     txtResultadosCiclos_->clear();
   else

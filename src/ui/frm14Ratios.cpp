@@ -1,7 +1,11 @@
 #include "ui/frm14Ratios.h"
 
+#include <QPixmap>
+
+#include "data/LecturaFatiga.h"
 #include "ui/Controles.h"
 #include "ui/EsquemasChavetero.h"
+#include "ui/GraficoRatios.h"
 
 namespace ejes {
 
@@ -15,6 +19,15 @@ frm14Ratios::frm14Ratios(Aplicacion& a)
   auto* cmdCerrar = Boton(this, "cmdCerrar", QStringLiteral("Cerrar"));
   Colocar(cmdCerrar, 11325, 7200, 1710, 495);
   connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void frm14Ratios::showEvent(QShowEvent* e) {
+  VisorReferencia::showEvent(e);
+  if (!baseDatos.Abierta()) return;  // la imagen del programa
+  std::vector<Material> materiales;
+  std::string error;
+  if (!LeerMateriales(baseDatos, materiales, error)) return;
+  CambiarImagen(QPixmap::fromImage(GraficoRatios(materiales)));
 }
 
 }  // namespace ejes

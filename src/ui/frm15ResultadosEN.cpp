@@ -35,6 +35,8 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
 
   if (resultado_.vidaInfinitaEN)
     MostrarResultado(txtResultadosCiclos_, Q(TEXTO_VIDA_INFINITA));
+  else if (resultado_.roturaEN)
+    MostrarResultado(txtResultadosCiclos_, Q(TEXTO_ROTURA_PRIMER_CICLO));
   else if (curva_.hayPuntoTrabajo)
     MostrarResultado(txtResultadosCiclos_, Redondeado(resultado_.ciclosEN, 0));
   else

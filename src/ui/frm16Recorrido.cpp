@@ -20,7 +20,9 @@ namespace {
 
 QString Numero(float v) { return Q(FormatoCampo(v)); }
 QString Cifras(float v) { return Q(TextoCifras(v, 4)); }
-QString Vida(bool infinita, float ciclos) { return Q(TextoVida(infinita, ciclos)); }
+QString Vida(bool infinita, float ciclos, bool rotura) {
+  return Q(TextoVida(infinita, ciclos, rotura));
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ void frm16Recorrido::LlenarTabla() {
                               Cifras(p.tensionFlexion),
                               Cifras(p.tensionTorsion),
                               p.hayCoefSeguridad ? Numero(p.coefSeguridad) : QStringLiteral("—"),
-                              Vida(p.vidaInfinitaSN, p.ciclosSN),
-                              Vida(p.vidaInfinitaEN, p.ciclosEN)};
+                              Vida(p.vidaInfinitaSN, p.ciclosSN, p.roturaSN),
+                              Vida(p.vidaInfinitaEN, p.ciclosEN, p.roturaEN)};
     int columna = 0;
     for (const QString& t : celdas) {
       auto* celda = new QTableWidgetItem(t);

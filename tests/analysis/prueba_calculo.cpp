@@ -30,10 +30,7 @@ TEST(CalculoEstatico, FirmaFaSinTocarElModelo) {
   EXPECT_FLOAT_EQ(b.fa[0], fa);
   EXPECT_FLOAT_EQ(sinFirmar.elementos[0].fa, -fa);  // el modelo sigue como estaba
   // Las componentes y todo lo que sigue salen de la fa firmada.
-  EXPECT_EQ(a.mAxialXY, b.mAxialXY);
-  EXPECT_EQ(a.mAxialXZ, b.mAxialXZ);
-  EXPECT_EQ(a.mfXYDer, b.mfXYDer);
-  EXPECT_EQ(a.reaccionesXZ, b.reaccionesXZ);
+  EXPECT_EQ(a, b);
 }
 
 TEST(CalculoEstatico, MomentosDeApoyoDeCadaPlano) {

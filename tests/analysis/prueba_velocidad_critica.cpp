@@ -184,7 +184,7 @@ TEST(VelocidadCritica, EscalasDeUnEjeEscalonado) {
   };
   const Caso casos[] = {
       {Euler(840, 7850, {1.5, 4, 2}), 2},
-      {Euler(210, 4 * 7850, {6, 16, 8}), 0.5},
+      {Euler(210, 2 * 7850, {3, 8, 4}), std::sqrt(0.5)},
       {Euler(52.5, 7850, {1.5, 4, 2}), 0.5},
   };
   for (const Caso& c : casos) {

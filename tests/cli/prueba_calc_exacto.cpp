@@ -25,6 +25,11 @@ json Base() {
   })");
 }
 
+// Los resultados salen guardados en float: iguales con la precisión de un float.
+void Cerca(double v, double esperado) {
+  EXPECT_NEAR(v, esperado, 1e-6 * std::fabs(esperado) + 1e-12);
+}
+
 json Calcular(const json& entrada) {
   const ResultadoCalculadora r = CalcularTexto(entrada.dump());
   EXPECT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
@@ -51,16 +56,16 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   const double kGA = 7.8 / 8.8 * ModuloKgMm2(210) / 2.6 * PI * 40 * 40 / 4;
   const double euler = P * std::pow(400.0, 3) / (48 * EI), timoshenko = euler + P * 400 / (4 * kGA);
   EXPECT_EQ(x["modelo"], "Timoshenko");
-  EXPECT_EQ(x["poisson"], 0.3);
-  EXPECT_NEAR(x["efectoCortante"].get<double>(), timoshenko / euler - 1, 1e-9);
+  Cerca(x["poisson"].get<double>(), 0.3);
+  Cerca(x["efectoCortante"].get<double>(), timoshenko / euler - 1);
   const json& centro = x["XY"]["puntos"][1];
-  EXPECT_NEAR(centro["flecha"].get<double>(), -timoshenko, 1e-12);
-  EXPECT_NEAR(centro["mfIzq"].get<double>(), P * 100, 1e-9);
-  EXPECT_NEAR(x["XY"]["reacciones"][1].get<double>(), P / 2, 1e-9);
-  EXPECT_NEAR(x["XY"]["puntos"][0]["giro"].get<double>(), -P * 400 * 400 / (16 * EI), 1e-12);
-  EXPECT_NEAR(x["flechaMaxima"]["valor"].get<double>(), timoshenko, 1e-12);
-  EXPECT_NEAR(x["flechaMaxima"]["x"].get<double>(), 200, 1e-6);
-  EXPECT_NEAR(x["giroApoyos"][1].get<double>(), P * 400 * 400 / (16 * EI), 1e-12);
+  Cerca(centro["flecha"].get<double>(), -timoshenko);
+  Cerca(centro["mfIzq"].get<double>(), P * 100);
+  Cerca(x["XY"]["reacciones"][1].get<double>(), P / 2);
+  Cerca(x["XY"]["puntos"][0]["giro"].get<double>(), -P * 400 * 400 / (16 * EI));
+  Cerca(x["flechaMaxima"]["valor"].get<double>(), timoshenko);
+  Cerca(x["flechaMaxima"]["x"].get<double>(), 200);
+  Cerca(x["giroApoyos"][1].get<double>(), P * 400 * 400 / (16 * EI));
   // La crítica de la calculadora es la del núcleo con los mismos datos.
   DatosEje d;
   d.seccionesExt = {{40, 400}};
@@ -68,22 +73,22 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   d.elementos[0].distancia = 200;
   double rpm = 0;
   ASSERT_TRUE(VelocidadCritica(d, MaterialExacto{}, rpm));
-  EXPECT_NEAR(x["velocidadCritica"].get<double>(), rpm, 1e-9 * rpm);
+  Cerca(x["velocidadCritica"].get<double>(), rpm);
 
   // Sin cortante: Euler–Bernoulli, sin las claves del cortante.
   json e = Base();
   e["exacto"] = {{"cortante", false}};
   const json sin = Calcular(e)["exacto"];
   for (const char* clave : {"modelo", "poisson", "efectoCortante"}) EXPECT_FALSE(sin.contains(clave));
-  EXPECT_NEAR(sin["XY"]["puntos"][1]["flecha"].get<double>(), -euler, 1e-12);
-  EXPECT_NEAR(sin["flechaMaxima"]["valor"].get<double>(), euler, 1e-12);
+  Cerca(sin["XY"]["puntos"][1]["flecha"].get<double>(), -euler);
+  Cerca(sin["flechaMaxima"]["valor"].get<double>(), euler);
   EXPECT_GT(sin["velocidadCritica"].get<double>(), x["velocidadCritica"].get<double>());
   // Otro ν: G y κ cambian, la flecha de cortante con ellos.
   e["exacto"] = {{"poisson", 0.5}};
   const json otro = Calcular(e)["exacto"];
-  EXPECT_EQ(otro["poisson"], 0.5);
+  Cerca(otro["poisson"].get<double>(), 0.5);
   const double kGA5 = 9.0 / 10.0 * ModuloKgMm2(210) / 3.0 * PI * 40 * 40 / 4;
-  EXPECT_NEAR(otro["flechaMaxima"]["valor"].get<double>(), euler + P * 400 / (4 * kGA5), 1e-12);
+  Cerca(otro["flechaMaxima"]["valor"].get<double>(), euler + P * 400 / (4 * kGA5));
 }
 
 TEST(CalculadoraExacto, DatosDeEntrada) {
@@ -94,10 +99,10 @@ TEST(CalculadoraExacto, DatosDeEntrada) {
   EXPECT_EQ(otro["E"], 105.0);
   EXPECT_EQ(otro["densidad"], 2700.0);
   // La mitad de rigidez, el doble de flecha; las reacciones no cambian con dos apoyos.
-  EXPECT_NEAR(otro["XY"]["puntos"][1]["flecha"].get<double>(),
-              2 * normal["XY"]["puntos"][1]["flecha"].get<double>(), 1e-12);
-  EXPECT_NEAR(otro["XY"]["reacciones"][0].get<double>(),
-              normal["XY"]["reacciones"][0].get<double>(), 1e-9);
+  Cerca(otro["XY"]["puntos"][1]["flecha"].get<double>(),
+        2 * normal["XY"]["puntos"][1]["flecha"].get<double>());
+  Cerca(otro["XY"]["reacciones"][0].get<double>(),
+        normal["XY"]["reacciones"][0].get<double>());
   EXPECT_NE(otro["velocidadCritica"], normal["velocidadCritica"]);
   // Claves sueltas: lo demás, por defecto.
   e["exacto"] = {{"masas", json::array()}, {"E", nullptr}};
@@ -127,6 +132,11 @@ TEST(CalculadoraExacto, Rechazos) {
       {R"({"masas": [1, 2]})", "\"exacto.masas\" tiene 2 entradas y sólo hay 1 elementos"},
       {R"({"masas": ["x"]})", "\"exacto.masas[0]\" debe ser un número"},
       {R"({"masas": [-2]})", "La masa del elemento 1 no puede ser negativa"},
+      // Fuera de un intervalo físico: flechas de 1e301 mm o una crítica sin sentido.
+      {R"({"E": 1e-300})", "El módulo de elasticidad E debe estar entre 1 y 1000 GPa"},
+      {R"({"E": 5000})", "El módulo de elasticidad E debe estar entre 1 y 1000 GPa"},
+      {R"({"densidad": 1e300})", "La densidad debe estar entre 0 y 25000 kg/m³"},
+      {R"({"masas": [1e300]})", "La masa del elemento 1 debe estar entre 0 y 100000 kg"},
   };
   for (const Caso& c : casos) {
     json e = Base();

@@ -119,6 +119,11 @@ TEST_F(CalcFatiga, MaterialDeLaBibliotecaDelUsuario) {
 TEST_F(CalcFatiga, RechazosConLosMensajesDeLaPantalla) {
   json sinE = Material1045();
   sinE.erase("E");
+  auto Con = [](const char* columna, double valor) {
+    json m = Material1045();
+    m[columna] = valor;
+    return m;
+  };
   const struct {
     json bloque;
     const char* mensaje;
@@ -140,6 +145,25 @@ TEST_F(CalcFatiga, RechazosConLosMensajesDeLaPantalla) {
       {{{"distancia", 150}, {"material", SAE1045}, {"color", 1}},
        "Clave desconocida \"color\" en fatiga (vea ejes-calc --help)"},
       {{{"distancia", "150"}, {"material", SAE1045}}, "\"fatiga.distancia\" debe ser un número"},
+      // Más allá de un float: demasiado grande, no "menor que cero".
+      {{{"distancia", 150}, {"material", Con("Tension de rotura", 1e39)}},
+       "El valor de «Tensión de Rotura» es demasiado grande"},
+      {{{"distancia", 150}, {"material", SAE1045}, {"temperatura", 1e300}},
+       "El valor de «Temperatura» es demasiado grande"},
+      // Valores con los que la curva no tiene sentido.
+      {{{"distancia", 150}, {"material", SAE1045}, {"efectosDiversos", 0}},
+       "El factor de efectos diversos (Kg) debe ser mayor que cero: con 0 el límite de fatiga "
+       "sería nulo"},
+      {{{"distancia", 150}, {"material", Con("Ratio de fatiga", 1)}},
+       "El Ratio de Fatiga del material debe ser menor que 1: el límite de fatiga de la probeta "
+       "no puede alcanzar la tensión de rotura"},
+      {{{"distancia", 150}, {"material", Con("Log Ciclos", 3)}},
+       "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe estar entre 4 y 8: "
+       "con 3 o menos la curva S-N se doblaría hacia atrás y con más de 8 saldría del dibujo"},
+      {{{"distancia", 150}, {"material", Con("Limite elastico", 0)}},
+       "El límite elástico del material debe ser mayor que cero"},
+      {{{"distancia", 150}, {"material", Con("Limite elastico", 700)}},
+       "El límite elástico del material no puede ser mayor que su tensión de rotura"},
   };
   for (const auto& c : casos) {
     const auto r = Calcular(c.bloque);
@@ -239,7 +263,7 @@ TEST_F(CalcFatiga, TresSeccionesCalculadasAMano) {
         {"momentoFlectorSeccion", 53715}, {"tensionFlexion", 770.03931},
         {"tensionTorsion", 256.67978}, {"tensionMaxEntalla", 458.38153},
         {"deformacionAmplitud", 0.023973579}, {"limiteFatiga", 65.26}},
-       0, 174.49565, 0.08, "E-N"},
+       "rotura en el primer ciclo", 174.49565, 0.08, "E-N"},  // σ = 770 MPa > Su = 415
       {"chavetero en un eje hueco", hueco506050,
        {{"distancia", 200}, {"acabado", "Rectificado"}, {"temperatura", 320},
         {"probabilidad", 99.95}, {"efectosDiversos", 0.9}, {"material", rqc100}},

@@ -123,6 +123,17 @@ TEST(Proyecto, CabeceraComprobada) {
       {R"("formato": "ejes-proyecto", "version": 2,)", "versión más reciente del programa"},
       {R"("formato": "ejes-proyecto", "version": "1",)", "versión válida"},
       {R"("formato": "ejes-proyecto",)", "versión válida"},
+      // Un entero en cualquier forma; los que pasan de 2^63 son de una versión más reciente.
+      {R"("formato": "ejes-proyecto", "version": 1.0,)", ""},
+      {R"("formato": "ejes-proyecto", "version": 1e0,)", ""},
+      {R"("formato": "ejes-proyecto", "version": 1.5,)", "versión válida"},
+      {R"("formato": "ejes-proyecto", "version": 0,)", "versión válida"},
+      {R"("formato": "ejes-proyecto", "version": -3,)", "versión válida"},
+      {R"("formato": "ejes-proyecto", "version": 9223372036854775808,)",
+       "versión más reciente del programa (formato 9223372036854775808)"},
+      {R"("formato": "ejes-proyecto", "version": 18446744073709551617,)",
+       "versión más reciente del programa"},
+      {R"("formato": "ejes-proyecto", "version": 2.0,)", "versión más reciente del programa (formato 2)"},
   };
   for (const Caso& c : casos) {
     EntradaEje entrada;

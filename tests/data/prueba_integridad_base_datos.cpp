@@ -96,6 +96,15 @@ const Estropicio ESTROPICIOS[] = {
      "le falta la columna «Exponente b»"},
     {"NormaIncompleta", [](const std::string& r) { Sql(r, "DELETE FROM UNE17102 WHERE rowid = 26"); },
      "25 filas en vez de 26"},
+    {"AcabadosVacia", [](const std::string& r) { Sql(r, "DELETE FROM Acabado"); },
+     "«Acabado» está vacía"},
+    {"MaterialesVacia", [](const std::string& r) { Sql(r, "DELETE FROM Materiales"); },
+     "«Materiales» está vacía"},
+    {"TextoEnUnNumeroDeMateriales",
+     [](const std::string& r) {
+       Sql(r, "UPDATE Materiales SET \"Tension de rotura\" = 'mucha' WHERE rowid = 3");
+     },
+     "«Materiales» tiene un valor que no es un número en la fila 3"},
     {"TemperaturasDesordenadas",
      [](const std::string& r) { Sql(r, "UPDATE Temperatura SET Temperatura = 1000 WHERE rowid = 2"); },
      "orden creciente"},

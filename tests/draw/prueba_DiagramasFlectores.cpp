@@ -106,6 +106,10 @@ struct CasoEscala {
   double x1, x2;
 };
 
+void PrintTo(const CasoEscala& c, std::ostream* os) {
+  *os << "carga " << c.carga << " Kg, flector " << c.m << ", de " << c.x1 << " a " << c.x2;
+}
+
 class EscalaFlectores : public ::testing::TestWithParam<CasoEscala> {};
 
 TEST_P(EscalaFlectores, ExtensionHorizontal) {
@@ -125,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, EscalaFlectores,
                          ::testing::Values(CasoEscala{-100, 5, -15, 215},
                                            CasoEscala{-980, 49, -15, 215},
                                            CasoEscala{-1000, 50, -10, 210},
-                                           CasoEscala{-5000, 250, -10, 210}));
+                                           CasoEscala{-5000, 250, -10, 210}),
+                         [](const auto& i) {
+                           return "Carga" + std::to_string(static_cast<int>(-i.param.carga)) + "Kg";
+                         });
 
 TEST(VistaFlectores, UnSoloApoyoDejaLaSuperficieVacia) {
   const std::vector<CargaPrueba> c{{100, -100, 0, 0, 0}};

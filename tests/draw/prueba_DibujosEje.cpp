@@ -2,6 +2,8 @@
 // comprobados primitiva a primitiva sobre el lienzo que graba.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -96,6 +98,9 @@ struct CasoExterior {
   std::vector<Esp> contorno;  // pasada 1
   std::vector<Esp> arcos;     // pasada 2
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoExterior& c, std::ostream* os) { *os << c.nombre; }
 
 std::vector<CasoExterior> CasosExterior() {
   std::vector<CasoExterior> c;
@@ -289,6 +294,9 @@ struct CasoInterior {
   std::vector<float> radios;
   std::vector<Esp> esperadas;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoInterior& c, std::ostream* os) { *os << c.nombre; }
 
 std::vector<CasoInterior> CasosInterior() {
   std::vector<CasoInterior> c;
@@ -550,6 +558,9 @@ struct CasoApoyo {
   Apoyo apoyo;
   std::vector<Esp> esperadas;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoApoyo& c, std::ostream* os) { *os << c.nombre; }
 
 // Eje Ø30 (0-20), Ø40 (20-70), Ø40 (70-100), Ø20 (100-130).
 std::vector<CasoApoyo> CasosApoyo() {

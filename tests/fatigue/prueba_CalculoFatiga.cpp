@@ -8,8 +8,10 @@
 
 #include "analysis/Calculo.h"
 #include "analysis/ResultadosEstaticos.h"
+#include "draw/VistaRecorrido.h"
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
+#include "fatigue/CurvaSN.h"
 #include "fatigue/DeformacionVida.h"
 #include "fatigue/Neuber.h"
 #include "fatigue/Newton.h"
@@ -145,6 +147,12 @@ TEST(CalcularFatiga, CamposVaciosEnSuOrden) {
 }
 
 TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
+  const char* const LOG_CICLOS_FUERA =
+      "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe estar entre 4 y 8: "
+      "con 3 o menos la curva S-N se doblaría hacia atrás y con más de 8 saldría del dibujo";
+  const char* const RATIO_UNO =
+      "El Ratio de Fatiga del material debe ser menor que 1: el límite de fatiga de la probeta "
+      "no puede alcanzar la tensión de rotura";
   const struct {
     CampoFatiga campo;
     double valor;
@@ -161,7 +169,29 @@ TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
       {C::Nprima, 0, "El exponente de endurecimiento por deformación cíclica (n') debe ser mayor que cero"},
       {C::Exponenteb, 0.1, "El exponente de resistencia a fatiga (b) debe ser negativo"},
       {C::Exponentec, 0, "El exponente de ductilidad a fatiga (c) debe ser negativo"},
-      {C::Ciclos, 300, "El logaritmo de los ciclos del límite de fatiga debe estar entre 0 y 255"},
+      {C::Ciclos, 300, LOG_CICLOS_FUERA},
+      // Valores con los que la curva no tiene sentido.
+      {C::EfectosDiversos, 0, "El factor de efectos diversos (Kg) debe ser mayor que cero: "
+                              "con 0 el límite de fatiga sería nulo"},
+      {C::Ratio, 0, "El Ratio de Fatiga del material debe ser mayor que cero"},
+      {C::Ratio, 1, RATIO_UNO},
+      {C::Ratio, 1.5, RATIO_UNO},
+      {C::Ciclos, 3, LOG_CICLOS_FUERA},
+      {C::Ciclos, 3.4, LOG_CICLOS_FUERA},  // redondeado, 3
+      {C::Ciclos, 0, LOG_CICLOS_FUERA},
+      {C::Ciclos, 8.6, LOG_CICLOS_FUERA},  // redondeado, 9: el codo sale del dibujo
+      {C::Elastico, 0, "El límite elástico del material debe ser mayor que cero"},
+      {C::Elastico, 622, "El límite elástico del material no puede ser mayor que su tensión de "
+                         "rotura"},
+      // Con Kg = 6 el límite corregido (92.45 MPa con Kg = 1) pasa de S1000 = 0.9·621/1.106:
+      // la curva subiría.
+      {C::EfectosDiversos, 6, "Con estos datos el límite de fatiga corregido (Se = 554.72 MPa) no "
+                              "queda por debajo de la tensión a 1000 ciclos (S1000 = 505.3426 "
+                              "MPa) y la curva S-N subiría; revise el factor de efectos diversos"},
+      // Lo que no cabe en 32 bits es demasiado grande, no "menor que cero".
+      {C::Rotura, 1e39, "El valor de «Tensión de Rotura» es demasiado grande"},
+      {C::Young, -1e39, "El valor de «E» es demasiado grande"},
+      {C::Temperatura, 1e300, "El valor de «Temperatura» es demasiado grande"},
       {C::Desviacion, 0.8, "Con esa desviación típica y esa probabilidad de vida el factor de "
                            "confiabilidad (Kc = 1 - σ·z) sale nulo o negativo; revise la desviación típica"},
   };
@@ -189,7 +219,9 @@ TEST(CalcularFatiga, ValoresFueraDeRangoSeRechazanConSuMotivo) {
   // En los extremos de las tablas y del eje sí se calcula.
   for (auto [campo, valor] : {std::pair{C::Temperatura, 600.0}, {C::Temperatura, 20.0},
                               {C::Probabilidad, 50.0}, {C::Probabilidad, 99.9999},
-                              {C::Distancia, 0.0}, {C::Distancia, 200.0}}) {
+                              {C::Distancia, 0.0}, {C::Distancia, 200.0},
+                              {C::Ciclos, 3.6}, {C::Ciclos, 8.4}, {C::Elastico, 621.0},
+                              {C::Ratio, 0.01}, {C::EfectosDiversos, 0.01}}) {
     e = Entrada();
     e[campo] = valor;
     EXPECT_TRUE(CalcularFatiga(e, Escalon(), Flector(1000), Tablas()).aceptado) << valor;
@@ -380,4 +412,24 @@ TEST(DeformacionVida, SinQueNewtonPareLaVidaEsLaRaiz) {
       EXPECT_NEAR(v.ciclos, c.raiz, 1e-7 * c.raiz);
     }
   }
+}
+
+TEST(CalcularFatiga, TensionSobreLaRoturaEsRoturaEnElPrimerCiclo) {
+  // 5·10^6 Kg·mm en x = 100: σ ≈ 3993 MPa, seis veces Su = 621.
+  const CalculoFatiga c = CalcularFatiga(Entrada(), Escalon(), Flector(7.5e6f), Tablas());
+  ASSERT_TRUE(c.aceptado) << c.mensaje;
+  ResultadoFatiga r = c.resultado;
+  EXPECT_GT(r.tensionFlexion, r.tensionRotura);
+  EXPECT_TRUE(r.roturaEN);
+  EXPECT_LT(r.ciclosEN, 1);
+  CalcularSN(r);
+  EXPECT_TRUE(r.roturaSN);
+  EXPECT_FALSE(r.vidaInfinitaSN);
+  EXPECT_EQ(TextoVida(r.vidaInfinitaSN, r.ciclosSN, r.roturaSN), "rotura en el primer ciclo");
+  EXPECT_EQ(TextoVida(r.vidaInfinitaEN, r.ciclosEN, r.roturaEN), "rotura en el primer ciclo");
+  // Con una carga ligera no hay rotura.
+  const CalculoFatiga ligera = CalcularFatiga(Entrada(), Escalon(), Flector(500000 * 1.5f), Tablas());
+  ASSERT_TRUE(ligera.aceptado);
+  EXPECT_FALSE(ligera.resultado.roturaEN);
+  EXPECT_GT(ligera.resultado.ciclosEN, 1);
 }

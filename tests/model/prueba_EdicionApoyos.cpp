@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct CasoPosicion {
   float distanciaFinal;  // la del apoyo k tras la comprobación
   bool ordenValido;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoPosicion& c, std::ostream* os) { *os << c.nombre; }
 
 class PosicionApoyo : public ::testing::TestWithParam<CasoPosicion> {};
 
@@ -120,6 +125,9 @@ struct CasoTipo {
   bool hayFijo;
   bool ordenValido;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoTipo& c, std::ostream* os) { *os << c.nombre; }
 
 class TipoApoyo : public ::testing::TestWithParam<CasoTipo> {};
 

@@ -1,6 +1,8 @@
 // Comprobaciones y reducciones de los radios de redondeo.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,6 +46,9 @@ struct CasoExterior {
   std::vector<std::string> avisos;
   std::vector<float> radios;  // radios después
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoExterior& c, std::ostream* os) { *os << c.nombre; }
 
 class RadioExterior : public ::testing::TestWithParam<CasoExterior> {};
 
@@ -103,6 +108,9 @@ struct CasoInterior {
   float queda;
   bool reducido;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoInterior& c, std::ostream* os) { *os << c.nombre; }
 
 class RadioInterior : public ::testing::TestWithParam<CasoInterior> {};
 

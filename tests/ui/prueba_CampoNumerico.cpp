@@ -163,6 +163,27 @@ TEST(CampoNumerico, ElTextoPegadoTambienSeFiltra) {
   EXPECT_EQ(v.velocidad->text(), "-90");
 }
 
+TEST(CampoNumerico, ControlASeleccionaTodoYControlCCopia) {
+  Ventana v;
+  QClipboard* portapapeles = QApplication::clipboard();
+  for (CampoNumerico* c : {v.decimal, v.menos, v.velocidad, v.lectura, v.libre}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    c->setText("-12.5");
+    c->setFocus(Qt::TabFocusReason);
+    c->end(false);
+    ASSERT_FALSE(c->hasSelectedText());
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(c->selectedText(), "-12.5");
+    portapapeles->clear();
+    QTest::keyClick(c, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(portapapeles->text(), "-12.5");
+    EXPECT_EQ(c->text(), "-12.5");
+    // Con todo seleccionado, una cifra lo sustituye (salvo en el de sólo lectura).
+    QTest::keyClicks(c, "7");
+    EXPECT_EQ(c->text(), c == v.lectura ? "-12.5" : "7");
+  }
+}
+
 TEST(CampoNumerico, EscribeConElFormatoDeLosCampos) {
   Ventana v;
   v.decimal->PonerValor(1e7f);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "soporte/Ayudas.h"
+#include "soporte/SinModulos.h"
 #include "soporte/EjesPrueba.h"
 #include "output/LibroCad.h"
 #include "ui/Controles.h"
@@ -36,7 +37,7 @@ struct Salida : ::testing::Test {
   bool hayImpresora = true;
 
   void SetUp() override {
-    e.app.carpetaPrograma = programa.path();
+    e.app.carpetaSalidas = programa.path();
     e.app.pedirFicheroGuardar = [this](QWidget*, const QString& t, const QString& i,
                                        const QString& f) {
       dialogos.push_back({t, i, f});
@@ -78,9 +79,21 @@ TEST_F(Salida, GuardarCanceladoNoEscribeNada) {
   ASSERT_EQ(dialogos.size(), 1u);
   EXPECT_EQ(dialogos[0].inicial, Resultados());
   EXPECT_EQ(dialogos[0].filtro, "Imagen (bmp) (*.bmp)");
-  EXPECT_TRUE(QFileInfo(Resultados()).isDir());  // creada al faltar
-  EXPECT_TRUE(Ficheros(Resultados()).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Resultados()));  // sólo se propone: no se crea
   EXPECT_TRUE(e.avisos.mensajes.empty());
+}
+
+TEST_F(Salida, LaCarpetaPropuestaSeCreaAlGuardarEnElla) {
+  ASSERT_FALSE(QFileInfo::exists(Resultados()));
+  nombres = {Resultados() + "/eje.bmp"};
+  Pulsar(v, "cmdGuardar");
+  EXPECT_EQ(Ficheros(Resultados()), QStringList{"eje.bmp"});
+  // Otra carpeta que no existe no se crea: se avisa.
+  nombres = {programa.filePath("otra/eje.bmp")};
+  Pulsar(v, "cmdGuardar");
+  ASSERT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(e.avisos.Textos()[0].contains("no existe")) << e.avisos.Textos()[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(programa.filePath("otra")));
 }
 
 TEST_F(Salida, GuardarSinExtensionEscribeUnBmpDeLaVentanaYLoDejaEnElPortapapeles) {
@@ -132,18 +145,17 @@ TEST_F(Salida, GuardarDondeNoSePuedeEscribirAvisa) {
   nombres = {programa.filePath("no/existe/eje.bmp")};
   Pulsar(v, "cmdGuardar");
   ASSERT_EQ(e.avisos.Textos().size(), 1);
-  EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se ha podido escribir el fichero")) << e.avisos.Textos()[0].toStdString();
+  EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede escribir la imagen")) << e.avisos.Textos()[0].toStdString();
   EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
 }
 
 TEST_F(Salida, SinCarpetaDelProgramaEscribibleSeOfreceLaDeDatosDelUsuario) {
   QFile bloqueo(programa.filePath("fichero"));
   ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
-  e.app.carpetaPrograma = programa.filePath("fichero");  // bajo un fichero no hay carpetas
+  e.app.carpetaSalidas = programa.filePath("fichero");  // bajo un fichero no hay carpetas
   Pulsar(v, "cmdGuardar");
   ASSERT_EQ(dialogos.size(), 1u);
   EXPECT_EQ(dialogos[0].inicial, qEnvironmentVariable("XDG_DATA_HOME") + "/ejes/Resultados");
-  EXPECT_TRUE(QFileInfo(dialogos[0].inicial).isDir());
 }
 
 // Palabras del PDF con su caja, en puntos.
@@ -222,6 +234,30 @@ TEST_F(Salida, ImprimirPoneLaPantallaEnUnaPaginaApaisadaBajoSuTituloCentrado) {
   EXPECT_GT(conEje, conFlectores + 1.5) << conFlectores;
 }
 
+TEST_F(Salida, ImprimirGuardaLaInstantaneaSinPerdidas) {
+  Pulsar(v, "optFlectores");
+  Pulsar(v, "cmdVer");
+  Pulsar(v, "cmdImp");
+  ASSERT_TRUE(QFileInfo(pdf).isFile());
+  // Una sola imagen, ni JPEG ni ningún otro formato con pérdidas, y con los píxeles de la
+  // captura tal cual.
+  const QStringList lineas = Orden("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 3) << lineas.join('\n').toStdString();
+  const QStringList campos = lineas[2].simplified().split(' ');
+  ASSERT_GE(campos.size(), 9);
+  EXPECT_EQ(campos[8], "image") << lineas[2].toStdString();
+  const QString raiz = programa.filePath("imagen");
+  Orden("pdfimages", {"-png", pdf, raiz});
+  const QImage impresa = QImage(raiz + "-000.png").convertToFormat(QImage::Format_RGB32);
+  const QImage captura = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(impresa.size(), captura.size());
+  int distintos = 0;
+  for (int y = 0; y < captura.height(); ++y)
+    for (int x = 0; x < captura.width(); ++x)
+      if (impresa.pixel(x, y) != captura.pixel(x, y)) ++distintos;
+  EXPECT_EQ(distintos, 0);
+}
+
 TEST_F(Salida, UnTituloMasLargoEmpiezaMasALaIzquierdaYSigueCentrado) {
   double izquierda = 1e9;
   for (const QString& titulo : {TITULO_IMPRESION_SN, TITULO_IMPRESION_RESULTADOS}) {
@@ -281,6 +317,21 @@ TEST_F(Salida, SolidEdgeEscribeElLibroYAbreLaPiezaOLaCarpeta) {
   EXPECT_EQ(e.avisos.mensajes.size(), 3u);  // sólo las tres preguntas
 }
 
+TEST_F(Salida, NadaSeEscribeEnLaCarpetaDeInstalacion) {
+  QTemporaryDir instalacion;  // la guía y las imágenes, como /usr/share/ejes
+  e.app.carpetaPrograma = instalacion.path();
+  e.avisos.Responder({true});
+  Pulsar(v, "cmdSolidEdge");
+  nombres = {Resultados() + "/x.bmp", Resultados() + "/x.step"};
+  Pulsar(v, "cmdGuardar");
+  Pulsar(v, "cmdStep");
+  EXPECT_TRUE(QDir(instalacion.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .isEmpty());
+  EXPECT_TRUE(QFileInfo(programa.filePath("Programa base datos/Libro1.xlsx")).isFile());
+  EXPECT_EQ(Ficheros(Resultados()), (QStringList{"x.bmp", "x.step"}));
+}
+
 TEST_F(Salida, SolidEdgeSinProgramaParaAbrirDiceDondeQuedaElLibro) {
   e.hayVisorPdf = false;  // ningún programa abre nada
   e.avisos.Responder({true});
@@ -324,6 +375,25 @@ TEST_F(Salida, ExportarStepEscribeElSolidoOAvisaSinDejarFichero) {
   EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede modelar el eje: el radio de redondeo "
                                               "exterior del cambio 1"));
   EXPECT_FALSE(QFileInfo::exists(Resultados() + "/roto.step"));
+}
+
+TEST_F(Salida, SinElModuloDelSolidoSeAvisaYLaPantallaSigue) {
+  {
+    SinModulos sin;
+    nombres = {Resultados() + "/eje.step"};
+    Pulsar(v, "cmdStep");
+    ASSERT_EQ(e.avisos.Textos().size(), 1);
+    EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No está instalado el módulo del sólido STEP "
+                                                "(«ejes_step.so»)"))
+        << e.avisos.Textos()[0].toStdString();
+    EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
+    EXPECT_FALSE(QFileInfo::exists(Resultados() + "/eje.step"));
+  }
+  // Con el módulo de vuelta, el mismo botón lo escribe.
+  nombres = {Resultados() + "/eje.step"};
+  Pulsar(v, "cmdStep");
+  EXPECT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(QFileInfo(Resultados() + "/eje.step").isFile());
 }
 
 }  // namespace

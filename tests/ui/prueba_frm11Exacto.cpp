@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "soporte/Ayudas.h"
@@ -158,6 +159,23 @@ TEST_F(Exacto, CambiarLosDatosRecalculaYRedibuja) {
   Pulsar(v, "cmdVer");
   Capturar("modelo_exacto");
   EXPECT_EQ(e.avisos.mensajes.size(), 1u);
+}
+
+TEST_F(Exacto, UnCambioDelMarcoMarcaElTituloEnSeguida) {
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath("exacto.json");
+  e.app.pedirFicheroGuardar = [ruta](QWidget*, const QString&, const QString&, const QString&) {
+    return ruta;
+  };
+  v->show();
+  ASSERT_TRUE(e.app.GuardarProyecto(v, true));
+  EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Resultados — exacto.json"));
+  // Intro en el campo, sin pulsar ningún botón: el título ya lleva el asterisco.
+  Teclear("txtE", "105");
+  EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Resultados — exacto.json*"));
+  // De vuelta a lo guardado, sin asterisco.
+  Teclear("txtE", "210");
+  EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Resultados — exacto.json"));
 }
 
 TEST_F(Exacto, UnApoyoNoDefinido) {

@@ -12,6 +12,7 @@
 #include "soporte/EjesPrueba.h"
 #include "fatigue/CalculoFatiga.h"
 #include "ui/Controles.h"
+#include "ui/VisorReferencia.h"
 #include "ui/frm12Fatiga.h"
 
 using namespace ejes;
@@ -235,8 +236,11 @@ TEST_F(Fatiga, ModificarRechazosPreguntaYCambio) {
   EXPECT_EQ(e.avisos.Textos(), QStringList({Q(PREGUNTA_MODIFICAR)}));
   EXPECT_EQ(Elementos(f, "cboNombre")[i], "SAE 1045 d'ensayo");
   EXPECT_EQ(Elementos(f, "cboModificarMaterial")[i], "SAE 1045 d'ensayo");
-  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentIndex(), 0);
-  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
+  // El material de trabajo era el modificado: sigue elegido, con su nombre nuevo, y sus
+  // campos como estaban.
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentIndex(), i);
+  EXPECT_EQ(Texto(f, "txtRotura"), "621");
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboModificarMaterial")->currentIndex(), 0);
   EXPECT_EQ(CamposBiblioteca(), QStringList(14, QString()));
   Elegir(f, "cboNombre", i);
   EXPECT_EQ(Texto(f, "txtRotura"), "630");
@@ -260,6 +264,8 @@ TEST_F(Fatiga, EliminarNoTragaLaSiguienteSeleccionYSiBorra) {
 
   Elegir(f, "cboModificarMaterial", i);
   Accion("cmdEliminar", {true});
+  // Era el material de trabajo: sus valores salen de los campos.
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
   EXPECT_EQ(Elementos(f, "cboNombre").size(), 9);
   EXPECT_EQ(Indice("cboNombre", SAE1045), -1);
   EXPECT_EQ(Indice("cboModificarMaterial", SAE1045), -1);
@@ -281,6 +287,30 @@ TEST_F(Fatiga, EliminarNoTragaLaSiguienteSeleccionYSiBorra) {
   Elegir(f, "cboModificarMaterial", static_cast<int>(Elementos(f, "cboModificarMaterial").size()) - 1);
   Accion("cmdEliminar", {true});
   EXPECT_EQ(Indice("cboNombre", NUEVO[0]), -1);
+}
+
+TEST_F(Fatiga, ModificarYEliminarOtroMaterialDejanElDeTrabajoComoEstaba) {
+  const int trabajo = Indice("cboNombre", "SAE 1015 (normalizado)");
+  Elegir(f, "cboNombre", trabajo);
+  Escribir(f, "txtRotura", "400");  // un valor cambiado a mano
+  const QStringList campos = CamposMaterial();
+  ASSERT_EQ(campos[0], "400");
+
+  Elegir(f, "cboModificarMaterial", Indice("cboModificarMaterial", SAE1045));
+  Escribir(f, "txtAñadirRotura", "630");
+  Accion("cmdModificar", {true});
+  EXPECT_EQ(e.avisos.Textos(), QStringList({Q(PREGUNTA_MODIFICAR)}));
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentText(), "SAE 1015 (normalizado)");
+  EXPECT_EQ(CamposMaterial(), campos);
+
+  Elegir(f, "cboModificarMaterial", Indice("cboModificarMaterial", SAE1045));
+  Accion("cmdEliminar", {true});
+  EXPECT_EQ(Indice("cboNombre", SAE1045), -1);
+  EXPECT_EQ(Hallar<QComboBox>(f, "cboNombre")->currentText(), "SAE 1015 (normalizado)");
+  EXPECT_EQ(CamposMaterial(), campos);
+  // La selección sigue siendo la del usuario: elegir otro llena como siempre.
+  Elegir(f, "cboNombre", 0);
+  EXPECT_EQ(CamposMaterial(), QStringList(13, QString()));
 }
 
 TEST_F(Fatiga, CalcularRechazaYAbreLasDosPantallasConLaRecomendadaDelante) {
@@ -334,6 +364,34 @@ TEST_F(Fatiga, CalcularRechazaYAbreLasDosPantallasConLaRecomendadaDelante) {
   Delante(e.app.Buscar(IdPantalla::ResultadosEN), e.app.Buscar(IdPantalla::ResultadosSN));
 }
 
+TEST_F(Fatiga, RatiosConLosMaterialesDeLaBiblioteca) {
+  Pulsar(f, "cmdRatios");
+  auto* ratios = static_cast<VisorReferencia*>(e.app.Buscar(IdPantalla::Ratios));
+  ASSERT_NE(ratios, nullptr);
+  EXPECT_TRUE(ratios->Nota().isEmpty());
+  const int alto = ratios->Imagen()->height();
+  ASSERT_GT(alto, 0);
+  const QImage antes = ratios->Imagen()->pixmap().toImage();
+  Pulsar(ratios, "cmdCerrar");
+
+  // Un material propio con un ratio que no tiene ningún otro: una curva y su nombre más.
+  QStringList propio = NUEVO;
+  propio[5] = "0.42";
+  Biblioteca(propio);
+  Accion("cmdAñadir");
+  ASSERT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("|").toStdString();
+  Pulsar(f, "cmdRatios");
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Ratios), ratios);
+  EXPECT_EQ(ratios->Imagen()->height(), alto + 2 * 22 + 8);
+  Pulsar(ratios, "cmdCerrar");
+
+  // Borrado, la gráfica vuelve a ser la de antes.
+  Elegir(f, "cboModificarMaterial", Indice("cboModificarMaterial", propio[0]));
+  Accion("cmdEliminar", {true});
+  Pulsar(f, "cmdRatios");
+  EXPECT_EQ(ratios->Imagen()->pixmap().toImage(), antes);
+}
+
 TEST_F(Fatiga, RatiosAtrasYSalir) {
   Pulsar(f, "cmdRatios");
   Pantalla* ratios = e.app.Buscar(IdPantalla::Ratios);
@@ -355,19 +413,69 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
   f = e.app.Buscar(IdPantalla::Fatiga);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
+  e.avisos.Vaciar();
+  e.avisos.Responder({true});
   Pulsar(f, "cmdSalir");
   EXPECT_TRUE(e.app.Terminando());
+  EXPECT_EQ(e.avisos.mensajes.size(), 1u);
 }
 
-TEST_F(Fatiga, CerrarLaVentanaTerminaComoSalir) {
-  // Con datos del eje pregunta antes; "No" deja todo como estaba.
-  e.avisos.Responder({false});
-  f->close();
-  EXPECT_FALSE(e.app.Terminando());
-  EXPECT_TRUE(f->isVisible());
-  e.avisos.Responder({true});
-  f->close();
-  EXPECT_TRUE(e.app.Terminando());
-  ASSERT_EQ(e.avisos.mensajes.size(), 2u);
-  EXPECT_TRUE(e.avisos.mensajes[1].texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
+TEST_F(Fatiga, SalirYCerrarLaVentanaPreguntanLoMismo) {
+  // Con datos del eje, "Salir" y la cruz de la ventana preguntan antes; "No" deja todo como
+  // estaba.
+  for (const bool conBoton : {false, true}) {
+    SCOPED_TRACE(conBoton ? "Salir" : "cruz");
+    Entorno otro;
+    Pantalla* g = AbrirFatiga(otro);
+    ASSERT_NE(g, nullptr);
+    otro.avisos.Vaciar();
+    const auto Salir = [&] {
+      if (conBoton)
+        Pulsar(g, "cmdSalir");
+      else
+        g->close();
+    };
+    otro.avisos.Responder({false});
+    Salir();
+    EXPECT_FALSE(otro.app.Terminando());
+    EXPECT_TRUE(g->isVisible());
+    otro.avisos.Responder({true});
+    Salir();
+    EXPECT_TRUE(otro.app.Terminando());
+    ASSERT_EQ(otro.avisos.mensajes.size(), 2u);
+    for (const auto& m : otro.avisos.mensajes)
+      EXPECT_TRUE(m.texto.startsWith(QStringLiteral("¿Desea salir del programa?")));
+  }
+}
+
+TEST_F(Fatiga, ValoresSinSentidoSeRechazanConElFocoEnSuCampo) {
+  const struct {
+    const char* campo;
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"txtEfectosDiversos", "0", "El factor de efectos diversos (Kg) debe ser mayor que cero: "
+                                  "con 0 el límite de fatiga sería nulo"},
+      {"txtRatio", "1", "El Ratio de Fatiga del material debe ser menor que 1: el límite de "
+                        "fatiga de la probeta no puede alcanzar la tensión de rotura"},
+      {"txtCiclos", "3", "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe "
+                         "estar entre 4 y 8: con 3 o menos la curva S-N se doblaría hacia atrás "
+                         "y con más de 8 saldría del dibujo"},
+      {"txtCiclos", "12", "«Log (ciclos)», el logaritmo de los ciclos del límite de fatiga, debe "
+                          "estar entre 4 y 8: con 3 o menos la curva S-N se doblaría hacia atrás "
+                          "y con más de 8 saldría del dibujo"},
+      {"txtElastico", "0", "El límite elástico del material debe ser mayor que cero"},
+      {"txtElastico", "700", "El límite elástico del material no puede ser mayor que su tensión "
+                             "de rotura"},
+  };
+  for (const auto& k : casos) {
+    Escribir(f, "txtDistancia", "180");
+    ElegirMaterial(f);
+    Escribir(f, "txtEfectosDiversos", "1");
+    Escribir(f, k.campo, QString::fromUtf8(k.texto));
+    Accion("cmdCalcular");
+    EXPECT_EQ(e.avisos.Textos(), QStringList({QString::fromUtf8(k.mensaje)})) << k.campo;
+    EXPECT_TRUE(Hallar<QLineEdit>(f, k.campo)->hasFocus()) << k.campo << " " << k.texto;
+    EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosSN), nullptr) << k.campo;
+  }
 }

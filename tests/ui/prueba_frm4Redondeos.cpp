@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "model/Redondeos.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
@@ -110,6 +112,9 @@ struct CasoAviso {
   QStringList avisos;
   float guardado;
 };
+
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const CasoAviso& c, std::ostream* os) { *os << c.nombre; }
 
 class AvisosExterior : public PantallaRedondeos,
                        public ::testing::WithParamInterface<CasoAviso> {};

@@ -669,10 +669,7 @@ TEST_F(Recorrido, HelicoidalIdaYVueltaDaLoMismo) {
   r = static_cast<frm11Resultados*>(EnPantalla(IdPantalla::Resultados));
   ASSERT_NE(r, nullptr);
   const ResultadosEstaticos& despues = r->Resultados();
-  EXPECT_EQ(despues.reaccionesXY, antes.reaccionesXY);
-  EXPECT_EQ(despues.reaccionesXZ, antes.reaccionesXZ);
-  EXPECT_EQ(despues.mfXYIzq, antes.mfXYIzq);
-  EXPECT_EQ(despues.mfXYDer, antes.mfXYDer);
+  EXPECT_EQ(despues, antes);
   // El salto del flector en el engranaje es el par de su fuerza axial.
   EXPECT_NEAR(despues.mfXYDer[1] - despues.mfXYIzq[1], despues.mAxialXY[0], 0.5);
 }

@@ -333,6 +333,9 @@ struct Caso {
   void (*fatiga)(ResultadoFatiga&) = nullptr;
 };
 
+// Los casos se leen por su nombre en los mensajes de la prueba.
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
 class UsuarioErratico : public ::testing::TestWithParam<Caso> {
  protected:
   CarpetaTemporal carpeta;  // la base de datos de los chaveteros va en ella

@@ -69,7 +69,7 @@ void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c) {
                 {QStringLiteral("Coeficiente de seguridad"),
                  r.hayCoefSeguridad ? Campo(r.coefSeguridad) : QStringLiteral("sin tensiones")},
                 {QStringLiteral("Vida S-N (ciclos)"),
-                 QString::fromStdString(TextoVida(r.vidaInfinitaSN, r.ciclosSN))}});
+                 QString::fromStdString(TextoVida(r.vidaInfinitaSN, r.ciclosSN, r.roturaSN))}});
   const double alto = DocumentoPdf::ANCHO_UTIL_MM / 2;
   {
     LienzoPdf l = doc.NuevoLienzo(alto);
@@ -80,7 +80,7 @@ void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c) {
   Valores(doc, {{QStringLiteral("Tensión máxima en la entalla (MPa)"), Cifras(r.tensionMaxEntalla)},
                 {QStringLiteral("Amplitud de deformación εa"), Cifras(r.deformacionAmplitud)},
                 {QStringLiteral("Vida E-N (ciclos)"),
-                 QString::fromStdString(TextoVida(r.vidaInfinitaEN, r.ciclosEN))}});
+                 QString::fromStdString(TextoVida(r.vidaInfinitaEN, r.ciclosEN, r.roturaEN))}});
   LienzoPdf l = doc.NuevoLienzo(alto);
   DibujarCurvaEN(l, r, AbrirEN(r), LecturasEN{});
   doc.Figura(l, alto, QStringLiteral("Curva E-N (deformación–vida) con el punto de trabajo."));

@@ -2,6 +2,7 @@
 // la tabla de las secciones más débiles.
 #include "draw/VistaRecorrido.h"
 #include "draw/VistasExactas.h"
+#include "fatigue/CurvaSN.h"
 #include "output/informe/Secciones.h"
 
 namespace ejes::informe {
@@ -13,7 +14,9 @@ QString Cifras(double v) {
   return QString::fromStdString(TextoCifras(v, 4));
 }
 
-QString Vida(bool infinita, float ciclos) { return QString::fromStdString(TextoVida(infinita, ciclos)); }
+QString Vida(bool infinita, float ciclos, bool rotura) {
+  return QString::fromStdString(TextoVida(infinita, ciclos, rotura));
+}
 
 }  // namespace
 
@@ -32,8 +35,10 @@ void EscribirRecorrido(DocumentoPdf& doc, const ContenidoInforme& c) {
   auto vidaMinima = [&](int i, bool en) {
     if (i < 0) return QStringLiteral("infinita en todo el eje");
     const PuntoRecorrido& p = r.puntos[static_cast<size_t>(i)];
+    if (en ? p.roturaEN : p.roturaSN)
+      return QStringLiteral("%1 en x = %2 mm").arg(QString::fromUtf8(TEXTO_ROTURA_PRIMER_CICLO), Campo(p.x));
     return QStringLiteral("%1 ciclos en x = %2 mm")
-        .arg(Vida(false, en ? p.ciclosEN : p.ciclosSN), Campo(p.x));
+        .arg(Vida(false, en ? p.ciclosEN : p.ciclosSN, false), Campo(p.x));
   };
   doc.Parrafo(QStringLiteral("Vida S-N más corta: %1. Vida E-N más corta: %2.")
                   .arg(vidaMinima(r.vidaMinimaSN, false), vidaMinima(r.vidaMinimaEN, true)));
@@ -57,7 +62,8 @@ void EscribirRecorrido(DocumentoPdf& doc, const ContenidoInforme& c) {
     filas.push_back({Campo(p.x), QString::fromUtf8(TextoCausa(p.causa)), Cifras(p.factorKf),
                      Cifras(p.tensionFlexion), Cifras(p.tensionTorsion),
                      p.hayCoefSeguridad ? Campo(p.coefSeguridad) : QStringLiteral("—"),
-                     Vida(p.vidaInfinitaSN, p.ciclosSN), Vida(p.vidaInfinitaEN, p.ciclosEN)});
+                     Vida(p.vidaInfinitaSN, p.ciclosSN, p.roturaSN),
+                     Vida(p.vidaInfinitaEN, p.ciclosEN, p.roturaEN)});
   }
   doc.Tabla({{QStringLiteral("x (mm)"), 18},
              {QStringLiteral("Causa"), 28, Qt::AlignLeft},
