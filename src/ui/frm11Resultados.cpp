@@ -216,6 +216,17 @@ void frm11Resultados::CargarProyecto(const ProyectoCargado& p) {
   if (p.exacto) fraExacto_->PonerMaterial(*p.exacto);
 }
 
+void frm11Resultados::Recalcular() {
+  CalcularEstatico(datos, resultados_);
+  RecalcularExacto();
+  fraExacto_->hide();
+  optEje_->setChecked(true);
+  estado_ = EstadoResultados{};
+  VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  MostrarEstado();
+}
+
 const MaterialExacto& frm11Resultados::MaterialDelExacto() const { return fraExacto_->Material(); }
 
 }  // namespace ejes
