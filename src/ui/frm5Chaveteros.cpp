@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/MotivoSqlite.h"
 #include "draw/DibujosEje.h"
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
@@ -87,7 +88,7 @@ bool frm5Chaveteros::AbrirTablas() {
   if (!bien) {
     CerrarTablas();
     avisos.Cuidado(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102. ") +
-                   Q(error) +
+                   Q(ConPunto(error)) +
                    QStringLiteral(" Los chaveteros se comprobarán sólo con las medidas de su sección."));
   }
   return bien;
