@@ -73,8 +73,7 @@ frm17Dimensionado::frm17Dimensionado(Aplicacion& a)
     problema_.datos = a.datos;
     problema_.fatiga = f->EntradaDimensionado();
     problema_.tablasFatiga = f->Tablas();
-    if (const auto* r = a.Buscar<frm11Resultados>(IdPantalla::Resultados))
-      problema_.material = r->MaterialDelExacto();
+    problema_.material = a.documento.material;
     std::string error;
     hayProblema_ = TablasChaveterosIncluidas(problema_.tablasChaveteros, error);
   }
