@@ -190,10 +190,11 @@ void Aplicacion::Desechar(std::unique_ptr<Pantalla>& p) {
 
 void Aplicacion::Descartar(IdPantalla id) {
   if (Indice(id) < pantallas_.size()) Desechar(pantallas_[Indice(id)]);
-  // El recorrido escribe en la pantalla de fatiga y las curvas son de su cálculo: se van
-  // con ella.
+  // El recorrido y el dimensionado escriben en la pantalla de fatiga y las curvas son de su
+  // cálculo: se van con ella.
   if (id == IdPantalla::Fatiga)
-    for (IdPantalla v : {IdPantalla::Recorrido, IdPantalla::ResultadosSN, IdPantalla::ResultadosEN})
+    for (IdPantalla v : {IdPantalla::Recorrido, IdPantalla::Dimensionado, IdPantalla::ResultadosSN,
+                         IdPantalla::ResultadosEN})
       Descartar(v);
 }
 
@@ -241,7 +242,8 @@ void Aplicacion::VentanaCerrada(IdPantalla id) {
     Terminar();
     return;
   }
-  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido)
+  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido ||
+      id == IdPantalla::Dimensionado)
     Descartar(id);
   // El visor de ratios solo se oculta, como con "Cerrar".
   if (!HayVisible(id)) Terminar();
