@@ -473,6 +473,8 @@ EntradaFatiga frm12Fatiga::LeerEntrada() const {
     if (!campo->Vacio()) e[c] = campo->Valor();
   }
   e.acabado = cboAcabado_->currentText().toStdString();
+  // La primera entrada de la lista es la del material que escribe el usuario.
+  if (cboNombre_->currentIndex() > 0) e.material = cboNombre_->currentText().toStdString();
   return e;
 }
 
@@ -493,6 +495,7 @@ void frm12Fatiga::Calcular() {
   const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
   if (!Aceptado(c)) return;
   app.resultadoFatiga = c.resultado;
+  entradaCalculo_ = e;
   hayCalculo_ = true;
   recomendadaEN_ = c.recomendadaEN;
   avisos.Nota(Q(c.Recomendacion()));
@@ -546,6 +549,7 @@ void frm12Fatiga::Informe() {
       PonerModeloExacto(c, r->Exacto().material);
     if (hayCalculo_) {
       c.fatiga = app.resultadoFatiga;
+      c.entradaFatiga = entradaCalculo_;
       c.recomendadaEN = recomendadaEN_;
     }
     if (recorrido_.aceptado) c.recorrido = recorrido_;
