@@ -92,35 +92,13 @@ void PonerCampos(Registros& r, const TextosMaterial& t) {
 
 }  // namespace
 
-const char* ColumnaMaterial(CampoMaterial c) {
-  static const char* const columnas[] = {
-      "Nombre", "Tension de rotura", "Limite elastico", "a",           "sigma",
-      "Ratio de fatiga", "Log Ciclos", "nprima",      "kprima",      "b",
-      "sigmaprimaf", "c", "epsilonprimaf", "E"};
-  const size_t i = static_cast<size_t>(c);
-  return i < std::size(columnas) ? columnas[i] : "";
-}
-
 FalloMaterial ComprobarAnadir(const TextosMaterial& t) { return Comprobar(ANADIR, t); }
 FalloMaterial ComprobarModificar(const TextosMaterial& t) { return Comprobar(MODIFICAR, t); }
 
 Material MaterialDeTextos(const TextosMaterial& t) {
-  auto n = [&](CampoMaterial c) { return LeerNumero(Campo(t, c)); };
   Material m;
   m.nombre = Campo(t, C::Nombre);
-  m.tensionRotura = n(C::Rotura);
-  m.limiteElastico = n(C::Elastico);
-  m.a = n(C::A);
-  m.sigma = n(C::Desviacion);
-  m.ratioFatiga = n(C::Ratio);
-  m.logCiclos = n(C::Ciclos);
-  m.nPrima = n(C::Nprima);
-  m.kPrima = n(C::Kprima);
-  m.b = n(C::Exponenteb);
-  m.sigmaPrimaF = n(C::Sigmaprimaf);
-  m.c = n(C::Exponentec);
-  m.epsilonPrimaF = n(C::Epsilonprimaf);
-  m.E = n(C::Young);
+  for (const PropiedadMaterial& p : PropiedadesMaterial()) m.*p.valor = LeerNumero(Campo(t, p.campo));
   return m;
 }
 

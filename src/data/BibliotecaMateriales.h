@@ -1,5 +1,6 @@
 #pragma once
-// Biblioteca de materiales (tabla Materiales): textos de los catorce campos, comprobaciones
+// Biblioteca de materiales (tabla Materiales): textos de los catorce campos (ver
+// fatigue/PropiedadesMaterial.h), comprobaciones
 // de "Añadir" y "Modificar" y operaciones sobre el conjunto de filas. Todo nombre se busca
 // desde la primera fila como valor literal.
 #include <array>
@@ -8,33 +9,11 @@
 
 #include "data/BaseDatos.h"
 #include "fatigue/Material.h"
+#include "fatigue/PropiedadesMaterial.h"
 
 namespace ejes {
 
-// Los catorce campos de un material, en el orden de la pantalla.
-enum class CampoMaterial {
-  Nombre,
-  Rotura,
-  Elastico,
-  A,
-  Desviacion,
-  Ratio,
-  Ciclos,
-  Nprima,
-  Kprima,
-  Exponenteb,
-  Sigmaprimaf,
-  Exponentec,
-  Epsilonprimaf,
-  Young,
-  Cantidad
-};
-inline constexpr int CAMPOS_MATERIAL = static_cast<int>(CampoMaterial::Cantidad);
-
 using TextosMaterial = std::array<std::string, CAMPOS_MATERIAL>;
-
-// Columna de la tabla Materiales de cada campo.
-const char* ColumnaMaterial(CampoMaterial c);
 
 // Primer campo que falla y su mensaje; campo Cantidad si no falla ninguno.
 struct FalloMaterial {

@@ -8,6 +8,8 @@
 #include "analysis/ResultadosEstaticos.h"
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
+#include "fatigue/Entallas.h"
+#include "fatigue/PropiedadesMaterial.h"
 #include "numeros/Numeros.h"
 #include "output/informe/Informe.h"
 #include "ui/Aplicacion.h"
@@ -21,36 +23,8 @@ namespace {
 
 using M = CampoMaterial;
 
-// Un campo de material: sufijo del nombre, etiqueta (texto enriquecido), unidad, ayuda.
-struct CampoTexto {
-  CampoMaterial campo;
-  const char* sufijo;
-  const char* etiqueta;
-  const char* unidad;
-  const char* ayuda;
-  ClaseCampo clase;
-};
-
-constexpr ClaseCampo D = ClaseCampo::Decimal;
-constexpr ClaseCampo DM = ClaseCampo::DecimalConMenos;
-
-// Dos columnas en cada marco: los valores de tensión y la curva S-N a la izquierda, la
-// curva cíclica y la de deformación-vida a la derecha.
-const CampoTexto CAMPOS[] = {
-    {M::Rotura, "Rotura", "Tensión de Rotura", "MPa", "", D},
-    {M::Elastico, "Elastico", "Límite Elástico", "MPa", "", D},
-    {M::A, "a", "a", "mm", "Constante de Neuber", D},
-    {M::Desviacion, "Desviacion", "σ", "", "Desviación Típica", D},
-    {M::Ratio, "Ratio", "Ratio Fatiga", "", "Relación entre el límite de fatiga y la tensión de rotura", D},
-    {M::Ciclos, "Ciclos", "Log (ciclos)", "", "Ciclos correspondientes al límite de fatiga", D},
-    {M::Young, "Young", "E", "GPa", "Módulo de Young o Módulo de Elasticidad", D},
-    {M::Nprima, "Nprima", "n′", "", "Exponente de endurecimiento por deformación plástica", D},
-    {M::Kprima, "Kprima", "k′", "MPa", "Coeficiente de resistencia cíclica", D},
-    {M::Exponenteb, "Exponenteb", "b", "", "Exponente de resistencia a fatiga", DM},
-    {M::Sigmaprimaf, "Sigmaprimaf", "σ′<sub>f</sub>", "MPa", "Coeficiente de resistencia a fatiga", D},
-    {M::Exponentec, "Exponentec", "c", "", "Exponente de ductilidad a fatiga", DM},
-    {M::Epsilonprimaf, "Epsilonprimaf", "ε′<sub>f</sub>", "", "Coeficiente de ductilidad a fatiga", D},
-};
+// Dos columnas en cada marco, en el orden de la tabla de propiedades: los valores de tensión
+// y la curva S-N a la izquierda, la curva cíclica y la de deformación-vida a la derecha.
 constexpr int FILAS_COLUMNA = 7;
 
 size_t I(CampoMaterial c) { return static_cast<size_t>(c); }
@@ -71,18 +45,18 @@ void frm12Fatiga::CrearCamposMaterial(QWidget* marco,
                                       std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
                                       const QString& prefijo) {
   int fila = 0;
-  for (const CampoTexto& c : CAMPOS) {
+  for (const PropiedadMaterial& c : PropiedadesMaterial()) {
     const int columna = fila < FILAS_COLUMNA ? 0 : 1;
     const int arriba = 780 + 420 * (fila % FILAS_COLUMNA);
     // Etiquetas largas a la izquierda, símbolos a la derecha.
     const int izquierda = columna == 0 ? 120 : 3480;
     const int ancho = columna == 0 ? 1620 : 600;
-    const QString sufijo = QString::fromUtf8(c.sufijo);
+    const QString sufijo = QString::fromUtf8(c.nombre);
     QLabel* etiqueta = EtiquetaNegra(marco, "lbl" + prefijo + sufijo, QString::fromUtf8(c.etiqueta));
     etiqueta->setTextFormat(Qt::RichText);
     if (*c.ayuda) etiqueta->setToolTip(QString::fromUtf8(c.ayuda));
     Colocar(etiqueta, izquierda, arriba + 30, ancho, 315);
-    auto* campo = new CampoNumerico(marco, "txt" + prefijo + sufijo, c.clase);
+    auto* campo = new CampoNumerico(marco, "txt" + prefijo + sufijo, c.regla);
     campo->setAlignment(Qt::AlignRight);
     Colocar(campo, izquierda + ancho + 60, arriba, 960, 375);
     if (*c.unidad)
@@ -294,10 +268,8 @@ void frm12Fatiga::SeleccionModificar() {
 
 void frm12Fatiga::ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a) {
   if (lista->currentIndex() > 0) return;  // un material de la biblioteca en uso
-  const double Su = rotura->Valor();
-  if (Su == 0) return;
-  const double propuesta = RedondearPar(0.025 * std::pow(2070 / Su, 1.8), 4);
-  if (std::isfinite(propuesta)) a->setText(Q(Formato15(propuesta)));
+  if (const auto propuesta = ProponerConstanteNeuber(rotura->Valor()))
+    a->setText(Q(Formato15(*propuesta)));
 }
 
 TextosMaterial frm12Fatiga::TextosBiblioteca() const {
@@ -440,24 +412,12 @@ void frm12Fatiga::SituarSinLlenar(QComboBox* lista, int i) {
 
 QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {
   using C = CampoFatiga;
+  if (const PropiedadMaterial* p = Propiedad(c)) return material_[I(p->campo)];
   switch (c) {
     case C::Distancia: return txtDistancia_;
-    case C::Rotura: return material_[I(M::Rotura)];
-    case C::Elastico: return material_[I(M::Elastico)];
-    case C::Desviacion: return material_[I(M::Desviacion)];
-    case C::A: return material_[I(M::A)];
     case C::Temperatura: return txtTemperatura_;
     case C::Probabilidad: return txtProbabilidad_;
     case C::EfectosDiversos: return txtEfectosDiversos_;
-    case C::Ratio: return material_[I(M::Ratio)];
-    case C::Ciclos: return material_[I(M::Ciclos)];
-    case C::Nprima: return material_[I(M::Nprima)];
-    case C::Kprima: return material_[I(M::Kprima)];
-    case C::Exponenteb: return material_[I(M::Exponenteb)];
-    case C::Sigmaprimaf: return material_[I(M::Sigmaprimaf)];
-    case C::Exponentec: return material_[I(M::Exponentec)];
-    case C::Epsilonprimaf: return material_[I(M::Epsilonprimaf)];
-    case C::Young: return material_[I(M::Young)];
     default: return cboAcabado_;
   }
 }
