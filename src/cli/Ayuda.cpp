@@ -65,6 +65,17 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  un ratio de fatiga de 1 o más, "Log Ciclos" fuera de 4 a 8 (redondeado) y
                  un límite de fatiga corregido que no quede por debajo de la tensión a
                  1000 ciclos; un número que no cabe en 32 bits es demasiado grande.
+  dimensionar    (opcional, con el bloque fatiga, cuya distancia no se usa) propone los
+                 diámetros exteriores más ligeros de una serie que cumplen los límites, con
+                 las mismas longitudes, huecos, radios, apoyos y elementos, el mismo sentido
+                 en cada cambio de sección y los chaveteros con la fila UNE 17102 del
+                 diámetro nuevo: {"coefSeguridad": mínimo a lo largo del eje (1.5),
+                 "flechaElementos": flecha máxima en cada elemento, mm, "giroApoyos": giro
+                 máximo en cada apoyo, rad, "margenVelocidadCritica": la crítica debe llegar
+                 a margen × |revoluciones| (1.25 es lo habitual), "serie": "R'20" (sin ella),
+                 "R'40", "rodamientos" o una lista de diámetros en mm, "fijas": [índices,
+                 desde 0, de las secciones exteriores que no cambian], "diametroMaximo": mm}.
+                 Los límites de flecha, giro y velocidad crítica sin dar (o null) no cuentan.
   formato, version (opcionales) cabecera de un proyecto guardado por el programa:
                  "ejes-proyecto" y 1 (un entero: 1.0 también vale); otro formato o una
                  versión más reciente se rechazan.
@@ -102,6 +113,18 @@ Salida:
                  "E-N"); con el recorrido, "recorrido": {"minimo": {x, coefSeguridad, causa},
                  "puntos": [{x, causa, factorKf, tensionFlexion, tensionTorsion,
                  coefSeguridad, ciclosSN, ciclosEN, teoriaRecomendada}, ...]} en orden de x
+  dimensionado   (con el bloque dimensionar) cumple (true si alguna combinación cumple),
+                 exacto (true si el mínimo está demostrado; si no, ninguna sección un tamaño
+                 menor ni dos secciones un tamaño cada una darían un eje más ligero que
+                 cumpla), diametros (de cada sección exterior), chaveteros (como quedan),
+                 masa {"inicial", "propuesta"} en kg (densidad del modelo exacto, sin los
+                 huecos), coefSeguridadMinimo {valor, x, causa}, flechaElementos (mm, por
+                 elemento), giroApoyos (rad, por apoyo), velocidadCritica (rpm), limitante
+                 (por sección: el límite que le impide bajar un tamaño, "serie" si ya es el
+                 menor, null en las fijas), evaluaciones y descripcion: el eje propuesto
+                 como entrada de ejes-calc, que da estas mismas cifras. Si nada cumple, las
+                 cifras son las de los mayores diámetros, con incumplidos [{limite, valor,
+                 requerido, diferencia}] y mensaje
   avisos         (sólo si los hay) lista de textos: la base de datos del usuario que no
                  se pudo usar, por qué, y que se usaron los datos del programa
 

@@ -231,6 +231,18 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 
 }  // namespace
 
+bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
+                std::string& error) {
+  FuentesFatiga fuentes;
+  if (!CargarDatos(fuentes, error)) {
+    error = "No se pueden leer las tablas de fatiga. " + error;
+    return false;
+  }
+  tablas = fuentes.tablas;
+  bool recorrido = false;
+  return LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error);
+}
+
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, ordered_json& salida) {
   EntradaFatiga e;

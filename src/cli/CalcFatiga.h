@@ -6,7 +6,9 @@
 
 #include "analysis/ResultadosEstaticos.h"
 #include "cli/CalcPasos.h"
+#include "fatigue/DatosFatiga.h"
 #include "fatigue/Recorrido.h"
+#include "fatigue/TablasFatiga.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 
@@ -16,6 +18,10 @@ namespace ejes::calc {
 // formado o rechazado deja sus mensajes en el informe.
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                 Informe& informe, nlohmann::ordered_json& salida);
+
+// Entrada y tablas de fatiga del bloque, sin calcular su sección; false con el motivo.
+bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
+                std::string& error);
 
 // Lo que lleva el informe del bloque: la sección como la deja "Calcular", su teoría
 // recomendada y el recorrido de todo el eje.

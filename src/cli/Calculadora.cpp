@@ -2,6 +2,7 @@
 #include "cli/Calculadora.h"
 
 #include "analysis/Calculo.h"
+#include "cli/CalcDimensionado.h"
 #include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
@@ -59,6 +60,18 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     resultado.errores.push_back(errorExacto);
     return resultado;
   }
+  bool conDimensionar = false;
+  EntradaDimensionado dimensionar;
+  std::string errorDim =
+      LeerEntradaDimensionar(texto, entrada.seccionesExt.size(), conDimensionar, dimensionar);
+  if (errorDim.empty() && conDimensionar && !entrada.conFatiga)
+    errorDim = "El bloque \"dimensionar\" necesita el bloque \"fatiga\" (material y condiciones "
+               "de la fatiga)";
+  if (!errorDim.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorDim);
+    return resultado;
+  }
 
   DatosEje datos;
   Informe informe;
@@ -70,8 +83,12 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
-  if (entrada.conFatiga) {
+  if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
+  if (conDimensionar) {
+    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {
