@@ -39,7 +39,6 @@ frm12Fatiga::frm12Fatiga(Aplicacion& a)
   Abrir();
 }
 
-frm12Fatiga::~frm12Fatiga() { CerrarTablas(); }
 
 void frm12Fatiga::CrearCamposMaterial(QWidget* marco,
                                       std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
@@ -178,18 +177,17 @@ void frm12Fatiga::Abrir() {
   txtProbabilidad_->setText(QStringLiteral("90"));
   txtEfectosDiversos_->setText(QStringLiteral("1"));
 
-  baseDatos.Abrir();
-  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
-  if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
-  // Las tablas de factores se leen una vez; las de la base de datos o, si no, las incluidas.
+  // Las tablas de factores y la biblioteca se leen una vez; las de la base de datos o, si
+  // no, las tablas incluidas.
   FuentesFatiga fuentes;
   std::string error;
-  CargarFuentesFatiga(baseDatos, fuentes, error);
+  CargarFuentesFatiga(app.BaseReferencia(), fuentes, error);
   tablas_ = std::move(fuentes.tablas);
-  const bool bien = !fuentes.incluidas && materiales_.AbrirTabla(baseDatos, "Materiales");
-  if (!bien) {
-    errorBase_ = fuentes.incluidas ? fuentes.motivo : materiales_.UltimoError();
-    CerrarTablas();
+  hayBiblioteca_ = !fuentes.incluidas;
+  if (hayBiblioteca_) {
+    materiales_ = std::move(fuentes.materiales);
+  } else {
+    errorBase_ = fuentes.motivo;
     // Sin base de datos: los acabados del programa y los valores del material a mano.
     avisos.Cuidado(QStringLiteral("No se puede abrir la biblioteca de materiales. ") + Q(errorBase_) +
                    QStringLiteral(" Escriba los valores del material a mano."));
@@ -205,19 +203,13 @@ void frm12Fatiga::Abrir() {
   ElegirModificar(0);
 }
 
-void frm12Fatiga::CerrarTablas() {
-  materiales_.CerrarTabla();
-  baseDatos.Cerrar();
-}
-
 void frm12Fatiga::LlenarListas() {
   QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
   cboNombre_->clear();
   cboModificarMaterial_->clear();
-  if (!materiales_.Abierto()) return;
-  for (const std::string& n : NombresMateriales(materiales_)) {
-    cboNombre_->addItem(Q(n));
-    cboModificarMaterial_->addItem(Q(n));
+  for (const Material& m : materiales_) {
+    cboNombre_->addItem(Q(m.nombre));
+    cboModificarMaterial_->addItem(Q(m.nombre));
   }
 }
 
@@ -238,14 +230,12 @@ void frm12Fatiga::ElegirModificar(int i) {
 }
 
 bool frm12Fatiga::MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& t) {
-  const bool hay = materiales_.Abierto() &&
-                   BuscarMaterial(materiales_, lista->currentText().toStdString());
+  const Material* m = BuscarMaterial(materiales_, lista->currentText().toStdString());
   if (ignorar) {
     ignorar = false;
     return false;
   }
-  const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
-  t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  t = m && m->tensionRotura != 0 ? TextosDeMaterial(*m) : TextosMaterial{};
   return true;
 }
 
@@ -284,14 +274,21 @@ void frm12Fatiga::VaciarBiblioteca() {
 }
 
 bool frm12Fatiga::BibliotecaDisponible() {
-  if (materiales_.Abierto()) return true;
+  if (hayBiblioteca_) return true;
   avisos.Cuidado(QStringLiteral("La biblioteca de materiales no está disponible. ") + Q(errorBase_));
   return false;
 }
 
-void frm12Fatiga::FalloEscritura() {
+void frm12Fatiga::FalloEscritura(const std::string& error) {
   avisos.Cuidado(QStringLiteral("No se ha podido guardar el cambio en la biblioteca de materiales. ") +
-                 Q(materiales_.UltimoError()));
+                 Q(error));
+}
+
+bool frm12Fatiga::Releer() {
+  std::string error;
+  if (LeerMateriales(baseDatos, materiales_, error)) return true;
+  FalloEscritura(error);
+  return false;
 }
 
 void frm12Fatiga::Anadir() {
@@ -308,14 +305,17 @@ void frm12Fatiga::Anadir() {
     avisos.Cuidado(Q(MSG_NOMBRE_REPETIDO));
     return;
   }
-  const int iguales = FilasConMismosValores(materiales_, t);
+  const Material nuevo = MaterialDeTextos(t);
+  const int iguales = MaterialesConMismosValores(materiales_, nuevo);
   for (int i = 0; i < iguales; ++i)
     avisos.Aviso(Q(MSG_MISMAS_CARACTERISTICAS), TITULO_ATENCION, Icono::Advertencia);
   if (iguales > 0) return;
-  if (!AnadirMaterial(materiales_, t)) {
-    FalloEscritura();
+  std::string error;
+  if (!AnadirMaterial(baseDatos, nuevo, error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   {
     QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
     cboModificarMaterial_->addItem(Q(nombre));
@@ -341,8 +341,9 @@ void frm12Fatiga::Modificar() {
   if (!BibliotecaDisponible()) return;
   const std::string anterior = cboModificarMaterial_->currentText().toStdString();
   const std::string& nombre = t[I(M::Nombre)];
-  modificacionPermitida_ = !BuscarMaterial(materiales_, anterior) ||
-                           !SinCambiosModificables(materiales_, t);
+  const Material cambiado = MaterialDeTextos(t);
+  const Material* guardado = BuscarMaterial(materiales_, anterior);
+  modificacionPermitida_ = !guardado || !SinCambiosModificables(*guardado, cambiado);
   if (!modificacionPermitida_) {
     avisos.Cuidado(Q(MSG_SIN_CAMBIOS));
     return;
@@ -361,10 +362,12 @@ void frm12Fatiga::Modificar() {
   // campos quedan como estaban.
   QString trabajo = cboNombre_->currentText();
   if (trabajo == Q(anterior)) trabajo = Q(nombre);
-  if (!ModificarMaterial(materiales_, anterior, t)) {
-    FalloEscritura();
+  std::string error;
+  if (!ModificarMaterial(baseDatos, anterior, cambiado, error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   LlenarListas();
   SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
   ElegirModificar(0);
@@ -387,10 +390,12 @@ void frm12Fatiga::Eliminar() {
   if (!BibliotecaDisponible()) return;
   const QString borrado = cboModificarMaterial_->currentText();
   const QString trabajo = cboNombre_->currentText();
-  if (!EliminarMaterial(materiales_, borrado.toStdString())) {
-    FalloEscritura();
+  std::string error;
+  if (!EliminarMaterial(baseDatos, borrado.toStdString(), error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   LlenarListas();
   ignorarNombre_ = ignorarModificar_ = false;
   // Los valores del material borrado no se quedan en los campos; otro material de trabajo
@@ -495,7 +500,6 @@ void frm12Fatiga::Informe() {
 }
 
 void frm12Fatiga::Atras() {
-  CerrarTablas();
   app.Retroceder(IdPantalla::Fatiga, IdPantalla::Resultados);
 }
 

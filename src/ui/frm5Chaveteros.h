@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "data/BaseDatos.h"
 #include "data/EnvioChavetero.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
@@ -19,24 +18,20 @@ class frm5Chaveteros : public Pantalla {
  public:
   explicit frm5Chaveteros(Aplicacion& app);
   void CargarProyecto(const ProyectoCargado& p) override;
-  ~frm5Chaveteros() override;
 
-  // Abre otra vez la conexión y las dos tablas de la norma (al volver desde los apoyos).
-  // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
-  bool AbrirTablas();
   const EstadoChaveteros& Estado() const { return estado_; }
-  bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
-  const BaseDatos& Base() const { return baseDatos; }
+  // La norma UNE 17102 se ha leído de la base de datos de referencia.
+  bool ConNorma() const { return conNorma_; }
   LienzoQt* Dibujo() const { return pctDibujo_; }
 
  protected:
-  // De vuelta desde los apoyos, las tablas que se cerraron al pasar allí se abren otra vez.
+  // De vuelta desde los apoyos, si la norma no se pudo leer se intenta otra vez.
   void showEvent(QShowEvent* e) override;
 
  private:
-  void CerrarTablas();
-  // Tablas de la norma leídas de las tablas abiertas (nullptr si no hay).
-  const TablasChaveteros* Norma();
+  // Lee la norma de la base de datos de la aplicación; si no puede, avisa y false.
+  bool CargarNorma();
+  const TablasChaveteros* Norma() const { return conNorma_ ? &tablas_ : nullptr; }
 
   void Seleccionar(int k);
   void Proponer();
@@ -47,10 +42,9 @@ class frm5Chaveteros : public Pantalla {
   void MostrarChavetero(const Chavetero& c, bool conRadio);
   void VaciarCampos();
 
-  Registros une_;         // UNE17102
-  Registros longitudes_;  // LongitudesNormalizadas
-  TablasChaveteros tablas_;
-  bool reabrirTablas_ = false;  // se cerraron al pasar a los apoyos
+  TablasChaveteros tablas_;  // UNE17102 y LongitudesNormalizadas, leídas una vez
+  bool conNorma_ = false;
+  bool volviendo_ = false;  // se pasó a los apoyos: el próximo showEvent es la vuelta
 
   EstadoChaveteros estado_;
 
