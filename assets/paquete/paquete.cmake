@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 set(EJES_COMPARTIDA ${CMAKE_INSTALL_DATADIR}/ejes)
 
 install(TARGETS ejes ejes-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Los módulos del sólido STEP y del informe, donde los buscan los programas (output/Modulos.h).
+install(TARGETS modulo_step modulo_informe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/ejes)
 install(FILES ${CMAKE_BINARY_DIR}/Guia_de_Usuario.pdf DESTINATION ${EJES_COMPARTIDA})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Imagenes DESTINATION ${EJES_COMPARTIDA})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/datos/ DESTINATION ${EJES_COMPARTIDA}/datos)

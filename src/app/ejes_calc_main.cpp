@@ -11,8 +11,8 @@
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
+#include "output/SalidasModulos.h"
 #include "output/informe/Informe.h"
-#include "output/informe/InformeSinPantalla.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
@@ -83,23 +83,27 @@ int main(int argc, char** argv) {
   for (const std::string& n : r.notas) std::cerr << n << "\n";
   for (const std::string& e : r.errores) std::cerr << e << "\n";
   if (r.estado != 0) return r.estado;
+  bool faltaModulo = r.faltaModulo;
   if (!informe.empty()) {
     // El mismo eje que acaba de calcularse, para el informe (el proyecto es el fichero).
     std::string error;
     const std::string proyecto =
         nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
-    auto completar = [&r](ejes::ContenidoInforme& c) {
-      ejes::PonerModeloExacto(c, r.material);
-      FatigaInforme f;
-      std::string motivo;
-      if (!r.conFatiga || !FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) return;
+    ejes::ContenidoInforme c = ejes::PrepararInforme(r.datos, proyecto, ejes::FechaDeHoy());
+    ejes::PonerModeloExacto(c, r.material);
+    FatigaInforme f;
+    std::string motivo;
+    if (r.conFatiga && FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) {
       c.fatiga = f.resultado;
       c.recomendadaEN = f.recomendadaEN;
       if (f.recorrido.aceptado) c.recorrido = f.recorrido;
-    };
-    if (!ejes::InformeSinPantalla(r.datos, proyecto, informe, error, completar)) {
-      std::cerr << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
-      return 2;
+    }
+    bool sinModulo = false;
+    if (!ejes::EscribirInformePdf(informe, c, error, &sinModulo)) {
+      std::cerr << (sinModulo ? "Aviso: " : "")
+                << (error.empty() ? "No se ha podido escribir el informe" : error) << "\n";
+      if (!sinModulo) return 2;
+      faltaModulo = true;  // se sigue con los resultados
     }
   }
   std::cout << r.salida;
@@ -108,5 +112,5 @@ int main(int argc, char** argv) {
     std::cerr << "No se han podido escribir los resultados en la salida estándar\n";
     return 2;
   }
-  return 0;
+  return faltaModulo ? 3 : 0;
 }

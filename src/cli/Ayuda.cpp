@@ -76,6 +76,18 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  "R'40", "rodamientos" o una lista de diámetros en mm, "fijas": [índices,
                  desde 0, de las secciones exteriores que no cambian], "diametroMaximo": mm}.
                  Los límites de flecha, giro y velocidad crítica sin dar (o null) no cuentan.
+  rodamientos    (opcional; con dos o más apoyos) rodamientos de los apoyos, calculados con
+                 las reacciones y los giros del modelo exacto: {"vidaRequerida" (h; 20000),
+                 "confiabilidad" (%, de 90 a 99; 90), "seguridadEstatica" (1), "apoyos": [{
+                 "apoyo" (índice del apoyo, desde 0), "tipo": "bolas" (rígido de bolas),
+                 "rodillos" (rodillos cilíndricos, sólo carga radial) u "otro", "designacion"
+                 (opcional, texto), "C" y "C0" (capacidades dinámica y estática, kN), "X",
+                 "Y" y "p" (sólo y siempre con "otro": factores de la carga equivalente y
+                 exponente de la vida, 3 o 10/3), "giroAdmisible" (rad; 0.001 con bolas y
+                 otro, 0.0008 con rodillos), "d", "D", "B" (opcionales, mm: si se da d y no
+                 es el diámetro del eje en el apoyo, se avisa)}, ...]}. La carga axial (la
+                 suma de las de los elementos) la lleva el apoyo fijo; unos rodillos
+                 cilíndricos en un apoyo fijo con carga axial se rechazan.
   formato, version (opcionales) cabecera de un proyecto guardado por el programa:
                  "ejes-proyecto" y 1 (un entero: 1.0 también vale); otro formato o una
                  versión más reciente se rechazan.
@@ -125,6 +137,15 @@ Salida:
                  como entrada de ejes-calc, que da estas mismas cifras. Si nada cumple, las
                  cifras son las de los mayores diámetros, con incumplidos [{limite, valor,
                  requerido, diferencia}] y mensaje
+  rodamientos    (con el bloque rodamientos) por rodamiento: apoyo, Fr y Fa (N), X, Y, e
+                 (null si no es rígido de bolas), P y P0 (cargas equivalentes dinámica y
+                 estática, N), a1 (factor de la confiabilidad), L10 (millones de vueltas),
+                 L10h y Lnm (h), s0 (C0/P0) — vidas y s0 son "infinita" sin carga —, giro
+                 (resultante en el apoyo) y giroAdmisible (rad), cumpleVida (Lnm ≥ vida
+                 requerida), cumpleEstatica (s0 ≥ seguridad requerida), cumpleGiro (giro ≤
+                 admisible), margenVida, margenEstatica y margenGiro (cocientes lo que hay /
+                 lo pedido y admisible / giro: 1 o más cumple; null si es infinito) y, si el
+                 diámetro interior no es el del eje, avisoDiametro
   avisos         (sólo si los hay) lista de textos: la base de datos del usuario que no
                  se pudo usar, por qué, y que se usaron los datos del programa
 

@@ -21,6 +21,7 @@ namespace ejes::calc {
 struct Informe {
   std::vector<std::string> rechazo;
   std::vector<std::string> notas;
+  bool faltaModulo = false;  // se pidió una salida cuyo módulo no está
   bool Rechazado() const { return !rechazo.empty(); }
   void Rechazar(const std::string& m) { rechazo.push_back(m); }
   void Pregunta(const std::string& p) { notas.push_back("Pregunta contestada «Sí»: " + p); }

@@ -2,7 +2,7 @@
 // pregunta ni programa abierto) y el sólido STEP de "Exportar STEP".
 #include "cli/CalcPasos.h"
 #include "output/LibroCad.h"
-#include "output/step/SolidoEje.h"
+#include "output/SalidasModulos.h"
 
 namespace ejes::calc {
 
@@ -15,8 +15,14 @@ void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::str
     if (!EscribirLibroCad(l, libro, error)) informe.Rechazar(error);
   }
   if (!step.empty()) {
-    const ResultadoStep r = EscribirStepEje(datos, step);
-    if (!r.escrito) informe.Rechazar(r.error);
+    const ResultadoStep r = EscribirStep(datos, step);
+    if (r.faltaModulo) {
+      // Sin el módulo se sigue con todo lo demás; el estado de salida lo dice.
+      informe.Aviso(r.error);
+      informe.faltaModulo = true;
+    } else if (!r.escrito) {
+      informe.Rechazar(r.error);
+    }
     for (const std::string& n : r.notas) informe.Aviso(n);
   }
 }

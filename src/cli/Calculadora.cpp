@@ -6,8 +6,10 @@
 #include "cli/CalcExacto.h"
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
+#include "cli/CalcRodamientos.h"
 #include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
+#include "output/BloqueRodamientos.h"
 
 namespace ejes::calc {
 
@@ -36,6 +38,7 @@ namespace {
 
 bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
   resultado.notas = informe.notas;
+  resultado.faltaModulo = informe.faltaModulo;
   if (!informe.Rechazado()) return false;
   resultado.estado = 2;
   resultado.errores = informe.rechazo;
@@ -58,6 +61,14 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   if (!errorExacto.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(errorExacto);
+    return resultado;
+  }
+  DatosRodamientos rodamientos;
+  bool conRodamientos = false;
+  const std::string errorRod = LeerBloqueRodamientos(texto, rodamientos, conRodamientos);
+  if (!errorRod.empty()) {
+    resultado.estado = 2;
+    resultado.errores.push_back(errorRod);
     return resultado;
   }
   bool conDimensionar = false;
@@ -83,6 +94,10 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
+  if (conRodamientos) {
+    PasoRodamientos(rodamientos, datos, r, material, informe, salida);
+    if (Rechazar(informe, resultado)) return resultado;
+  }
   if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
     PasoFatiga(entrada.fatiga, datos, r, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
@@ -102,6 +117,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;
   resultado.fatiga = entrada.fatiga;
+  resultado.rodamientos = rodamientos;
   return resultado;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 #include "model/DatosEje.h"
 
 namespace ejes::calc {
@@ -15,11 +16,13 @@ struct ResultadoCalculadora {
   std::string salida;                // JSON de resultados (vacío si se rechaza)
   std::vector<std::string> errores;  // mensajes del rechazo, en orden
   std::vector<std::string> notas;    // preguntas contestadas y avisos que no detienen
+  bool faltaModulo = false;          // no se escribió el sólido STEP: falta su módulo
   // Lo leído y aceptado, para quien escribe además el informe.
   DatosEje datos;           // el eje como lo dejan las pantallas
   MaterialExacto material;  // del bloque exacto
   bool conFatiga = false;
   std::string fatiga;       // el bloque fatiga, tal cual
+  DatosRodamientos rodamientos;  // del bloque rodamientos (vacío si no lo hay)
 };
 
 // Ficheros que se escriben además de los resultados (vacío: ninguno).

@@ -233,7 +233,8 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
   Lector l;
   l.Claves(raiz, "el fichero",
            {"seccionesExt", "seccionesInt", "radiosExt", "radiosInt", "chaveteros", "apoyos",
-            "potencia", "revoluciones", "elementos", "exacto", "fatiga", "dimensionar", "formato", "version"},
+            "potencia", "revoluciones", "elementos", "exacto", "fatiga", "dimensionar",
+            "rodamientos", "formato", "version"},
            "vea ejes-calc --help");
   if (l.Ok()) {
     const std::string cabecera = ComprobarCabecera(raiz);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "output/SalidasModulos.h"
 #include "output/informe/Informe.h"
 #include "ui/Aplicacion.h"
 
@@ -19,7 +20,7 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
   std::string error;
   ContenidoInforme contenido = PrepararInforme(datos, proyecto, FechaDeHoy());
   if (completar) completar(contenido);
-  if (!EscribirInforme(ruta.toStdString(), contenido, error)) {
+  if (!EscribirInformePdf(ruta.toStdString(), contenido, error)) {
     app.avisos.Cuidado(QString::fromStdString(error));
     return false;
   }

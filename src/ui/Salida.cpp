@@ -13,7 +13,7 @@
 
 #include "data/UbicacionBaseDatos.h"
 #include "output/LibroCad.h"
-#include "output/step/SolidoEje.h"
+#include "output/SalidasModulos.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -183,7 +183,7 @@ void ExportarStep(QWidget& ventana, Aplicacion& app) {
       CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")) + QStringLiteral("/Eje.step"),
       QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
   if (ruta.isEmpty()) return;
-  const ResultadoStep r = EscribirStepEje(app.datos, ruta.toStdString());
+  const ResultadoStep r = EscribirStep(app.datos, ruta.toStdString());
   if (!r.escrito) {
     app.avisos.Cuidado(Q(r.error));
     return;

@@ -129,5 +129,25 @@ TEST_F(Instalacion, PaginasDeManualSinAvisosYCalculadoraInstaladaQueResponde) {
   EXPECT_NE(ayuda.salida.find("Uso:"), std::string::npos) << ayuda.salida;
 }
 
+// Los módulos se instalan donde los busca la calculadora instalada (sin los de la
+// compilación a su lado): el sólido y el informe se escriben.
+TEST_F(Instalacion, CalculadoraInstaladaEncuentraSusModulos) {
+  fs::path modulos;
+  for (const auto& f : fs::recursive_directory_iterator(prefijo / "lib"))
+    if (f.path().filename() == "ejes_step.so") modulos = f.path().parent_path();
+  ASSERT_FALSE(modulos.empty());
+  EXPECT_EQ(modulos.filename(), "ejes");
+  EXPECT_TRUE(fs::is_regular_file(modulos / "ejes_informe.so"));
+  const std::string step = carpeta.Raiz() + "/eje.step", pdf = carpeta.Raiz() + "/eje.pdf";
+  const Ejecucion e = Ejecutar("env -u DISPLAY QT_QPA_PLATFORM=offscreen '" +
+                               (prefijo / "bin/ejes-calc").string() + "' --step '" + step +
+                               "' --informe '" + pdf + "' '" +
+                               (prefijo / "share/ejes/ejemplos/dos_apoyos.json").string() +
+                               "' >/dev/null");
+  EXPECT_EQ(e.estado, 0) << e.salida;
+  EXPECT_GT(fs::file_size(step), 0u);
+  EXPECT_GT(fs::file_size(pdf), 0u);
+}
+
 }  // namespace
 }  // namespace ejes::prueba

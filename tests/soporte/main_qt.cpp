@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "output/Modulos.h"
+
 // Las pruebas de pantallas corren sin pantalla física.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   QTemporaryDir datos;
   qputenv("XDG_DATA_HOME", datos.path().toLocal8Bit());
   QDir::setCurrent(datos.path());
+  ejes::FijarCarpetaModulos(EJES_MODULOS);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

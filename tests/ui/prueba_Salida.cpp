@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "soporte/Ayudas.h"
+#include "soporte/SinModulos.h"
 #include "soporte/EjesPrueba.h"
 #include "output/LibroCad.h"
 #include "ui/Controles.h"
@@ -348,6 +349,25 @@ TEST_F(Salida, ExportarStepEscribeElSolidoOAvisaSinDejarFichero) {
   EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede modelar el eje: el radio de redondeo "
                                               "exterior del cambio 1"));
   EXPECT_FALSE(QFileInfo::exists(Resultados() + "/roto.step"));
+}
+
+TEST_F(Salida, SinElModuloDelSolidoSeAvisaYLaPantallaSigue) {
+  {
+    SinModulos sin;
+    nombres = {Resultados() + "/eje.step"};
+    Pulsar(v, "cmdStep");
+    ASSERT_EQ(e.avisos.Textos().size(), 1);
+    EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No está instalado el módulo del sólido STEP "
+                                                "(«ejes_step.so»)"))
+        << e.avisos.Textos()[0].toStdString();
+    EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
+    EXPECT_FALSE(QFileInfo::exists(Resultados() + "/eje.step"));
+  }
+  // Con el módulo de vuelta, el mismo botón lo escribe.
+  nombres = {Resultados() + "/eje.step"};
+  Pulsar(v, "cmdStep");
+  EXPECT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(QFileInfo(Resultados() + "/eje.step").isFile());
 }
 
 }  // namespace

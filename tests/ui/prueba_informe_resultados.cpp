@@ -16,6 +16,7 @@
 #include "numeros/Numeros.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
+#include "soporte/SinModulos.h"
 #include "ui/frm11Resultados.h"
 
 namespace ejes::prueba {
@@ -95,6 +96,19 @@ TEST_F(InformeResultados, DestinoImposibleSeAvisaYNoSeAbre) {
       << e.avisos.mensajes[0].texto.toStdString();
   EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
   EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Advertencia);
+  EXPECT_TRUE(e.documentosAbiertos.isEmpty());
+}
+
+TEST_F(InformeResultados, SinElModuloDelInformeSeAvisaYNoSeAbreNada) {
+  SinModulos sin;
+  e.rutaInforme = carpeta.filePath("reductora.pdf");
+  Pulsar(v, "cmdInforme");
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_TRUE(e.avisos.mensajes[0].texto.startsWith(
+      "No está instalado el módulo del informe en PDF («ejes_informe.so»)"))
+      << e.avisos.mensajes[0].texto.toStdString();
+  EXPECT_EQ(e.avisos.mensajes[0].icono, Icono::Advertencia);
+  EXPECT_FALSE(QFileInfo::exists(e.rutaInforme));
   EXPECT_TRUE(e.documentosAbiertos.isEmpty());
 }
 

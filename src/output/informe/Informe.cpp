@@ -1,39 +1,16 @@
 #include "output/informe/Informe.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <memory>
 
-#include "analysis/Calculo.h"
-#include "analysis/Fuerzas.h"
 #include "output/informe/DocumentoPdf.h"
 #include "output/informe/Secciones.h"
 
 namespace ejes {
-
-ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
-                                 const std::string& fecha) {
-  ContenidoInforme c;
-  c.proyecto = proyecto;
-  c.fecha = fecha;
-  c.datos = datos;
-  FirmarFuerzasAxiales(c.datos);
-  CalcularEstatico(c.datos, c.estaticos);
-  std::string error;
-  c.conNorma = TablasChaveterosIncluidas(c.norma, error);
-  PonerModeloExacto(c, MaterialExacto{});
-  return c;
-}
-
-void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material) {
-  c.exacto.reset();
-  if (c.datos.apoyos.size() < 2) return;
-  c.exacto = CalcularModeloExacto(c.datos, c.estaticos, material);
-}
 
 std::vector<SeccionInforme> SeccionesInforme() {
   auto siempre = [](const ContenidoInforme&) { return true; };
@@ -116,10 +93,6 @@ bool EscribirInforme(const std::string& ruta, const ContenidoInforme& c, std::st
     return false;
   }
   return true;
-}
-
-std::string FechaDeHoy() {
-  return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
 }
 
 }  // namespace ejes

@@ -35,6 +35,8 @@ struct ContenidoInforme {
   std::optional<Recorrido> recorrido;
 };
 
+// Lo que sigue está en el núcleo (output/ContenidoInforme.cpp): no necesita Qt.
+
 // El eje y su cálculo estático completo (apertura de resultados y cortantes de los dos
 // planos), listos para el informe. Es el único sitio donde el informe llama al cálculo.
 ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
@@ -54,9 +56,15 @@ struct SeccionInforme {
 // Secciones en su orden; las nuevas se añaden a esta lista.
 std::vector<SeccionInforme> SeccionesInforme();
 
-// Escribe el informe en ruta. false con el motivo (en castellano) si no puede.
+// Escribe el informe en ruta. false con el motivo (en castellano) si no puede. Está en el
+// módulo del informe; el programa y la calculadora llaman a EscribirInformePdf.
 bool EscribirInforme(const std::string& ruta, const ContenidoInforme& contenido,
                      std::string& error);
+
+// Función que exporta el módulo del informe (SIMBOLO_INFORME); bien dice si se escribió.
+using FuncionInforme = void(const std::string& ruta, const ContenidoInforme& contenido,
+                            std::string& error, bool& bien);
+inline constexpr const char* SIMBOLO_INFORME = "ejes_informe_escribir";
 
 // Fecha de hoy como la escribe el informe (día/mes/año).
 std::string FechaDeHoy();
