@@ -112,6 +112,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
     return resultado;
   }
+  NumerosCortos(salida);
   resultado.salida = salida.dump(2) + "\n";
   resultado.datos = datos;
   resultado.material = material;

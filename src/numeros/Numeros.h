@@ -16,6 +16,25 @@ double LeerNumero(std::string_view texto);
 // decimal es menor que -4 o al menos 7.
 std::string FormatoCampo(float valor);
 
+// Forma más corta que, leída, vuelve a dar el mismo float ("2.3809524", no "2.380952" ni
+// "2.38095235824585"), con las reglas de FormatoCampo para el separador y el exponente.
+std::string FormatoCorto(float valor);
+// Lo mismo para un double (el más corto que lo reproduce como double).
+std::string FormatoDecimal(double valor);
+// El double de esa forma más corta (0 para -0): lo que escriben el JSON y el libro.
+double ValorCorto(float valor);
+// El decimal más corto x tal que guardado(x) da f (una longitud que, sumada a su inicio, da
+// el fin guardado; unos grados que pasados a radianes dan el ángulo guardado); 'aproximado'
+// si ninguno lo da.
+double DecimalQueGuarda(float f, double aproximado, float (*guardado)(double, const void*),
+                        const void* contexto);
+template <class F>
+double DecimalQueGuarda(float f, double aproximado, const F& guardado) {
+  return DecimalQueGuarda(
+      f, aproximado, [](double x, const void* c) { return (*static_cast<const F*>(c))(x); },
+      &guardado);
+}
+
 // Lo que lee un campo que muestra el valor (FormatoCampo y después LeerNumero).
 double ValorMostrado(float valor);
 

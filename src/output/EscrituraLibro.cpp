@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "numeros/Numeros.h"
 #include "output/LibroCad.h"
 
 namespace ejes {
@@ -28,7 +29,8 @@ bool EscribirLibroCad(const LibroCad& libro, const std::string& ruta, std::strin
   for (const auto& [celda, valor] : libro.hoja.Celdas()) {
     if (e != LXW_NO_ERROR) break;
     e = worksheet_write_number(hoja, static_cast<lxw_row_t>(celda.first - 1),
-                               static_cast<lxw_col_t>(celda.second - 1), valor, nullptr);
+                               static_cast<lxw_col_t>(celda.second - 1), ValorCorto(valor),
+                               nullptr);
   }
   // Se cierra siempre, para liberar el libro; su error es el del fichero.
   const lxw_error cierre = workbook_close(wb);

@@ -27,22 +27,12 @@ Json Numero(double v) {
 }
 
 // El float con su forma decimal más corta.
-Json Corto(float f) {
-  char texto[32];
-  const auto r = std::to_chars(texto, texto + sizeof texto, f);
-  *r.ptr = '\0';
-  return Numero(std::strtod(texto, nullptr));
-}
+Json Corto(float f) { return Numero(ValorCorto(f)); }
 
 // El decimal más corto x tal que guardado(x) da el float f; aproximado si ninguno lo da.
-Json Inverso(float f, double aproximado, const std::function<float(double)>& guardado) {
-  for (int p = 1; p <= 17; ++p) {
-    char texto[40];
-    std::snprintf(texto, sizeof texto, "%.*g", p, aproximado);
-    const double x = std::strtod(texto, nullptr);
-    if (guardado(x) == f) return Numero(x);
-  }
-  return Numero(aproximado);
+template <class F>
+Json Inverso(float f, double aproximado, const F& guardado) {
+  return Numero(DecimalQueGuarda(f, aproximado, guardado));
 }
 
 // Ángulo guardado en radianes, en los grados que se teclearon.

@@ -66,11 +66,7 @@ bool SinDatos(calc::PasoAsistente paso, const calc::EntradaEje& e) {
 }
 
 // Valor del campo (un float) con su forma decimal más corta.
-nlohmann::json Corto(double v) {
-  char texto[32];
-  const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<float>(v));
-  return std::strtod(std::string(texto, r.ptr).c_str(), nullptr);
-}
+nlohmann::json Corto(double v) { return ValorCorto(static_cast<float>(v)); }
 
 }  // namespace
 

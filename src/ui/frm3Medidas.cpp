@@ -4,6 +4,7 @@
 
 #include "draw/Perfil.h"
 #include "model/EdicionSecciones.h"
+#include "numeros/Numeros.h"
 #include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
@@ -24,7 +25,15 @@ void Mostrar(const std::vector<Seccion>& s, int k, CampoNumerico* diam, CampoNum
   if (k < 0 || k >= Cantidad(s)) return;
   const Seccion& x = s[static_cast<size_t>(k)];
   if (x.diametro > 0) diam->PonerValor(x.diametro); else diam->clear();
-  if (x.fin > 0) lon->PonerValor(LongitudSeccion(s, k)); else lon->clear();
+  if (!(x.fin > 0)) {
+    lon->clear();
+    return;
+  }
+  // La longitud más corta que, enviada otra vez, deja el mismo fin.
+  const float inicio = InicioSeccion(s, k);
+  const double l = DecimalQueGuarda(x.fin, static_cast<double>(LongitudSeccion(s, k)),
+                                    [inicio](double v) { return static_cast<float>(inicio + v); });
+  lon->setText(QString::fromStdString(FormatoDecimal(l)));
 }
 
 }  // namespace
