@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
 #include "cli/EntradaCalc.h"
+#include "output/EscrituraSegura.h"
 #include "output/SalidasModulos.h"
 #include "output/informe/Informe.h"
 
@@ -48,6 +50,19 @@ int main(int argc, char** argv) {
   }
   const std::string nombre = resto[0];
   const std::string& informe = salidas.informe;
+  // Antes de leer y calcular: salidas distintas entre sí y de la entrada, en sitios donde
+  // se puede escribir un fichero.
+  std::string rechazo = ejes::ComprobarSalidasDistintas(
+      {{"--libro", salidas.libro}, {"--step", salidas.step}, {"--informe", informe}},
+      nombre == "-" ? std::string() : nombre);
+  using Salida = std::pair<const std::string*, const char*>;
+  for (const auto& [ruta, que] : {Salida{&salidas.libro, "el libro"},
+                                  Salida{&salidas.step, "el fichero STEP"}, Salida{&informe, "el informe"}})
+    if (rechazo.empty() && !ruta->empty()) rechazo = ejes::ComprobarDestino(*ruta, que);
+  if (!rechazo.empty()) {
+    std::cerr << rechazo << "\n";
+    return 2;
+  }
   // Se lee como mucho un byte más del límite, para saber si lo pasa, por trozos: la memoria
   // crece con lo que trae la entrada, no con el límite.
   auto Leer = [](std::istream& f, std::string& texto, size_t previsto) {
@@ -66,6 +81,11 @@ int main(int argc, char** argv) {
   if (nombre == "-") {
     leido = Leer(std::cin, texto, 0);
   } else {
+    // Una tubería o un dispositivo no se abre: podría esperar sin fin.
+    if (const std::string noLegible = ejes::ComprobarLectura(nombre); !noLegible.empty()) {
+      std::cerr << noLegible << "\n";
+      return 2;
+    }
     std::ifstream f(nombre, std::ios::binary);
     if (!f) {
       std::cerr << "No se puede abrir el fichero \"" << nombre << "\"\n";

@@ -15,6 +15,11 @@ Uso:
   --informe INFORME.pdf      además, escribe un informe en PDF (A4) con los datos del eje, su
                              perfil acotado, las fuerzas, los diagramas y las reacciones
 
+Los ficheros de --libro, --step e --informe se escriben sólo cuando toda la entrada se ha
+aceptado y calculado. Cada uno ha de ser distinto de los otros y del de entrada; uno que ya
+existe se reemplaza entero (el destino, si es un enlace), y una carpeta, una tubería o un
+dispositivo no se tocan: la orden termina con estado 2.
+
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa
 por las mismas comprobaciones que en su pantalla; si una pantalla lo rechazaría, ejes-calc

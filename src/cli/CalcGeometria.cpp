@@ -4,6 +4,7 @@
 
 #include "cli/CalcPasos.h"
 #include "data/EnvioChavetero.h"
+#include "data/MotivoSqlite.h"
 #include "model/EdicionSecciones.h"
 #include "model/Redondeos.h"
 #include "numeros/Numeros.h"
@@ -149,7 +150,7 @@ void PasoChaveteros(const EntradaEje& e, DatosEje& datos, EstadoChaveteros& esta
   std::string error;
   const bool conNorma = TablasChaveterosIncluidas(tablas, error);
   if (!conNorma)
-    informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + error +
+    informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + ConPunto(error) +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
     if (k > 0) AnadirChavetero(datos, estado);  // "Sí" a añadir otro chavetero

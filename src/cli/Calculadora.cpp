@@ -88,7 +88,6 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   Informe informe;
   EstadosEditores estados;
   RecorrerAsistente(entrada, datos, estados, informe);
-  if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
@@ -112,6 +111,9 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
     return resultado;
   }
+  // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
+  PasoSalidas(datos, salidas.libro, salidas.step, informe);
+  if (Rechazar(informe, resultado)) return resultado;
   NumerosCortos(salida);
   resultado.salida = salida.dump(2) + "\n";
   resultado.datos = datos;

@@ -5,13 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "numeros/Numeros.h"
+#include "output/EscrituraSegura.h"
 
 namespace ejes {
 
@@ -158,29 +156,7 @@ std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
 }
 
 std::string EscribirProyecto(const std::string& ruta, const std::string& texto) {
-  namespace fs = std::filesystem;
-  const fs::path destino(ruta);
-  fs::path temporal = destino;
-  temporal += ".guardando";
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (!f) return "No se puede escribir en la carpeta del proyecto (" + ruta + ")";
-    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(temporal, ec);
-      return "No se ha podido escribir el proyecto completo en " + ruta;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return "No se ha podido guardar el proyecto en " + ruta;
-  }
-  return "";
+  return EscribirFicheroSeguro(ruta, texto, "el proyecto");
 }
 
 }  // namespace ejes

@@ -34,8 +34,8 @@ struct BloquesProyecto {
 std::string TextoProyecto(const DatosEje& datos, const EditoresProyecto& editores,
                           const BloquesProyecto& bloques = {});
 
-// Escribe el texto en un fichero temporal de la misma carpeta y lo renombra a la ruta: el
-// fichero anterior queda entero si algo falla. Devuelve "" o el motivo.
+// Escribe el texto con la escritura segura (output/EscrituraSegura.h): el fichero anterior
+// queda entero si algo falla. Devuelve "" o el motivo.
 std::string EscribirProyecto(const std::string& ruta, const std::string& texto);
 
 }  // namespace ejes

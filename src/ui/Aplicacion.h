@@ -40,9 +40,12 @@ class Aplicacion {
   // Si no se puede abrir (motivo en UltimoError), la siguiente petición lo intenta otra vez.
   BaseDatos& BaseReferencia();
 
-  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados
-  // (la del ejecutable o, instalado, la carpeta de datos compartida).
+  // Carpeta del programa: debajo de ella están la guía y las imágenes (la del ejecutable o,
+  // instalado, la carpeta de datos compartida). El programa nunca escribe en ella.
   QString carpetaPrograma;
+  // Carpeta bajo la que se proponen los resultados ("Resultados", "Programa base datos"):
+  // la del ejecutable compilado o, instalado, la de datos del usuario (CarpetaSalidas).
+  QString carpetaSalidas;
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe. Devuelve false sólo cuando no hay
   // programa que pueda abrirlo.

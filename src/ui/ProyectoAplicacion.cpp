@@ -16,6 +16,7 @@
 
 #include "cli/CalcExacto.h"
 #include "cli/CalcPasos.h"
+#include "output/EscrituraSegura.h"
 #include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
@@ -157,7 +158,7 @@ bool Aplicacion::GuardarProyecto(QWidget* padre, bool pedirRuta) {
   const std::string texto = TextoActual();
   const std::string error = EscribirProyecto(QFile::encodeName(ruta).toStdString(), texto);
   if (!error.empty()) {
-    avisos.Cuidado(QStringLiteral("No se ha podido guardar el proyecto: ") + Q(error));
+    avisos.Cuidado(Q(error));
     return false;
   }
   rutaProyecto_ = ruta;
@@ -178,8 +179,14 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
                        .arg(QDir::toNativeSeparators(ruta), motivo));
     return false;
   };
+  // Una tubería o un dispositivo no se abre: la lectura podría esperar sin fin.
+  const std::string noLegible = ComprobarLectura(QFile::encodeName(ruta).toStdString(), "el proyecto");
+  if (!noLegible.empty()) {
+    avisos.Cuidado(Q(noLegible));
+    return false;
+  }
   QFile f(ruta);
-  if (QFileInfo(ruta).isDir() || !f.open(QIODevice::ReadOnly))
+  if (!f.open(QIODevice::ReadOnly))
     return rechazar(QStringLiteral("no se puede leer el fichero."));
   // Uno mayor que lo admitido se lee sólo hasta pasarse, para rechazarlo.
   const QByteArray bytes = f.read(static_cast<qint64>(calc::MAXIMO_BYTES) + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/MotivoSqlite.h"
 #include "draw/DibujosEje.h"
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
@@ -80,7 +81,7 @@ bool frm5Chaveteros::CargarNorma() {
   if (!bd.Abierta()) error = bd.UltimoError();
   if (!conNorma_)
     avisos.Cuidado(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102. ") +
-                   Q(error) +
+                   Q(ConPunto(error)) +
                    QStringLiteral(" Los chaveteros se comprobarán sólo con las medidas de su sección."));
   return conNorma_;
 }

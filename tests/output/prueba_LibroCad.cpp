@@ -230,7 +230,7 @@ TEST(LibroEje, CarpetaQueNoExisteDaMensajeYNingunFichero) {
   const std::string ruta = carpeta.Trabajo() + "/no/existe/Libro1.xlsx";
   std::string error;
   EXPECT_FALSE(EscribirLibroCad(DisponerLibroCad(Eje({{40, 100}})), ruta, error));
-  EXPECT_NE(error.find("No se ha podido escribir el libro"), std::string::npos) << error;
+  EXPECT_NE(error.find("No se puede escribir el libro"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
