@@ -534,7 +534,7 @@ TEST_F(PruebaChaveteros, ConElDiscoLlenoSeDiceEnCastellanoYEnFrasesSeparadas) {
   EXPECT_TRUE(aviso.contains(QStringLiteral("no queda espacio en el disco. Los chaveteros se comprobarán")))
       << aviso.toStdString();
   EXPECT_FALSE(aviso.contains(QStringLiteral("disk is full"))) << aviso.toStdString();
-  EXPECT_FALSE(p->TablasAbiertas());
+  EXPECT_FALSE(p->ConNorma());
 }
 
 TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {
