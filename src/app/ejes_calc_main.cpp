@@ -11,13 +11,14 @@
 
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
-#include "cli/EntradaCalc.h"
 #include "output/EscrituraSegura.h"
 #include "output/SalidasModulos.h"
+#include "proyecto/Descripcion.h"
 #include "output/informe/Informe.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
+  using ejes::MAXIMO_BYTES;
   const std::string uso =
       "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] "
       "FICHERO.json   (ejes-calc --help explica el formato)\n";

@@ -7,32 +7,12 @@
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
 #include "cli/CalcRodamientos.h"
-#include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
 #include "output/BloqueRodamientos.h"
+#include "proyecto/Aplicar.h"
+#include "proyecto/Descripcion.h"
 
 namespace ejes::calc {
-
-PasoAsistente RecorrerAsistente(const EntradaEje& entrada, DatosEje& datos,
-                                EstadosEditores& estados, Informe& informe) {
-  estados.conRedondeos = PasoSecciones(entrada, datos, estados.secciones, informe);
-  if (informe.Rechazado()) return PasoAsistente::Secciones;
-  PasoRedondeos(entrada, estados.conRedondeos, datos, informe);
-  if (informe.Rechazado())
-    return estados.conRedondeos ? PasoAsistente::Redondeos : PasoAsistente::Secciones;
-  PasoChaveteros(entrada, datos, estados.chaveteros, informe);
-  if (informe.Rechazado()) return PasoAsistente::Chaveteros;
-  PasoApoyos(entrada, datos, estados.apoyos, informe);
-  if (informe.Rechazado()) return PasoAsistente::Apoyos;
-  PasoElementos(entrada, datos, estados.elementos, informe);
-  if (informe.Rechazado()) return PasoAsistente::Elementos;
-  const std::string rigidez = ComprobarRigidez(datos);
-  if (!rigidez.empty()) {
-    informe.Rechazar(rigidez);
-    return PasoAsistente::Elementos;
-  }
-  return PasoAsistente::Resultados;
-}
 
 namespace {
 
@@ -50,17 +30,10 @@ bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
-  const std::string error = LeerEntrada(texto, entrada);
+  const std::string error = LeerProyecto(texto, entrada);
   if (!error.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(error);
-    return resultado;
-  }
-  MaterialExacto material;
-  const std::string errorExacto = LeerEntradaExacto(texto, entrada.elementos.size(), material);
-  if (!errorExacto.empty()) {
-    resultado.estado = 2;
-    resultado.errores.push_back(errorExacto);
     return resultado;
   }
   DatosRodamientos rodamientos;
@@ -84,10 +57,13 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     return resultado;
   }
 
-  DatosEje datos;
+  // El eje, en un documento, con las órdenes de los editores.
+  DocumentoEje documento;
   Informe informe;
-  EstadosEditores estados;
-  RecorrerAsistente(entrada, datos, estados, informe);
+  DialogoCalculadora dialogo(informe);
+  for (std::string& m : Aplicar(entrada, documento, dialogo).rechazo) informe.Rechazar(m);
+  const DatosEje& datos = documento.datos;
+  const MaterialExacto& material = documento.material;
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);

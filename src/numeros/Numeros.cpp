@@ -37,6 +37,11 @@ double LeerNumero(std::string_view t) {
   return v;
 }
 
+std::optional<double> LeerCampo(std::string_view texto) {
+  if (texto.empty()) return std::nullopt;
+  return LeerNumero(texto);
+}
+
 namespace {
 
 // Cifras significativas (sin ceros finales) y exponente decimal dispuestos como en un campo:

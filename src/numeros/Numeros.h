@@ -1,5 +1,6 @@
 #pragma once
 // Lectura y escritura de números en los campos, redondeo y constantes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ inline constexpr double PI = 3.141592654;
 // Número decimal inicial más largo del texto ("." como separador, signo y exponente
 // opcionales). Un texto vacío o no numérico vale 0.
 double LeerNumero(std::string_view texto);
+
+// Número de un campo: un campo vacío no tiene número; uno escrito vale su número inicial
+// (LeerNumero). Qué significa un campo vacío lo decide cada pantalla.
+std::optional<double> LeerCampo(std::string_view texto);
 
 // Valor de 32 bits tal como se escribe en un campo: hasta 7 cifras significativas,
 // sin ceros finales, "." como separador; forma exponencial (1E+07) si el exponente

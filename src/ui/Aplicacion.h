@@ -1,6 +1,6 @@
 #pragma once
-// Objeto de aplicación: el modelo único, la base de datos de referencia y como mucho una
-// instancia de cada pantalla.
+// Objeto de aplicación: el documento (el eje con el que se trabaja), la base de datos de
+// referencia y como mucho una instancia de cada pantalla.
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -14,7 +14,7 @@
 #include "draw/Escala.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
-#include "output/Proyecto.h"
+#include "proyecto/DocumentoEje.h"
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
 
@@ -28,10 +28,13 @@ class Aplicacion {
   explicit Aplicacion(Avisos& avisos);
   ~Aplicacion();
 
-  DatosEje datos;
+  // El documento; las pantallas leen y escriben en él. Al abrir un proyecto o aplicar
+  // datos se sustituye su contenido: las referencias a él siguen valiendo.
+  DocumentoEje documento;
+  DatosEje& datos = documento.datos;
   AnchosDibujo anchos;
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
-  ResultadoFatiga resultadoFatiga;
+  ResultadoFatiga& resultadoFatiga = documento.fatiga;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. Se abre
   // la primera vez que una pantalla la pide (BaseReferencia) y dura hasta el final.
@@ -78,6 +81,9 @@ class Aplicacion {
   bool GuardarProyecto(QWidget* padre, bool pedirRuta);
   // Títulos de las pantallas con el nombre del proyecto y "*" si hay cambios sin guardar.
   void ActualizarTitulos();
+  // Mientras se crean las pantallas del asistente para un documento ya hecho (abrir un
+  // proyecto): cada pantalla muestra su parte del documento en vez de empezarla.
+  bool Restaurando() const { return restaurando_; }
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
@@ -117,11 +123,13 @@ class Aplicacion {
   // Botones y atajo de guardar y seguimiento de los cambios en una pantalla recién creada.
   void PrepararPantalla(Pantalla& p);
   std::string TextoActual() const;
+  // Sustituye el documento y muestra, desde la de medidas, las pantallas del asistente
+  // hasta la que alcanza, cada una con su parte del documento.
+  void MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta);
 
   QString rutaProyecto_;
   std::string textoGuardado_;   // texto de lo último guardado o abierto
-  BloquesProyecto bloques_;     // bloques "exacto" y "fatiga" del fichero abierto
-  std::optional<MaterialExacto> materialCargado_;  // el del bloque "exacto" abierto
+  bool restaurando_ = false;
   bool HayVisible(IdPantalla salvo) const;
 
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "data/EnvioChavetero.h"
+#include "editores/EdicionChaveteros.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
 #include "ui/Pantalla.h"
@@ -17,9 +17,8 @@ class frm5Chaveteros : public Pantalla {
   Q_OBJECT
  public:
   explicit frm5Chaveteros(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
 
-  const EstadoChaveteros& Estado() const { return estado_; }
+  const EstadoChaveteros& Estado() const { return documento.editores.chaveteros; }
   // La norma UNE 17102 se ha leído de la base de datos de referencia.
   bool ConNorma() const { return conNorma_; }
   LienzoQt* Dibujo() const { return pctDibujo_; }
@@ -27,10 +26,14 @@ class frm5Chaveteros : public Pantalla {
  protected:
   // De vuelta desde los apoyos, si la norma no se pudo leer se intenta otra vez.
   void showEvent(QShowEvent* e) override;
+  // Al dejar de verse (se pasa a los apoyos), el próximo showEvent es la vuelta.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   // Lee la norma de la base de datos de la aplicación; si no puede, avisa y false.
   bool CargarNorma();
+  void CargarDocumento();
+  EditorChaveteros Editor() { return documento.Chaveteros(dialogo); }
   const TablasChaveteros* Norma() const { return conNorma_ ? &tablas_ : nullptr; }
 
   void Seleccionar(int k);
@@ -44,9 +47,7 @@ class frm5Chaveteros : public Pantalla {
 
   TablasChaveteros tablas_;  // UNE17102 y LongitudesNormalizadas, leídas una vez
   bool conNorma_ = false;
-  bool volviendo_ = false;  // se pasó a los apoyos: el próximo showEvent es la vuelta
-
-  EstadoChaveteros estado_;
+  bool volviendo_ = false;  // se dejó de ver: el próximo showEvent es la vuelta
 
   CampoNumerico* txtX_ = nullptr;
   CampoNumerico* txtL_ = nullptr;

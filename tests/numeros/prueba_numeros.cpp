@@ -105,6 +105,15 @@ TEST(FiltroTeclas, TextoPegado) {
   EXPECT_FALSE(TextoAdmisible(ClaseCampo::Velocidad, v2));
 }
 
+TEST(LeerCampo, VacioSinNumeroYEscritoSuNumeroInicial) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> numero;
+  } casos[] = {{"", std::nullopt}, {"0", 0.0}, {"12abc", 12.0}, {".", 0.0}, {"1E+2", 100.0},
+               {"-3.5", -3.5}, {" ", 0.0}};
+  for (const Caso& c : casos) EXPECT_EQ(ejes::LeerCampo(c.texto), c.numero) << '"' << c.texto << '"';
+}
+
 TEST(Numeros, FormaMasCortaQueVuelveAlMismoFloat) {
   const struct {
     float valor;

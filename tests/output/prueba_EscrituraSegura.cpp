@@ -13,7 +13,7 @@
 #include "model/DatosEje.h"
 #include "output/EscrituraSegura.h"
 #include "output/LibroCad.h"
-#include "output/Proyecto.h"
+#include "proyecto/EscrituraProyecto.h"
 #include "soporte/DiscoLleno.h"
 
 namespace fs = std::filesystem;
@@ -100,13 +100,13 @@ TEST_F(Escritura, ElSiguienteGuardadoQuitaLosRestosDeUnoInterrumpido) {
   Poner(Aqui("eje.json"), "bueno");
   Poner(Aqui("eje.json.guardando"), "a medias");
   Poner(Aqui("eje.json.tmp"), "a medias");
-  EXPECT_EQ(EscribirProyecto(Aqui("eje.json").string(), "nuevo"), "");
+  EXPECT_EQ(EscribirFicheroProyecto(Aqui("eje.json").string(), "nuevo"), "");
   EXPECT_EQ(Leer(Aqui("eje.json")), "nuevo");
   EXPECT_FALSE(fs::exists(Aqui("eje.json.guardando")));
   EXPECT_FALSE(fs::exists(Aqui("eje.json.tmp")));
   // Una carpeta con ese nombre no es un resto: no se borra y el guardado falla sin tocar nada.
   fs::create_directories(Aqui("eje.json.guardando/dentro"));
-  EXPECT_NE(EscribirProyecto(Aqui("eje.json").string(), "otro"), "");
+  EXPECT_NE(EscribirFicheroProyecto(Aqui("eje.json").string(), "otro"), "");
   EXPECT_EQ(Leer(Aqui("eje.json")), "nuevo");
   EXPECT_TRUE(fs::is_directory(Aqui("eje.json.guardando/dentro")));
 }
@@ -158,7 +158,7 @@ TEST(EscrituraDiscoLleno, DiceQueNoQuedaEspacioYDejaElFicheroAnterior) {
   Poner(disco.Ruta("Libro1.xlsx"), "anterior");
   disco.Llenar();
   const std::string grande(64 * 1024, 'x');
-  const std::string proyecto = EscribirProyecto(disco.Ruta("eje.json"), grande);
+  const std::string proyecto = EscribirFicheroProyecto(disco.Ruta("eje.json"), grande);
   DatosEje d;
   d.seccionesExt = {{40, 100}};
   std::string libro;

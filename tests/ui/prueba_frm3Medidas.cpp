@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 #include "soporte/Ayudas.h"
 #include "ui/LienzoQt.h"
 

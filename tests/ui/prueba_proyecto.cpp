@@ -11,7 +11,7 @@
 #include <QTest>
 #include <nlohmann/json.hpp>
 
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 

@@ -2,7 +2,8 @@
 // los envíos.
 #include <gtest/gtest.h>
 
-#include "analysis/Fuerzas.h"
+#include "editores/EdicionElementos.h"
+#include "soporte/CamposPrueba.h"
 #include "soporte/EjesPrueba.h"
 
 namespace ejes::prueba {

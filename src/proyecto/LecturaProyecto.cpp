@@ -1,14 +1,13 @@
-// Lectura y validación de forma del JSON de entrada de la calculadora.
-#include "cli/EntradaCalc.h"
-
+// Lectura y validación de forma de la descripción de un eje (entrada de la calculadora y
+// proyectos guardados).
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "numeros/Numeros.h"
-#include "output/Proyecto.h"
+#include "proyecto/Descripcion.h"
 
-namespace ejes::calc {
+namespace ejes {
 
 namespace {
 
@@ -207,9 +206,50 @@ std::string ComprobarCabecera(const json& raiz) {
   return "";
 }
 
+// Número opcional del bloque "exacto": ausente o null deja el valor por defecto.
+std::string NumeroExacto(const json& o, const char* clave, double& valor) {
+  const auto it = o.find(clave);
+  if (it == o.end() || it->is_null()) return "";
+  if (!it->is_number()) return std::string("\"exacto.") + clave + "\" debe ser un número";
+  if (!std::isfinite(it->get<double>()))
+    return std::string("\"exacto.") + clave + "\" es demasiado grande";
+  valor = it->get<double>();
+  return "";
+}
+
+// Bloque "exacto": las claves que faltan (o null) toman su valor por defecto.
+std::string LeerExacto(const json& o, size_t elementos, MaterialExacto& m) {
+  m = MaterialExacto{};
+  if (!o.is_object()) return "\"exacto\" debe ser un objeto JSON ({...})";
+  for (auto c = o.begin(); c != o.end(); ++c)
+    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas")
+      return "Clave desconocida \"" + c.key() + "\" en exacto (E, densidad, masas)";
+  std::string error = NumeroExacto(o, "E", m.E);
+  if (error.empty()) error = NumeroExacto(o, "densidad", m.densidad);
+  if (!error.empty()) return error;
+  const auto masas = o.find("masas");
+  if (masas != o.end() && !masas->is_null()) {
+    if (!masas->is_array()) return "\"exacto.masas\" debe ser una lista JSON ([...])";
+    if (masas->size() > elementos)
+      return "\"exacto.masas\" tiene " + std::to_string(masas->size()) +
+             " entradas y sólo hay " + std::to_string(elementos) + " elementos";
+    for (size_t i = 0; i < masas->size(); ++i) {
+      const json& v = (*masas)[i];
+      if (v.is_null()) {
+        m.masas.push_back(0);
+      } else if (!v.is_number()) {
+        return "\"exacto.masas[" + std::to_string(i) + "]\" debe ser un número";
+      } else {
+        m.masas.push_back(v.get<double>());
+      }
+    }
+  }
+  return ComprobarMaterialExacto(m);
+}
+
 }  // namespace
 
-std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
+std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
   entrada = EntradaEje{};
   if (texto.size() > MAXIMO_BYTES)
     return "El fichero es demasiado grande para describir un eje (más de " +
@@ -328,8 +368,14 @@ std::string LeerEntrada(std::string_view texto, EntradaEje& entrada) {
     entrada.conFatiga = true;
     entrada.fatiga = it->dump();
   }
+  if (auto it = raiz.find("exacto"); l.Ok() && it != raiz.end() && !it->is_null()) {
+    MaterialExacto material;
+    l.error = LeerExacto(*it, entrada.elementos.size(), material);
+    entrada.exacto = material;
+    entrada.textoExacto = it->dump();
+  }
   if (!l.Ok()) entrada = EntradaEje{};
   return l.error;
 }
 
-}  // namespace ejes::calc
+}  // namespace ejes

@@ -38,12 +38,10 @@ inline constexpr const char* AVISO_EJE_SIN_APOYOS =
 inline constexpr const char* AVISO_CONFIRME_ULTIMO_APOYO =
     "Confirme los datos del último apoyo y pulse el botón 'Enviar'";
 
-inline constexpr uint8_t APOYO_MOVIL = 0;
-inline constexpr uint8_t APOYO_FIJO = 1;
-inline constexpr uint8_t APOYO_SIN_TIPO = 2;
 
 // Indicadores de la pantalla mientras se editan los apoyos.
 struct EstadoApoyos {
+  bool abierto = false;      // la pantalla se abrió: lo enviado en ella cuenta
   bool hayApoyo = false;     // se ha aceptado al menos un apoyo
   bool ordenValido = true;   // el apoyo que se está introduciendo está confirmado
   bool hayFijo = false;      // ya hay un apoyo fijo: los nuevos se proponen móviles
@@ -102,5 +100,37 @@ std::optional<std::string> ComprobarSiguienteApoyos(const DatosEje& datos,
 
 // Copia del modelo con sólo los apoyos colocados y con tipo, para dibujar sus símbolos.
 DatosEje ApoyosParaDibujar(const DatosEje& datos, const EstadoApoyos& estado);
+
+// "Enviar" de un apoyo: su posición y su tipo.
+struct ResultadoEnvioApoyo {
+  ResultadoPosicionApoyo posicion;
+  ResultadoTipo tipo;
+  bool Aceptado() const { return posicion.aceptada && tipo.aceptado; }
+};
+
+// Editor de apoyos sobre el modelo de un documento. Sus avisos y la pregunta del segundo
+// apoyo fijo van al diálogo, en el orden de la pantalla.
+class EditorApoyos {
+ public:
+  EditorApoyos(DatosEje& datos, EstadoApoyos& estado, Dialogo& dialogo)
+      : datos_(datos), estado_(estado), dialogo_(dialogo) {}
+  const EstadoApoyos& Estado() const { return estado_; }
+  // Posición (sin número: campo vacío) y tipo del apoyo k.
+  ResultadoEnvioApoyo Enviar(int k, std::optional<double> distancia, TipoElegido tipo);
+  TrasAceptarApoyo TrasEnviar() const { return TrasAceptar(datos_, estado_); }
+  // "Sí" a "¿Desea colocar otro apoyo?".
+  void AnadirOtro() { AnadirHuecoApoyo(datos_, estado_); }
+  int Eliminar(int k) { return EliminarApoyo(datos_, k, estado_); }
+  std::optional<std::string> Siguiente() const { return ComprobarSiguienteApoyos(datos_, estado_); }
+  // "Atrás": un apoyo a cero y el estado inicial.
+  void Reiniciar();
+  // Al abrir la pantalla: la lista se queda en su primera entrada, con el estado inicial.
+  void Abrir();
+
+ private:
+  DatosEje& datos_;
+  EstadoApoyos& estado_;
+  Dialogo& dialogo_;
+};
 
 }  // namespace ejes

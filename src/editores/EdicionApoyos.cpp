@@ -1,4 +1,4 @@
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 
 #include <cmath>
 
@@ -183,6 +183,28 @@ DatosEje ApoyosParaDibujar(const DatosEje& datos, const EstadoApoyos& estado) {
     copia.apoyos.push_back(nada);
   }
   return copia;
+}
+
+ResultadoEnvioApoyo EditorApoyos::Enviar(int k, std::optional<double> distancia,
+                                         TipoElegido tipo) {
+  ResultadoEnvioApoyo r;
+  r.posicion = ComprobarPosicionApoyo(datos_, k, !distancia, distancia.value_or(0), estado_);
+  for (const std::string& m : r.posicion.avisos) dialogo_.Avisar(m, TITULO_AVISO_CUIDADO);
+  r.tipo = AplicarTipoApoyo(datos_, k, tipo, r.posicion.aceptada, estado_, dialogo_);
+  for (const std::string& m : r.tipo.avisos) dialogo_.Avisar(m, TITULO_AVISO_CUIDADO);
+  if (r.Aceptado()) estado_.hayApoyo = true;
+  return r;
+}
+
+void EditorApoyos::Reiniciar() {
+  ejes::Reiniciar(datos_.apoyos);
+  estado_ = EstadoApoyos{};
+}
+
+void EditorApoyos::Abrir() {
+  Redimensionar(datos_.apoyos, 1);
+  estado_ = EstadoApoyos{};
+  estado_.abierto = true;
 }
 
 }  // namespace ejes

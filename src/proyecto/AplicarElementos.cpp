@@ -1,36 +1,32 @@
-// Paso de elementos de transmisión de la calculadora.
-#include "analysis/Fuerzas.h"
-#include "cli/CalcPasos.h"
-#include "numeros/Numeros.h"
+// Paso de elementos de transmisión de Aplicar.
+#include "proyecto/PasosAplicar.h"
 
-namespace ejes::calc {
+namespace ejes::aplicar {
 
-void PasoElementos(const EntradaEje& e, DatosEje& datos, EstadoElementos& estado,
-                   Informe& informe) {
-  Redimensionar(datos.elementos, 1);
-  datos.elementos[0] = ElementoTransmision{};
-  datos.planoActual = PLANO_XY;
-  estado = EstadoElementos{};
+void PasoElementos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
+  EditorElementos editor = doc.Elementos(informe.dialogo);
+  editor.Reiniciar();
+  editor.Abrir();
+  doc.datos.planoActual = PLANO_XY;
   for (size_t k = 0; k < e.elementos.size(); ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {
       // "¿Desea colocar otra carga?" sólo se pregunta si el elemento anterior queda antes
       // del último apoyo y el último no está ya en el extremo del eje.
-      if (!PreguntarOtraCarga(datos, i - 1)) {
+      if (!editor.OfrecerOtra(i - 1)) {
         informe.Rechazar("El elemento " + std::to_string(k) +
                          " está en el último apoyo o más allá, o en el extremo del eje: no se "
                          "pueden colocar más elementos");
         return;
       }
-      Redimensionar(datos.elementos, i + 1);
+      editor.AnadirOtra();
     }
     const ElementoEntrada& el = e.elementos[k];
     OrdenElemento orden;
     orden.distancia = Numero(el.distancia);
-    // Potencia y revoluciones se dan con el primer elemento; después el campo, bloqueado,
-    // muestra las guardadas y se lee lo que muestra.
-    orden.potencia = k == 0 ? Numero(e.potencia) : ValorMostrado(datos.potencia);
-    orden.revoluciones = k == 0 ? Numero(e.revoluciones) : ValorMostrado(datos.revoluciones);
+    // Potencia y revoluciones se dan con el primer elemento; después están bloqueadas.
+    orden.potencia = Numero(e.potencia);
+    orden.revoluciones = Numero(e.revoluciones);
     orden.radio = Numero(el.radio);
     if (!el.polea) {
       orden.dientes = Numero(el.dientes);
@@ -45,7 +41,7 @@ void PasoElementos(const EntradaEje& e, DatosEje& datos, EstadoElementos& estado
       orden.opciones.derecha = el.derecha;
       orden.opciones.izquierda = !el.derecha;
     }
-    const auto r = EnviarElemento(datos, estado, i, orden);
+    const auto r = editor.Enviar(i, orden);
     if (!r.rechazo.empty()) {
       informe.Rechazar(r.rechazo);
       return;
@@ -53,12 +49,13 @@ void PasoElementos(const EntradaEje& e, DatosEje& datos, EstadoElementos& estado
     if (!r.Aceptado()) {
       for (const std::string& m : r.posicion.mensajes) informe.Rechazar(m);
       if (!informe.Rechazado())
-        informe.Rechazar(ComprobarSiguienteCargas(estado.hayElemento, false));
+        informe.Rechazar(ComprobarSiguienteCargas(editor.Estado().hayElemento, false));
       return;
     }
   }
-  const std::string rechazo = ComprobarSiguienteCargas(estado.hayElemento, estado.posicionValida);
+  const std::string rechazo =
+      ComprobarSiguienteCargas(editor.Estado().hayElemento, editor.Estado().posicionValida);
   if (!rechazo.empty()) informe.Rechazar(rechazo);
 }
 
-}  // namespace ejes::calc
+}  // namespace ejes::aplicar

@@ -1,4 +1,4 @@
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 
 #include <gtest/gtest.h>
 

@@ -9,16 +9,10 @@
 
 namespace ejes {
 
-// Textos de los cinco campos tal como están escritos.
-struct CamposChavetero {
-  std::string x, l, b, t, r1;
-};
-
-// Orden "Enviar" de un chavetero: los cinco números como los lee el campo (vacío vale 0).
+// Orden "Enviar" de un chavetero: los cinco números (la pantalla lee un campo vacío como 0).
 struct OrdenChavetero {
   double x = 0, l = 0, b = 0, t = 0, r1 = 0;
 };
-OrdenChavetero LeerCamposChavetero(const CamposChavetero& campos);
 
 inline constexpr const char* PREGUNTA_OTRO_CHAVETERO = "¿Desea añadir otro chavetero?";
 
@@ -40,12 +34,10 @@ struct ResultadoEnvio {
 // la norma. Los valores guardados quedan en el modelo aunque el chavetero se rechace.
 ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const OrdenChavetero& orden,
                                const TablasChaveteros* tablas, Dialogo& dialogo);
-// Lo mismo leyendo antes los campos.
-ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
-                               const TablasChaveteros* tablas, Dialogo& dialogo);
 
 // Estado del editor de chaveteros.
 struct EstadoChaveteros {
+  bool abierto = false;         // la pantalla se abrió: lo enviado en ella cuenta
   bool geometriaValida = true;  // del último envío
   bool inicioValido = true;     // del último envío
   // Por chavetero: su último envío se rechazó (sus datos quedan guardados, pero no se puede
@@ -68,8 +60,6 @@ std::string ComprobarSiguienteChaveteros(const EstadoChaveteros& estado);
 // seleccionada.
 int EliminarChavetero(DatosEje& datos, int k);
 
-// Un chavetero se dibuja si tiene longitud y anchura y es más largo que ancho.
-inline bool ChaveteroDibujable(const Chavetero& c) { return c.l != 0 && c.b != 0 && c.l > c.b; }
 
 namespace textos_chavetero {
 inline constexpr const char* ANTES_DEL_ANTERIOR =
@@ -106,5 +96,29 @@ inline constexpr const char* HASTA_LA_SIGUIENTE =
 inline constexpr const char* ANCHURA_MAYOR_QUE_LONGITUD =
     "La anchura del chavetero no puede ser mayor que su longitud";
 }  // namespace textos_chavetero
+
+// Editor de chaveteros sobre el modelo de un documento. Sin tablas de la norma, los
+// chaveteros se comprueban sólo con su sección.
+class EditorChaveteros {
+ public:
+  EditorChaveteros(DatosEje& datos, EstadoChaveteros& estado, Dialogo& dialogo)
+      : datos_(datos), estado_(estado), dialogo_(dialogo) {}
+  const EstadoChaveteros& Estado() const { return estado_; }
+  ResultadoEnvio Enviar(int k, const OrdenChavetero& orden, const TablasChaveteros* tablas) {
+    return EnviarChavetero(datos_, estado_, k, orden, tablas, dialogo_);
+  }
+  // "Sí" a "¿Desea añadir otro chavetero?".
+  void AnadirOtro() { AnadirChavetero(datos_, estado_); }
+  int Eliminar(int k) { return EliminarChavetero(datos_, estado_, k); }
+  std::string Siguiente() const { return ComprobarSiguienteChaveteros(estado_); }
+  // "Atrás": un chavetero a cero y el estado inicial; al abrir la pantalla, además cuenta.
+  void Reiniciar();
+  void Abrir();
+
+ private:
+  DatosEje& datos_;
+  EstadoChaveteros& estado_;
+  Dialogo& dialogo_;
+};
 
 }  // namespace ejes

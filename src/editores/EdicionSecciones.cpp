@@ -1,4 +1,4 @@
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 
 #include <cfloat>
 #include <cmath>
@@ -85,23 +85,10 @@ float LongitudSeccion(const std::vector<Seccion>& s, int i) {
 
 // ---- Exterior ----
 
-EnviarSeccion LeerCamposSeccion(const std::string& textoDiametro, const std::string& textoLongitud) {
-  auto leer = [](const std::string& t) -> std::optional<double> {
-    if (t.empty()) return std::nullopt;
-    return LeerNumero(t);
-  };
-  return {leer(textoDiametro), leer(textoLongitud)};
-}
-
 std::string EnviarExterior(DatosEje& datos, int k, const EnviarSeccion& orden) {
   if (!orden.diametro) return MSG_INDIQUE_DIAMETRO_EXT;
   if (!orden.longitud) return MSG_INDIQUE_LONGITUD_EXT;
   return AplicarSeccionExterior(datos, k, *orden.diametro, *orden.longitud);
-}
-
-std::string EnviarExterior(DatosEje& datos, int k, const std::string& textoDiametro,
-                           const std::string& textoLongitud) {
-  return EnviarExterior(datos, k, LeerCamposSeccion(textoDiametro, textoLongitud));
 }
 
 std::string EnviarExterior(DatosEje& datos, EstadoSecciones& estado, int k,
@@ -177,11 +164,6 @@ ResultadoInterior EnviarInterior(DatosEje& datos, int k, const EnviarSeccion& or
     return r;
   }
   return AplicarSeccionInterior(datos, k, *orden.diametro, *orden.longitud);
-}
-
-ResultadoInterior EnviarInterior(DatosEje& datos, int k, const std::string& textoDiametro,
-                                 const std::string& textoLongitud) {
-  return EnviarInterior(datos, k, LeerCamposSeccion(textoDiametro, textoLongitud));
 }
 
 ResultadoInterior EnviarInterior(DatosEje& datos, EstadoSecciones& estado, int k,
@@ -358,6 +340,47 @@ PasoSiguiente DecidirSiguiente(const DatosEje& datos, bool hayExterior, bool int
   if (Cantidad(datos.seccionesExt) > 1 || Cantidad(datos.seccionesInt) > 1)
     return PasoSiguiente::Redondeos;
   return PasoSiguiente::Chaveteros;
+}
+
+// ---- Editor ----
+
+std::string EditorSecciones::EnviarExterior(int k, const EnviarSeccion& orden) {
+  return ejes::EnviarExterior(datos_, estado_, k, orden);
+}
+
+bool EditorSecciones::AnadirOtraExterior(int k, double longitud) {
+  return InsertarCopiaExterior(datos_, estado_, k, longitud);
+}
+
+int EditorSecciones::EliminarExterior(int k) { return EliminarSeccionExterior(datos_, estado_, k); }
+
+ResultadoInterior EditorSecciones::EnviarInterior(int k, const EnviarSeccion& orden) {
+  return ejes::EnviarInterior(datos_, estado_, k, orden);
+}
+
+bool EditorSecciones::AnadirOtroInterior(int k, double longitud) {
+  return InsertarCopiaInterior(datos_, estado_, k, longitud);
+}
+
+int EditorSecciones::EliminarInterior(int k) { return EliminarSeccionInterior(datos_, k); }
+
+int EditorSecciones::DescartarCopiaSinEnviar(bool quitar) {
+  int nueva = -1;
+  if (estado_.exteriorSinEnviar >= 0 && quitar)
+    nueva = EliminarSeccionExterior(datos_, estado_, estado_.exteriorSinEnviar);
+  estado_.exteriorSinEnviar = -1;
+  return nueva;
+}
+
+void EditorSecciones::Reiniciar() {
+  ejes::Reiniciar(datos_.seccionesExt);
+  ejes::Reiniciar(datos_.seccionesInt);
+  estado_ = EstadoSecciones{};
+}
+
+void EditorSecciones::Abrir() {
+  Reiniciar();
+  estado_.abierto = true;
 }
 
 }  // namespace ejes

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "soporte/DialogoGuion.h"
-#include "TablasPrueba.h"
-#include "data/EnvioChavetero.h"
+#include "data/TablasPrueba.h"
+#include "editores/EdicionChaveteros.h"
+#include "soporte/CamposPrueba.h"
 
 using namespace ejes;
+using namespace ejes::prueba;
 
 namespace {
 

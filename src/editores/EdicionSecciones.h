@@ -39,15 +39,15 @@ inline constexpr const char* MSG_CONFIRME_INTERIOR =
 inline constexpr const char* MSG_COPIA_SIN_ENVIAR =
     "La última sección añadida no se ha enviado. ¿Desea eliminarla antes de continuar?";
 
-// Orden "Enviar" de una sección o de un hueco: los números de sus dos campos como los lee
-// el campo; un campo vacío no tiene número.
+// Orden "Enviar" de una sección o de un hueco: los números de sus dos campos; un campo
+// vacío no tiene número.
 struct EnviarSeccion {
   std::optional<double> diametro, longitud;
 };
-EnviarSeccion LeerCamposSeccion(const std::string& textoDiametro, const std::string& textoLongitud);
 
 // Estado del editor de secciones.
 struct EstadoSecciones {
+  bool abierto = false;             // la pantalla se abrió: lo enviado en ella cuenta
   bool hayExterior = false;         // se ha enviado alguna sección exterior
   bool interiorConfirmado = false;  // el último hueco pasó sus comprobaciones
   int exteriorSinEnviar = -1;       // copia exterior insertada tras "Sí" y aún sin enviar
@@ -61,8 +61,6 @@ float LongitudSeccion(const std::vector<Seccion>& secciones, int i);
 // "Enviar" exterior: comprueba en orden (campo vacío, valor cero) y guarda la sección k
 // reajustando los fines. Devuelve el aviso o "" si se guardó.
 std::string EnviarExterior(DatosEje& datos, int k, const EnviarSeccion& orden);
-std::string EnviarExterior(DatosEje& datos, int k, const std::string& textoDiametro,
-                           const std::string& textoLongitud);
 // Lo mismo con el estado del editor al día.
 std::string EnviarExterior(DatosEje& datos, EstadoSecciones& estado, int k,
                            const EnviarSeccion& orden);
@@ -94,8 +92,6 @@ struct ResultadoInterior {
 // "Enviar" interior, en el orden de la pantalla: campos vacíos, longitud cero, límite de
 // longitud, reajuste, comprobaciones de diámetro y regla de longitud.
 ResultadoInterior EnviarInterior(DatosEje& datos, int k, const EnviarSeccion& orden);
-ResultadoInterior EnviarInterior(DatosEje& datos, int k, const std::string& textoDiametro,
-                                 const std::string& textoLongitud);
 // Lo mismo con el estado del editor al día.
 ResultadoInterior EnviarInterior(DatosEje& datos, EstadoSecciones& estado, int k,
                                  const EnviarSeccion& orden);
@@ -128,5 +124,39 @@ int EliminarSeccionInterior(DatosEje& datos, int k);
 enum class PasoSiguiente { SinExterior, SinConfirmar, Nada, Redondeos, Chaveteros };
 PasoSiguiente DecidirSiguiente(const DatosEje& datos, bool hayExterior, bool interiorConfirmado);
 PasoSiguiente DecidirSiguiente(const DatosEje& datos, const EstadoSecciones& estado);
+
+// ---- Editor ----
+
+// Editor de secciones y huecos sobre el modelo de un documento: las órdenes de la
+// pantalla de medidas (y de Aplicar) con su estado al día.
+class EditorSecciones {
+ public:
+  EditorSecciones(DatosEje& datos, EstadoSecciones& estado, Dialogo& dialogo)
+      : datos_(datos), estado_(estado), dialogo_(dialogo) {}
+  const EstadoSecciones& Estado() const { return estado_; }
+
+  // "Enviar" exterior: el aviso, o "" si se guardó.
+  std::string EnviarExterior(int k, const EnviarSeccion& orden);
+  // "Sí" a "¿Desea añadir otra sección?": copia de k en k + 1, sin enviar.
+  bool AnadirOtraExterior(int k, double longitud);
+  int EliminarExterior(int k);
+  ResultadoInterior EnviarInterior(int k, const EnviarSeccion& orden);
+  // "Sí" a otro hueco: copia de k en k + 1, sin confirmar.
+  bool AnadirOtroInterior(int k, double longitud);
+  int EliminarInterior(int k);
+  // "Siguiente": la copia exterior sin enviar se pregunta (y, con "Sí", se quita: devuelve
+  // la selección nueva, o -1 si no se quitó nada); después, a dónde se pasa.
+  int DescartarCopiaSinEnviar(bool quitar);
+  PasoSiguiente Siguiente() const { return DecidirSiguiente(datos_, estado_); }
+  // "Atrás": una sección vacía en cada lista y el estado inicial.
+  void Reiniciar();
+  // Al abrir la pantalla: lo mismo, y lo que se envíe cuenta.
+  void Abrir();
+
+ private:
+  DatosEje& datos_;
+  EstadoSecciones& estado_;
+  [[maybe_unused]] Dialogo& dialogo_;
+};
 
 }  // namespace ejes

@@ -1,4 +1,5 @@
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
+#include "soporte/CamposPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 using namespace ejes;
+using namespace ejes::prueba;
 
 namespace {
 

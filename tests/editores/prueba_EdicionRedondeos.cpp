@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Redondeos.h"
+#include "editores/EdicionRedondeos.h"
 #include "soporte/EjesPrueba.h"
 
 namespace ejes {

@@ -1,8 +1,7 @@
-#include "data/EnvioChavetero.h"
+#include "editores/EdicionChaveteros.h"
 
 #include <algorithm>
 
-#include "numeros/Numeros.h"
 
 namespace ejes {
 
@@ -14,15 +13,6 @@ float Suma(float a, float b) { return static_cast<float>(static_cast<double>(a) 
 float Leer(double valor) { return static_cast<float>(valor); }
 
 }  // namespace
-
-OrdenChavetero LeerCamposChavetero(const CamposChavetero& c) {
-  return {LeerNumero(c.x), LeerNumero(c.l), LeerNumero(c.b), LeerNumero(c.t), LeerNumero(c.r1)};
-}
-
-ResultadoEnvio EnviarChavetero(DatosEje& datos, int k, const CamposChavetero& campos,
-                               const TablasChaveteros* tablas, Dialogo& d) {
-  return EnviarChavetero(datos, k, LeerCamposChavetero(campos), tablas, d);
-}
 
 ResultadoEnvio EnviarChavetero(DatosEje& datos, EstadoChaveteros& estado, int k,
                                const OrdenChavetero& orden, const TablasChaveteros* tablas,
@@ -209,6 +199,16 @@ int EliminarChavetero(DatosEje& datos, int k) {
   }
   Quitar(datos.chaveteros, k);
   return k > 0 ? k - 1 : 0;
+}
+
+void EditorChaveteros::Reiniciar() {
+  ejes::Reiniciar(datos_.chaveteros);
+  estado_ = EstadoChaveteros{};
+}
+
+void EditorChaveteros::Abrir() {
+  Reiniciar();
+  estado_.abierto = true;
 }
 
 }  // namespace ejes

@@ -1,4 +1,4 @@
-#include "model/Redondeos.h"
+#include "editores/EdicionRedondeos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +88,16 @@ std::string ComprobarRadiosCompletos(const DatosEje& datos) {
     if (!Valido(datos.radiosExt, i) || datos.radiosExt[Pos(i)] == 0) return AVISO_RADIOS_INCOMPLETOS;
   }
   return {};
+}
+
+void EditorRedondeos::Abrir() {
+  PrepararRadios(datos_);
+  estado_.abierto = true;
+}
+
+void EditorRedondeos::Reiniciar() {
+  ReiniciarRadios(datos_);
+  estado_ = EstadoRedondeos{};
 }
 
 }  // namespace ejes

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "analysis/Fuerzas.h"
+#include "editores/EdicionElementos.h"
+#include "soporte/CamposPrueba.h"
 #include "soporte/EjesPrueba.h"
 
 using namespace ejes;
+using namespace ejes::prueba;
 
 namespace {
 

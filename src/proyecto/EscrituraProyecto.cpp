@@ -1,5 +1,5 @@
-// Escritura del fichero de proyecto.
-#include "output/Proyecto.h"
+// Escritura de la descripción de un documento y del fichero de proyecto.
+#include "proyecto/EscrituraProyecto.h"
 
 #include <charconv>
 #include <cmath>
@@ -87,37 +87,57 @@ void Bloque(Json& raiz, const char* clave, const std::string& texto) {
   if (!b.is_discarded() && !b.is_null()) raiz[clave] = std::move(b);
 }
 
+bool Igual(const MaterialExacto& a, const MaterialExacto& b) {
+  return a.E == b.E && a.densidad == b.densidad && a.masas == b.masas;
+}
+
+// Bloque "exacto": el leído si el material es el mismo; si no, el material (nada si es el
+// de por defecto).
+std::string TextoExacto(const DocumentoEje& doc) {
+  const MaterialExacto& m = doc.material;
+  if (doc.materialLeido && Igual(m, *doc.materialLeido)) return doc.textoExacto;
+  MaterialExacto defecto;
+  defecto.masas.assign(m.masas.size(), 0.0);
+  if (Igual(m, defecto)) return "";
+  // Cada valor, como se teclea en su campo (un float), con su forma decimal más corta.
+  auto campo = [](double v) { return Json(ValorCorto(static_cast<float>(v))); };
+  Json masas = Json::array();
+  for (double x : m.masas) masas.push_back(campo(x));
+  return Json{{"E", campo(m.E)}, {"densidad", campo(m.densidad)}, {"masas", masas}}.dump();
+}
+
 }  // namespace
 
-std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
-                          const BloquesProyecto& bloques) {
+std::string EscribirProyecto(const DocumentoEje& doc) {
+  const DatosEje& d = doc.datos;
+  const EstadosEditores& ed = doc.editores;
   Json raiz;
   raiz["formato"] = FORMATO_PROYECTO;
   raiz["version"] = VERSION_PROYECTO;
   int huecos = 0;
-  if (ed.secciones && ed.secciones->hayExterior) {
+  if (ed.secciones.abierto && ed.secciones.hayExterior) {
     raiz["seccionesExt"] = Tramos(d.seccionesExt, Cantidad(d.seccionesExt),
-                                  ed.secciones->exteriorSinEnviar, false);
+                                  ed.secciones.exteriorSinEnviar, false);
     huecos = Cantidad(d.seccionesInt);
     // El último hueco sin confirmar no está enviado.
-    if (!ed.secciones->interiorConfirmado) --huecos;
+    if (!ed.secciones.interiorConfirmado) --huecos;
     Json interiores = Tramos(d.seccionesInt, huecos, -1, true);
     huecos = static_cast<int>(interiores.size());
     if (huecos > 0) raiz["seccionesInt"] = std::move(interiores);
   } else {
     raiz["seccionesExt"] = Json::array();
   }
-  if (ed.redondeos) {
+  if (ed.redondeos.abierto) {
     Json ext = Radios(d.radiosExt, static_cast<int>(raiz["seccionesExt"].size()) - 1);
     Json in = Radios(d.radiosInt, huecos - 1);
     if (!ext.empty()) raiz["radiosExt"] = std::move(ext);
     if (!in.empty()) raiz["radiosInt"] = std::move(in);
   }
-  if (ed.chaveteros) {
+  if (ed.chaveteros.abierto) {
     Json lista = Json::array();
     for (int k = 0; k < Cantidad(d.chaveteros); ++k) {
       const Chavetero& c = d.chaveteros[static_cast<size_t>(k)];
-      const auto& rech = ed.chaveteros->rechazados;
+      const auto& rech = ed.chaveteros.rechazados;
       if (k < Cantidad(rech) && rech[static_cast<size_t>(k)]) continue;
       if (c.x == 0 && c.l == 0 && c.b == 0 && c.t == 0 && c.r1 == 0) continue;
       lista.push_back({{"x", Corto(c.x)}, {"l", Corto(c.l)}, {"b", Corto(c.b)},
@@ -126,20 +146,18 @@ std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
     if (!lista.empty()) raiz["chaveteros"] = std::move(lista);
   }
   Json apoyos = Json::array();
-  if (ed.apoyos) {
-    for (int j = 0; j < Cantidad(d.apoyos); ++j) {
-      const Apoyo& a = d.apoyos[static_cast<size_t>(j)];
-      if (!ApoyoColocado(d, j, *ed.apoyos) || a.fijo == APOYO_SIN_TIPO) continue;
-      apoyos.push_back(
-          {{"distancia", Corto(a.distancia)}, {"tipo", a.fijo == APOYO_FIJO ? "fijo" : "movil"}});
-    }
+  for (int j = 0; j < Cantidad(d.apoyos) && ed.apoyos.abierto; ++j) {
+    const Apoyo& a = d.apoyos[static_cast<size_t>(j)];
+    if (!ApoyoColocado(d, j, ed.apoyos) || a.fijo == APOYO_SIN_TIPO) continue;
+    apoyos.push_back(
+        {{"distancia", Corto(a.distancia)}, {"tipo", a.fijo == APOYO_FIJO ? "fijo" : "movil"}});
   }
   raiz["apoyos"] = std::move(apoyos);
   Json elementos = Json::array();
-  if (ed.elementos && ed.elementos->hayElemento) {
+  if (ed.elementos.abierto && ed.elementos.hayElemento) {
     int n = Cantidad(d.elementos);
     // El último envío rechazado no cuenta.
-    if (!ed.elementos->Listo()) --n;
+    if (!ed.elementos.Listo()) --n;
     for (int i = 0; i < n; ++i) {
       const ElementoTransmision& e = d.elementos[static_cast<size_t>(i)];
       if (e.radio != 0) elementos.push_back(Elemento(e));
@@ -150,12 +168,12 @@ std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
     }
   }
   raiz["elementos"] = std::move(elementos);
-  Bloque(raiz, "exacto", bloques.exacto);
-  Bloque(raiz, "fatiga", bloques.fatiga);
+  Bloque(raiz, "exacto", TextoExacto(doc));
+  Bloque(raiz, "fatiga", doc.textoFatiga);
   return raiz.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string EscribirProyecto(const std::string& ruta, const std::string& texto) {
+std::string EscribirFicheroProyecto(const std::string& ruta, const std::string& texto) {
   return EscribirFicheroSeguro(ruta, texto, "el proyecto");
 }
 

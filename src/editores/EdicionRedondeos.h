@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/DatosEje.h"
+#include "model/Dialogo.h"
 
 namespace ejes {
 
@@ -48,5 +49,35 @@ ResultadoRadioInterior EnviarRadioInterior(DatosEje& datos, int k, double valor)
 
 // "Siguiente": texto del aviso, o vacío si todos los cambios exteriores tienen radio.
 std::string ComprobarRadiosCompletos(const DatosEje& datos);
+
+// Estado del editor de radios: la pantalla se abrió (sus radios cuentan) o no.
+struct EstadoRedondeos {
+  bool abierto = false;
+};
+
+// Editor de radios sobre el modelo de un documento.
+class EditorRedondeos {
+ public:
+  EditorRedondeos(DatosEje& datos, EstadoRedondeos& estado, Dialogo& dialogo)
+      : datos_(datos), estado_(estado), dialogo_(dialogo) {}
+  const EstadoRedondeos& Estado() const { return estado_; }
+  // Al abrir la pantalla por primera vez: un radio a cero por cambio.
+  void Abrir();
+  ResultadoRadioExterior EnviarExterior(int k, double valor) {
+    return EnviarRadioExterior(datos_, k, valor);
+  }
+  ResultadoRadioInterior EnviarInterior(int k, double valor) {
+    return EnviarRadioInterior(datos_, k, valor);
+  }
+  // "Siguiente": el aviso, o "" si se puede continuar.
+  std::string Siguiente() const { return ComprobarRadiosCompletos(datos_); }
+  // "Atrás", o se salta la pantalla: una entrada a cero en cada lista, sin abrir.
+  void Reiniciar();
+
+ private:
+  DatosEje& datos_;
+  EstadoRedondeos& estado_;
+  [[maybe_unused]] Dialogo& dialogo_;
+};
 
 }  // namespace ejes

@@ -1,33 +1,28 @@
-// Pasos de secciones, redondeos y chaveteros de la calculadora.
+// Pasos de secciones, redondeos y chaveteros de Aplicar.
 #include <algorithm>
 #include <string>
 
-#include "cli/CalcPasos.h"
-#include "data/EnvioChavetero.h"
 #include "data/MotivoSqlite.h"
-#include "model/EdicionSecciones.h"
-#include "model/Redondeos.h"
 #include "numeros/Numeros.h"
+#include "proyecto/PasosAplicar.h"
 
-namespace ejes::calc {
+namespace ejes::aplicar {
 
-
-bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado,
-                   Informe& informe) {
-  Reiniciar(datos.seccionesExt);
-  Reiniciar(datos.seccionesInt);
-  estado = EstadoSecciones{};
+bool PasoSecciones(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
+  EditorSecciones editor = doc.Secciones(informe.dialogo);
+  editor.Abrir();
+  const DatosEje& datos = doc.datos;
 
   for (size_t k = 0; k < e.seccionesExt.size(); ++k) {
     const int i = static_cast<int>(k);
-    if (k > 0 &&
-        !InsertarCopiaExterior(datos, estado, i - 1, e.seccionesExt[k - 1].longitud.valor)) {
+    // "Sí" a añadir otra sección: la copia de la anterior.
+    if (k > 0 && !editor.AnadirOtraExterior(i - 1, e.seccionesExt[k - 1].longitud.valor)) {
       informe.Rechazar("No cabe otra sección exterior (sección " + std::to_string(k + 1) + ")");
       return false;
     }
     const TramoEntrada& t = e.seccionesExt[k];
     const std::string aviso =
-        EnviarExterior(datos, estado, i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
+        editor.EnviarExterior(i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
     if (!aviso.empty()) {
       informe.Rechazar(aviso);
       return false;
@@ -35,7 +30,7 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado
   }
 
   bool otroHueco = true;  // "¿Desea añadir otra sección?" tras el último hueco aceptado
-  for (size_t k = 0; k < e.seccionesInt.size() && estado.hayExterior; ++k) {
+  for (size_t k = 0; k < e.seccionesInt.size() && editor.Estado().hayExterior; ++k) {
     const int i = static_cast<int>(k);
     if (k > 0) {
       // "Sí" a añadir otra sección: sólo se pregunta si los huecos no llegan aún a L.
@@ -44,15 +39,13 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado
                          "el hueco " + std::to_string(k + 1));
         return false;
       }
-      if (!InsertarCopiaInterior(datos, estado, i - 1,
-                                 LongitudSeccion(datos.seccionesInt, i - 1))) {
+      if (!editor.AnadirOtroInterior(i - 1, LongitudSeccion(datos.seccionesInt, i - 1))) {
         informe.Rechazar("No cabe otro hueco interior (hueco " + std::to_string(k + 1) + ")");
         return false;
       }
     }
     const TramoEntrada& t = e.seccionesInt[k];
-    const auto r =
-        EnviarInterior(datos, estado, i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
+    const auto r = editor.EnviarInterior(i, EnviarSeccion{Numero(t.diametro), Numero(t.longitud)});
     if (!r.guardado || !r.confirmado) {
       for (const std::string& a : r.avisos) informe.Rechazar(a);
       if (!informe.Rechazado()) informe.Rechazar(MSG_CONFIRME_INTERIOR);
@@ -62,7 +55,7 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado
     otroHueco = r.preguntarOtra;
   }
 
-  switch (DecidirSiguiente(datos, estado)) {
+  switch (editor.Siguiente()) {
     case PasoSiguiente::SinExterior:
       informe.Rechazar(MSG_FALTA_SECCION);
       return false;
@@ -80,9 +73,11 @@ bool PasoSecciones(const EntradaEje& e, DatosEje& datos, EstadoSecciones& estado
   return false;
 }
 
-void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Informe& informe) {
+void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DocumentoEje& doc, Informe& informe) {
+  EditorRedondeos editor = doc.Redondeos(informe.dialogo);
+  const DatosEje& datos = doc.datos;
+  editor.Reiniciar();
   if (!conRedondeos) {
-    ReiniciarRadios(datos);
     bool alguno = false;
     for (const Campo& c : e.radiosExt) alguno = alguno || (c.dado && c.valor != 0);
     for (const Campo& c : e.radiosInt) alguno = alguno || (c.dado && c.valor != 0);
@@ -91,7 +86,7 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
                        "sobran los radios de redondeo");
     return;
   }
-  PrepararRadios(datos);
+  editor.Abrir();
   // Un radio por cambio; se admite además la última entrada a cero, que no tiene cambio.
   auto Sobran = [](const std::vector<Campo>& radios, int cambios) {
     const int n = static_cast<int>(radios.size());
@@ -117,7 +112,7 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
   std::vector<std::string> anotados;
   for (int k = 0; k < cambiosExt && k < static_cast<int>(e.radiosExt.size()); ++k) {
     const double valor = Numero(e.radiosExt[size_t(k)]).value_or(0);
-    const auto r = EnviarRadioExterior(datos, k, valor);
+    const auto r = editor.EnviarExterior(k, valor);
     if (!(valor > 0)) {
       for (const std::string& a : r.avisos) informe.Rechazar(a);
       if (!informe.Rechazado()) informe.Rechazar(AVISO_RADIO_CERO);
@@ -130,20 +125,18 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DatosEje& datos, Info
     }
   }
   for (int k = 0; k < cambiosInt && k < static_cast<int>(e.radiosInt.size()); ++k) {
-    const auto r =
-        EnviarRadioInterior(datos, k, Numero(e.radiosInt[size_t(k)]).value_or(0));
+    const auto r = editor.EnviarInterior(k, Numero(e.radiosInt[size_t(k)]).value_or(0));
     if (r.reducido)
       informe.Aviso("el radio interior del cambio " + std::to_string(k + 1) + " se ha reducido a " +
                     FormatoCampo(r.valor) + " mm");
   }
-  const std::string falta = ComprobarRadiosCompletos(datos);
+  const std::string falta = editor.Siguiente();
   if (!falta.empty()) informe.Rechazar(falta);
 }
 
-void PasoChaveteros(const EntradaEje& e, DatosEje& datos, EstadoChaveteros& estado,
-                    Informe& informe) {
-  Reiniciar(datos.chaveteros);
-  estado = EstadoChaveteros{};
+void PasoChaveteros(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
+  EditorChaveteros editor = doc.Chaveteros(informe.dialogo);
+  editor.Abrir();
   if (e.chaveteros.empty()) return;
   // Las tablas de la norma, de los datos incluidos en el programa (el usuario no las cambia).
   TablasChaveteros tablas;
@@ -153,19 +146,19 @@ void PasoChaveteros(const EntradaEje& e, DatosEje& datos, EstadoChaveteros& esta
     informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + ConPunto(error) +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
-    if (k > 0) AnadirChavetero(datos, estado);  // "Sí" a añadir otro chavetero
+    if (k > 0) editor.AnadirOtro();  // "Sí" a añadir otro chavetero
     const ChaveteroEntrada& c = e.chaveteros[k];
+    // Un campo vacío de la pantalla de chaveteros vale 0.
     auto numero = [](const Campo& campo) { return campo.dado ? campo.valor : 0.0; };
     const OrdenChavetero orden{numero(c.x), numero(c.l), numero(c.b), numero(c.t), numero(c.r1)};
-    DialogoCalculadora dialogo(informe);
-    const auto r = EnviarChavetero(datos, estado, static_cast<int>(k), orden,
-                                   conNorma ? &tablas : nullptr, dialogo);
+    informe.dialogo.avisos.clear();
+    const auto r = editor.Enviar(static_cast<int>(k), orden, conNorma ? &tablas : nullptr);
     if (!r.Aceptado()) {
-      for (const std::string& a : dialogo.avisos) informe.Rechazar(a);
-      if (!informe.Rechazado()) informe.Rechazar(ComprobarSiguienteChaveteros(estado));
+      informe.RechazarAvisos();
+      if (!informe.Rechazado()) informe.Rechazar(editor.Siguiente());
       return;
     }
   }
 }
 
-}  // namespace ejes::calc
+}  // namespace ejes::aplicar

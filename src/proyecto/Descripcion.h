@@ -1,11 +1,14 @@
 #pragma once
-// Entrada de la calculadora: el eje tal como se teclearía en las pantallas, leído de JSON.
+// Descripción de un eje: tal como se teclearía en las pantallas, leída del JSON de la
+// calculadora o de un proyecto guardado (el mismo formato, con cabecera).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ejes::calc {
+#include "analysis/ModeloExacto.h"
+
+namespace ejes {
 
 // Un campo de pantalla: sin dar (campo vacío) o con su número.
 struct Campo {
@@ -49,6 +52,9 @@ struct EntradaEje {
   std::vector<ApoyoEntrada> apoyos;
   Campo potencia, revoluciones;
   std::vector<ElementoEntrada> elementos;
+  // Bloque "exacto": material y masas del modelo exacto (sin bloque, los de por defecto).
+  std::optional<MaterialExacto> exacto;
+  std::string textoExacto;  // el bloque tal como viene (texto JSON)
   // Bloque "fatiga" tal como viene (texto JSON); lo lee el paso de fatiga.
   bool conFatiga = false;
   std::string fatiga;
@@ -60,8 +66,13 @@ inline constexpr size_t MAXIMO_BYTES = 4 * 1024 * 1024;
 // Mayor anidamiento de listas y objetos (un eje necesita tres niveles).
 inline constexpr size_t MAXIMO_ANIDAMIENTO = 32;
 
-// Lee el texto JSON. Devuelve "" si es válido, o el motivo (en castellano) si no lo es:
-// JSON mal formado, tipos equivocados, claves que faltan o sobran, tamaños absurdos.
-std::string LeerEntrada(std::string_view texto, EntradaEje& entrada);
+// Formato de los proyectos guardados ("formato" y "version" de la cabecera).
+inline constexpr const char* FORMATO_PROYECTO = "ejes-proyecto";
+inline constexpr int VERSION_PROYECTO = 1;
 
-}  // namespace ejes::calc
+// Lee el texto JSON, con su bloque "exacto". Devuelve "" si es válido, o el motivo (en
+// castellano) si no lo es: JSON mal formado, tipos equivocados, claves que faltan o sobran,
+// tamaños absurdos, una cabecera de proyecto equivocada.
+std::string LeerProyecto(std::string_view texto, EntradaEje& entrada);
+
+}  // namespace ejes
