@@ -21,6 +21,9 @@ class frm12Fatiga : public Pantalla {
  public:
   explicit frm12Fatiga(Aplicacion& app);
   ~frm12Fatiga() override;
+  // Con otro eje: el último "Calcular" y el último "Recorrer eje" aceptados se repiten con
+  // los mismos datos, y sus ventanas abiertas se abren de nuevo con el resultado.
+  void DocumentoSustituido() override;
 
   bool TablaAbierta() const { return materiales_.Abierto(); }
   const BaseDatos& Base() const { return baseDatos; }
