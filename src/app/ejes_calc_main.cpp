@@ -1,5 +1,6 @@
 // Calculadora de línea de órdenes (sin interfaz gráfica):
 // ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] FICHERO.json
+// ejes-calc --lote [-j N] [FICHERO.jsonl...]
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
+#include "cli/Lote.h"
 #include "output/EscrituraSegura.h"
 #include "output/SalidasModulos.h"
 #include "proyecto/Descripcion.h"
@@ -21,10 +23,24 @@ int main(int argc, char** argv) {
   using ejes::MAXIMO_BYTES;
   const std::string uso =
       "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] "
-      "FICHERO.json   (ejes-calc --help explica el formato)\n";
+      "FICHERO.json\n       ejes-calc --lote [-j N] [FICHERO.jsonl...]   (ejes-calc --help "
+      "explica el formato)\n";
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << TextoAyuda();
     return 0;
+  }
+  const std::vector<std::string> argumentos(argv + 1, argv + argc);
+  if (const auto l = std::find(argumentos.begin(), argumentos.end(), "--lote");
+      l != argumentos.end()) {
+    std::vector<std::string> resto(argumentos.begin(), l);
+    resto.insert(resto.end(), l + 1, argumentos.end());
+    OpcionesLote o;
+    std::string error;
+    if (!LeerOpcionesLote(resto, o, error)) {
+      std::cerr << error << "\n" << uso;
+      return 2;
+    }
+    return EjecutarLote(o);
   }
   // Opciones de ficheros de salida, cada una con su nombre detrás; queda el del eje.
   SalidasCalc salidas;

@@ -91,7 +91,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
   NumerosCortos(salida);
-  resultado.salida = salida.dump(2) + "\n";
+  resultado.salida = (salidas.compacta ? salida.dump() : salida.dump(2)) + "\n";
   resultado.datos = datos;
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "data/ComprobacionBaseDatos.h"
@@ -16,7 +17,8 @@ namespace ejes {
 
 namespace {
 
-int conexionesAbiertas = 0;
+// Atómico: el lote de la calculadora abre bases de datos desde varios hilos.
+std::atomic<int> conexionesAbiertas{0};
 
 // Motivo de un fallo de SQLite, en castellano.
 std::string Motivo(sqlite3*, int codigo) { return MotivoSqlite(codigo); }
