@@ -277,7 +277,9 @@ EntradaEje VentanaModificar::Leer() const {
 }
 
 MaterialExacto VentanaModificar::LeerMaterial() const {
-  MaterialExacto m;
+  // Lo que no está en las tablas (el modelo del cortante) sigue como estaba.
+  MaterialExacto m = app_.documento.material;
+  m.masas.clear();
   m.E = ejes::Leer(txtE_->text()).valor;
   m.densidad = ejes::Leer(txtDensidad_->text()).valor;
   for (int f = 0; f < tblElementos_->rowCount(); ++f)
