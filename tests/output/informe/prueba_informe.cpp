@@ -232,6 +232,11 @@ TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
   }
   esperados.push_back("Mayor flecha (resultante de los dos planos): " +
                       TextoCifras(x.flechaMaxima.valor) + " mm en x = " + Dos(x.flechaMaxima.x) + " mm");
+  // El modelo y lo que añade el cortante.
+  ASSERT_TRUE(x.material.cortante);
+  esperados.push_back("Viga de Timoshenko");
+  esperados.push_back("la mayor flecha es un " + Formato15(RedondearPar(x.efectoCortante * 100, 1)) +
+                      " % mayor que la de");
   ASSERT_TRUE(x.criticaDefinida);
   esperados.push_back("Primera velocidad crítica de flexión: " +
                       Formato15(RedondearPar(x.velocidadCritica, 0)) + " rpm");
