@@ -89,8 +89,9 @@ std::string ComprobarRequisitos(const DatosRodamientos& r) {
   return "";
 }
 
-std::string ComprobarRodamiento(const Rodamiento& r) {
-  const std::string de = DelApoyo(r);
+std::string ComprobarRodamiento(const Rodamiento& r) { return ComprobarValores(r, DelApoyo(r)); }
+
+std::string ComprobarValores(const Rodamiento& r, const std::string& de) {
   if (!Finito(r.C) || !(r.C > 0))
     return "La capacidad de carga dinámica C" + de + " debe ser mayor que 0";
   if (!Finito(r.C0) || !(r.C0 > 0))

@@ -82,6 +82,8 @@ inline const std::string MSG_RODILLOS_AXIAL =
 // (desde 1).
 std::string ComprobarRequisitos(const DatosRodamientos& r);
 std::string ComprobarRodamiento(const Rodamiento& r);
+// Los mismos valores de un rodamiento; "de" completa cada mensaje (" del rodamiento").
+std::string ComprobarValores(const Rodamiento& r, const std::string& de);
 std::string ComprobarRodamientos(const DatosRodamientos& r, int apoyos);
 
 struct ResultadoRodamiento {

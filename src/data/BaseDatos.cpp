@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/BibliotecaRodamientos.h"
 #include "data/ComprobacionBaseDatos.h"
 #include "data/Csv.h"
 #include "data/EsquemaReferencia.h"
@@ -143,6 +144,10 @@ bool BaseDatos::Abrir(const std::string& ruta) {
     Fallo("No se puede usar la base de datos de referencia «" + ruta + "»: " + motivo + ".");
     return false;
   }
+  // Un fichero sin la biblioteca de rodamientos la recibe vacía; si no deja escribir, la
+  // biblioteca dirá que falta al usarla.
+  std::string sinTabla;
+  CrearTablaRodamientos(bd, sinTabla);
   return AbrirConexion(bd);
 }
 
