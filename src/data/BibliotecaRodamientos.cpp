@@ -38,7 +38,7 @@ bool MismasCaracteristicas(const Rodamiento& a, const Rodamiento& b) {
 
 std::string Valores(const Rodamiento& b) {
   if (SinEspacios(b.designacion).empty()) return MSG_RODAMIENTO_SIN_DESIGNACION;
-  return ComprobarValores(b, " del rodamiento");
+  return ComprobarValores(b, " del rodamiento").mensaje;
 }
 
 void PonerCampos(Registros& r, const Rodamiento& b) {

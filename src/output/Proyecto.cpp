@@ -164,6 +164,7 @@ std::string TextoProyecto(const DatosEje& d, const EditoresProyecto& ed,
   raiz["elementos"] = std::move(elementos);
   Bloque(raiz, "exacto", bloques.exacto);
   Bloque(raiz, "fatiga", bloques.fatiga);
+  Bloque(raiz, "rodamientos", bloques.rodamientos);
   return raiz.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

@@ -27,6 +27,7 @@ struct EditoresProyecto {
 struct BloquesProyecto {
   std::string exacto;
   std::string fatiga;
+  std::string rodamientos;
 };
 
 // Texto del proyecto: UTF-8, sangrado, cada número con la forma más corta que vuelve a

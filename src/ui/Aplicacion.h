@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 #include "data/BaseDatos.h"
 #include "draw/Escala.h"
 #include "fatigue/ResultadoFatiga.h"
@@ -32,6 +33,8 @@ class Aplicacion {
   AnchosDibujo anchos;
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
   ResultadoFatiga resultadoFatiga;
+  // Rodamientos de los apoyos (ventana de resultados "Rodamientos"); se guardan en el proyecto.
+  DatosRodamientos rodamientos;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. La abren
   // y cierran las pantallas que la usan; dura más que todas ellas.

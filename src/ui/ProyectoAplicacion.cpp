@@ -16,6 +16,7 @@
 
 #include "cli/CalcExacto.h"
 #include "cli/CalcPasos.h"
+#include "output/BloqueRodamientos.h"
 #include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
@@ -103,6 +104,10 @@ std::string Aplicacion::TextoActual() const {
                              .dump();
     }
   }
+  // Los rodamientos de los apoyos que hay (un apoyo quitado después se lleva el suyo).
+  DatosRodamientos rod = rodamientos;
+  std::erase_if(rod.rodamientos, [this](const Rodamiento& b) { return b.apoyo >= Cantidad(datos.apoyos); });
+  bloques.rodamientos = rod == DatosRodamientos{} ? std::string() : BloqueRodamientos(rod).dump();
   return TextoProyecto(datos, ed, bloques);
 }
 
@@ -194,6 +199,9 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   std::string error = calc::LeerEntrada(texto, entrada);
   MaterialExacto material;
   if (error.empty()) error = calc::LeerEntradaExacto(texto, entrada.elementos.size(), material);
+  DatosRodamientos rod;
+  bool conRodamientos = false;
+  if (error.empty()) error = LeerBloqueRodamientos(texto, rod, conRodamientos);
   if (!error.empty()) return rechazar(Q(error) + QLatin1Char('.'));
 
   // Las órdenes del fichero, en el orden del asistente, sobre un modelo aparte.
@@ -213,6 +221,7 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   rutaProyecto_ = ruta;
   bloques_ = std::move(bloques);
   materialCargado_ = p.exacto;
+  rodamientos = rod;
 
   using calc::PasoAsistente;
   std::vector<std::pair<IdPantalla, PasoAsistente>> pasos = {

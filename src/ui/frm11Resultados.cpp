@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include "ui/AperturaProyecto.h"
 #include "ui/PanelExacto.h"
 #include "ui/Salida.h"
+#include "ui/VentanaRodamientos.h"
 
 namespace ejes {
 
@@ -125,6 +127,10 @@ void frm11Resultados::CrearControles() {
   connect(cmdInforme, &QPushButton::clicked, this, [this] {
     GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) { PonerModeloExacto(c, Exacto().material); });
   });
+  // Los rodamientos de los apoyos, con las reacciones y los giros del modelo exacto.
+  auto* cmdRodamientos = Boton(this, "cmdRodamientos", QStringLiteral("Rodamientos"));
+  Colocar(cmdRodamientos, 8520, 6840, 1455, 495);
+  connect(cmdRodamientos, &QPushButton::clicked, this, [this] { MostrarRodamientos(); });
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
@@ -190,6 +196,7 @@ void frm11Resultados::CrearExacto(QWidget* frmVer, QButtonGroup* grupo) {
   fraExacto_->hide();
   connect(fraExacto_, &PanelExacto::materialCambiado, this, [this] {
     RecalcularExacto();
+    if (rodamientos_) rodamientos_->Recalcular();
     app.ActualizarTitulos();
     if (!fraExacto_->isHidden())
       DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
@@ -214,6 +221,14 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
 
 void frm11Resultados::CargarProyecto(const ProyectoCargado& p) {
   if (p.exacto) fraExacto_->PonerMaterial(*p.exacto);
+}
+
+void frm11Resultados::MostrarRodamientos() {
+  if (!rodamientos_) rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+  rodamientos_->show();
+  // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) rodamientos_->raise();
+  rodamientos_->activateWindow();
 }
 
 const MaterialExacto& frm11Resultados::MaterialDelExacto() const { return fraExacto_->Material(); }

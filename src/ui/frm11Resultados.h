@@ -15,6 +15,7 @@ namespace ejes {
 
 class LienzoQt;
 class PanelExacto;
+class VentanaRodamientos;
 struct MaterialExacto;
 
 class frm11Resultados : public Pantalla {
@@ -31,6 +32,8 @@ class frm11Resultados : public Pantalla {
   LienzoQt& Dibujo() { return *pctDibujo_; }
   // Modelo exacto con los datos del marco "fraExacto".
   const ResultadoExacto& Exacto() const { return exacto_; }
+  // Ventana de los rodamientos (nullptr hasta que se pide con "Rodamientos").
+  VentanaRodamientos* Rodamientos() const { return rodamientos_; }
 
  private:
   void CrearControles();
@@ -64,6 +67,9 @@ class frm11Resultados : public Pantalla {
   PanelExacto* fraExacto_ = nullptr;
   QRadioButton* optDeformada_ = nullptr;
   QRadioButton* optExacto_ = nullptr;
+  // Ventana "Rodamientos de los apoyos", creada al pedirla.
+  VentanaRodamientos* rodamientos_ = nullptr;
+  void MostrarRodamientos();
 };
 
 }  // namespace ejes

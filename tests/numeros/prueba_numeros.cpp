@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeros/FiltroTeclas.h"
+#include "numeros/FormatoResultado.h"
 #include "numeros/Numeros.h"
 
 using namespace ejes;
@@ -103,4 +104,14 @@ TEST(FiltroTeclas, TextoPegado) {
   EXPECT_TRUE(TextoAdmisible(ClaseCampo::Velocidad, v));
   std::string v2 = "1-2";
   EXPECT_FALSE(TextoAdmisible(ClaseCampo::Velocidad, v2));
+}
+
+TEST(FormatoResultado, CincoCifrasOElEntero) {
+  struct {
+    double v;
+    const char* texto;
+  } casos[] = {{2891.457, "2891.5"}, {0.2131659, "0.21317"}, {5.830028e-05, "5.83E-05"},
+               {1050722.4, "1050722"}, {99999.4, "99999"}, {0, "0"}, {-12.345678, "-12.346"},
+               {1, "1"}};
+  for (const auto& c : casos) EXPECT_EQ(ejes::FormatoResultado(c.v), c.texto) << c.v;
 }

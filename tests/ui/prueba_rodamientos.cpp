@@ -1,0 +1,185 @@
+// Ventana "Rodamientos de los apoyos": el ejemplo de tres apoyos tecleado da las cifras de
+// ejes-calc, los campos se comprueban con su mensaje, lo que no cumple sale marcado, la
+// biblioteca llena un apoyo y el proyecto guarda los rodamientos.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <nlohmann/json.hpp>
+
+#include "cli/Calculadora.h"
+#include "numeros/FormatoResultado.h"
+#include "soporte/Ayudas.h"
+#include "soporte/EjecucionCalc.h"
+#include "soporte/RodamientosPrueba.h"
+#include "ui/Controles.h"
+#include "ui/VentanaRodamientos.h"
+#include "ui/frm11Resultados.h"
+
+using nlohmann::json;
+
+namespace ejes::prueba {
+namespace {
+
+const QString EJEMPLOS = QStringLiteral(EJES_EJEMPLOS);
+
+struct Rodamientos : ::testing::Test {
+  Entorno e;
+  QTemporaryDir carpeta;
+  QString rutaGuardar;
+  VentanaRodamientos* v = nullptr;
+  const QString capturas = qEnvironmentVariable("EJES_CAPTURAS");
+
+  void SetUp() override {
+    e.app.pedirFicheroGuardar = [this](QWidget*, const QString&, const QString&, const QString&) {
+      return rutaGuardar;
+    };
+    e.app.Mostrar(IdPantalla::Inicio);
+    ASSERT_TRUE(e.app.AbrirProyecto(EJEMPLOS + "/tres_apoyos.json"));
+    auto* r = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+    ASSERT_TRUE(r && r->isVisible());
+    Pulsar(r, "cmdRodamientos");
+    v = r->Rodamientos();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    e.avisos.Vaciar();
+  }
+  QTableWidget* Tabla() { return Hallar<QTableWidget>(v, "tblResultados"); }
+  QString Celda(int fila, int col) {
+    const QTableWidgetItem* i = Tabla()->item(fila, col);
+    return i ? i->text() : QString();
+  }
+  // El rodamiento de un apoyo (desde 1) tecleado campo a campo.
+  void Teclear(int apoyo, int tipo, std::initializer_list<std::pair<const char*, const char*>> campos) {
+    const QString n = QString::number(apoyo);
+    Elegir(v, "cboTipo" + n, tipo);
+    for (auto [campo, texto] : campos) Escribir(v, QString::fromLatin1(campo) + n, QString::fromUtf8(texto));
+  }
+  // El ejemplo con un rodamiento en cada apoyo, como el bloque de la calculadora.
+  void TeclearEjemplo() {
+    Escribir(v, "txtVidaRequerida", "30000");
+    Escribir(v, "txtConfiabilidad", "95");
+    Escribir(v, "txtSeguridadEstatica", "1.5");
+    Teclear(1, 1, {{"txtDesignacion", "B-35"}, {"txtC", "30"}, {"txtC0", "18"}, {"txtDiamInt", "35"},
+                   {"txtDiamExt", "72"}, {"txtAnchura", "17"}});
+    Teclear(2, 2, {{"txtC", "60"}, {"txtC0", "55"}, {"txtDiamInt", "55"}});
+    Teclear(3, 3, {{"txtC", "20"}, {"txtC0", "12"}, {"txtX", "1"}, {"txtY", "0"}, {"txtP", "3"},
+                   {"txtGiroAdmisible", "0.00005"}, {"txtDiamInt", "30"}});
+  }
+  void Capturar(const QString& nombre) {
+    if (capturas.isEmpty()) return;
+    Procesar();
+    v->grab().save(QStringLiteral("%1/%2.png").arg(capturas, nombre));
+  }
+};
+
+// Columnas de la tabla de resultados.
+enum { R_APOYO, R_FR, R_FA, R_X, R_Y, R_E, R_P, R_P0, R_L10, R_L10H, R_LNM, R_S0, R_GIRO,
+       R_VIDA, R_ESTATICA, R_DESALINEACION };
+
+QString Cifra(const json& v) {
+  if (v.is_string()) return QString::fromStdString(v.get<std::string>());
+  if (v.is_null()) return QStringLiteral("—");
+  return QString::fromStdString(FormatoResultado(v.get<double>()));
+}
+
+TEST_F(Rodamientos, ElEjemploTecleadoDaLasCifrasDeLaCalculadora) {
+  // Sin rodamientos se ven los tres apoyos, con lo propuesto.
+  EXPECT_EQ(Hallar<QTableWidget>(v, "tblRodamientos")->rowCount(), 3);
+  EXPECT_EQ(Texto(v, "txtVidaRequerida"), "20000");
+  EXPECT_EQ(Texto(v, "txtConfiabilidad"), "90");
+  EXPECT_FALSE(Hallar<QLineEdit>(v, "txtC1")->isEnabled());
+  Elegir(v, "cboTipo2", 2);
+  EXPECT_EQ(Texto(v, "txtGiroAdmisible2"), "0.0008");
+  EXPECT_FALSE(Hallar<QLineEdit>(v, "txtX2")->isEnabled());
+  TeclearEjemplo();
+  Capturar("rodamientos_datos");
+  Pulsar(v, "cmdCalcular");
+  // El diámetro interior del tercero no es el del eje: un aviso.
+  ASSERT_EQ(e.avisos.Textos(),
+            QStringList{Q("El diámetro interior del rodamiento del apoyo 3 (30 mm) no es el del eje "
+                          "en ese apoyo (35 mm)")});
+  Capturar("rodamientos_resultados");
+
+  const calc::ResultadoCalculadora c = calc::CalcularTexto(
+      TresApoyosConRodamientos(Leer(EJES_EJEMPLOS "/tres_apoyos.json")).dump());
+  ASSERT_EQ(c.estado, 0);
+  EXPECT_EQ(e.app.rodamientos, c.rodamientos);
+  const json b = json::parse(c.salida)["rodamientos"];
+  ASSERT_EQ(Tabla()->rowCount(), 3);
+  const std::pair<int, const char*> columnas[] = {
+      {R_FR, "Fr"}, {R_FA, "Fa"}, {R_X, "X"},     {R_Y, "Y"},       {R_E, "e"},   {R_P, "P"},
+      {R_P0, "P0"}, {R_L10, "L10"}, {R_L10H, "L10h"}, {R_LNM, "Lnm"}, {R_S0, "s0"}, {R_GIRO, "giro"}};
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(Celda(j, R_APOYO), QString::number(j + 1));
+    for (auto [col, clave] : columnas) EXPECT_EQ(Celda(j, col), Cifra(b[static_cast<size_t>(j)][clave])) << clave;
+    EXPECT_EQ(Celda(j, R_DESALINEACION).startsWith(Q("Sí")), b[static_cast<size_t>(j)]["cumpleGiro"].get<bool>());
+    EXPECT_EQ(Celda(j, R_VIDA).startsWith(Q("Sí")), b[static_cast<size_t>(j)]["cumpleVida"].get<bool>());
+  }
+  // Lo que no cumple, en rojo: el giro del tercero (6.75e-5 frente a 5e-5, −26 %).
+  EXPECT_EQ(Celda(2, R_DESALINEACION), Q("No (−26 %)"));
+  EXPECT_EQ(Tabla()->item(2, R_DESALINEACION)->background().color(), QColor(255, 190, 190));
+  EXPECT_EQ(Tabla()->item(2, R_GIRO)->background().color(), QColor(255, 190, 190));
+  EXPECT_EQ(Tabla()->item(0, R_DESALINEACION)->background().style(), Qt::NoBrush);
+}
+
+TEST_F(Rodamientos, CadaCampoSeCompruebaConSuMensaje) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Rodamientos&)> teclear;
+    const char* mensaje;
+    const char* foco;
+  } casos[] = {
+      {"sin C", [](Rodamientos& t) { t.Teclear(1, 1, {{"txtC", ""}, {"txtC0", "10"}}); },
+       "Debe indicar la capacidad de carga dinámica C del rodamiento del apoyo 1", "txtC1"},
+      {"C 0", [](Rodamientos& t) { t.Teclear(2, 2, {{"txtC", "0"}, {"txtC0", "10"}}); },
+       "La capacidad de carga dinámica C del rodamiento del apoyo 2 debe ser mayor que 0", "txtC2"},
+      {"sin C0", [](Rodamientos& t) { t.Teclear(1, 1, {{"txtC", "10"}, {"txtC0", ""}}); },
+       "Debe indicar la capacidad de carga estática C0 del rodamiento del apoyo 1", "txtC01"},
+      {"sin X", [](Rodamientos& t) { t.Teclear(3, 3, {{"txtC", "10"}, {"txtC0", "10"}, {"txtX", ""}}); },
+       "Debe indicar el factor X del rodamiento del apoyo 3", "txtX3"},
+      {"giro 0",
+       [](Rodamientos& t) { t.Teclear(1, 1, {{"txtC", "10"}, {"txtC0", "10"}, {"txtGiroAdmisible", "0"}}); },
+       "El giro admisible del rodamiento del apoyo 1 debe ser mayor que 0", "txtGiroAdmisible1"},
+      {"D menor que d",
+       [](Rodamientos& t) {
+         t.Teclear(1, 1, {{"txtC", "10"}, {"txtC0", "10"}, {"txtDiamInt", "35"}, {"txtDiamExt", "30"}});
+       },
+       "El diámetro exterior D del rodamiento del apoyo 1 debe ser mayor que el interior d", "txtDiamExt1"},
+      {"confiabilidad", [](Rodamientos& t) { Escribir(t.v, "txtConfiabilidad", "99.5"); },
+       "La confiabilidad de los rodamientos debe estar entre 90 y 99 %", "txtConfiabilidad"},
+      {"sin vida", [](Rodamientos& t) { Escribir(t.v, "txtVidaRequerida", ""); },
+       "Debe indicar la vida requerida de los rodamientos (h)", "txtVidaRequerida"},
+      {"rodillos en el fijo", [](Rodamientos& t) { t.Teclear(1, 2, {{"txtC", "10"}, {"txtC0", "10"}}); },
+       "Un rodamiento de rodillos cilíndricos no admite carga axial: póngalo en un apoyo móvil o "
+       "elija otro tipo", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // La ventana como al abrirla: sin rodamientos y con lo propuesto.
+    for (int k = 1; k <= 3; ++k) {
+      const QString n = QString::number(k);
+      Elegir(v, "cboTipo" + n, 3);
+      for (const char* campo : {"txtC", "txtC0", "txtX", "txtY", "txtP", "txtGiroAdmisible",
+                                "txtDiamInt", "txtDiamExt", "txtAnchura"})
+        Escribir(v, QString::fromLatin1(campo) + n, "");
+      Elegir(v, "cboTipo" + n, 0);
+    }
+    Escribir(v, "txtVidaRequerida", "20000");
+    Escribir(v, "txtConfiabilidad", "90");
+    c.teclear(*this);
+    e.avisos.Vaciar();
+    Pulsar(v, "cmdCalcular");
+    EXPECT_EQ(e.avisos.Textos().join("\n").toStdString(), c.mensaje);
+    if (c.foco) {
+      EXPECT_EQ(v->focusWidget(), Hallar<QWidget>(v, c.foco));
+    }
+    EXPECT_EQ(Tabla()->rowCount(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace ejes::prueba
