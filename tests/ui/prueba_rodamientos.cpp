@@ -11,6 +11,7 @@
 
 #include "cli/Calculadora.h"
 #include "numeros/FormatoResultado.h"
+#include "output/BloqueRodamientos.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjecucionCalc.h"
 #include "soporte/RodamientosPrueba.h"
@@ -179,6 +180,99 @@ TEST_F(Rodamientos, CadaCampoSeCompruebaConSuMensaje) {
     }
     EXPECT_EQ(Tabla()->rowCount(), 0);
   }
+}
+
+TEST_F(Rodamientos, LaBibliotecaLlenaUnApoyoDesdeSuDesignacion) {
+  EXPECT_TRUE(Elementos(v, "cboBiblioteca").isEmpty());
+  Pulsar(v, "cmdUsar");
+  Pulsar(v, "cmdModificarBiblioteca");
+  Pulsar(v, "cmdEliminarBiblioteca");
+  EXPECT_EQ(e.avisos.Textos(),
+            (QStringList{Q("Debe escoger un rodamiento de la lista para ponerlo en el apoyo"),
+                         Q("Debe escoger un rodamiento de la lista para modificarlo"),
+                         Q("Debe escoger un rodamiento de la lista para eliminarlo")}));
+  e.avisos.Vaciar();
+  // Añadir toma el rodamiento del apoyo elegido; sin designación no se añade.
+  Teclear(1, 1, {{"txtC", "30"}, {"txtC0", "18"}, {"txtDiamInt", "35"}});
+  Pulsar(v, "cmdAnadirBiblioteca");
+  EXPECT_EQ(e.avisos.Textos(), QStringList{Q("El rodamiento a añadir a la biblioteca debe tener una designación")});
+  e.avisos.Vaciar();
+  Escribir(v, "txtDesignacion1", "B-35 'prueba'");
+  Pulsar(v, "cmdAnadirBiblioteca");
+  EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("\n").toStdString();
+  EXPECT_EQ(Elementos(v, "cboBiblioteca"), QStringList{"B-35 'prueba'"});
+  Pulsar(v, "cmdAnadirBiblioteca");
+  Escribir(v, "txtDesignacion1", "Otro nombre");
+  Pulsar(v, "cmdAnadirBiblioteca");
+  EXPECT_EQ(e.avisos.Textos(),
+            (QStringList{Q("Ya existe un rodamiento con esa misma designación en la biblioteca"),
+                         Q("Ya existe un rodamiento con estas mismas características en la biblioteca")}));
+  e.avisos.Vaciar();
+  // Modificar: sin cambios se rechaza; con cambios, pregunta.
+  Escribir(v, "txtDesignacion1", "B-35 'prueba'");
+  Pulsar(v, "cmdModificarBiblioteca");
+  Escribir(v, "txtC1", "31");
+  e.avisos.Responder({true});
+  Pulsar(v, "cmdModificarBiblioteca");
+  EXPECT_EQ(e.avisos.Textos(),
+            (QStringList{Q("No ha variado ninguna característica o este rodamiento ya se encuentra en la biblioteca"),
+                         Q("¿Está seguro de que desea modificar las características de este rodamiento?")}));
+  e.avisos.Vaciar();
+  // Poner en el apoyo 2 lo de la biblioteca.
+  Elegir(v, "cboApoyoBiblioteca", 1);
+  Pulsar(v, "cmdUsar");
+  EXPECT_EQ(Hallar<QComboBox>(v, "cboTipo2")->currentIndex(), 1);
+  EXPECT_EQ(Texto(v, "txtDesignacion2"), "B-35 'prueba'");
+  EXPECT_EQ(Texto(v, "txtC2"), "31");
+  EXPECT_EQ(Texto(v, "txtC02"), "18");
+  EXPECT_EQ(Texto(v, "txtDiamInt2"), "35");
+  EXPECT_EQ(Texto(v, "txtDiamExt2"), "");
+  EXPECT_EQ(Texto(v, "txtGiroAdmisible2"), "0.001");
+  // Eliminar: con "No" se queda, con "Sí" se va.
+  e.avisos.Responder({false, true});
+  Pulsar(v, "cmdEliminarBiblioteca");
+  EXPECT_EQ(Elementos(v, "cboBiblioteca").size(), 1);
+  Pulsar(v, "cmdEliminarBiblioteca");
+  EXPECT_TRUE(Elementos(v, "cboBiblioteca").isEmpty());
+  EXPECT_EQ(e.avisos.mensajes.size(), 2u);
+}
+
+TEST_F(Rodamientos, ElProyectoGuardaLosRodamientosYLosVuelveAMostrar) {
+  TeclearEjemplo();
+  EXPECT_FALSE(e.app.HayCambiosSinGuardar());
+  Pulsar(v, "cmdCalcular");
+  EXPECT_TRUE(e.app.HayCambiosSinGuardar());
+  rutaGuardar = carpeta.filePath("con_rodamientos.json");
+  ASSERT_TRUE(e.app.GuardarProyecto(v, true));
+  const json guardado = json::parse(Leer(rutaGuardar.toStdString()));
+  // El bloque guardado dice lo mismo que el de la calculadora (con los giros propuestos
+  // escritos).
+  DatosRodamientos leido, esperado;
+  ASSERT_EQ(LeerBloqueRodamientos(guardado["rodamientos"], leido), "");
+  ASSERT_EQ(LeerBloqueRodamientos(json::parse(BLOQUE_RODAMIENTOS_TRES_APOYOS), esperado), "");
+  EXPECT_EQ(leido, esperado);
+  EXPECT_EQ(guardado["rodamientos"]["apoyos"][1]["giroAdmisible"], 0.0008);
+
+  Entorno otro;
+  otro.app.Mostrar(IdPantalla::Inicio);
+  ASSERT_TRUE(otro.app.AbrirProyecto(rutaGuardar));
+  EXPECT_EQ(otro.app.rodamientos, e.app.rodamientos);
+  EXPECT_FALSE(otro.app.HayCambiosSinGuardar());
+  auto* r = otro.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+  ASSERT_NE(r, nullptr);
+  Pulsar(r, "cmdRodamientos");
+  VentanaRodamientos* w = r->Rodamientos();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Texto(w, "txtVidaRequerida"), "30000");
+  EXPECT_EQ(Texto(w, "txtSeguridadEstatica"), "1.5");
+  EXPECT_EQ(Hallar<QComboBox>(w, "cboTipo3")->currentIndex(), 3);
+  EXPECT_EQ(Texto(w, "txtGiroAdmisible3"), "5E-05");
+  EXPECT_EQ(Texto(w, "txtDesignacion1"), "B-35");
+  // Calcular sin tocar nada da lo mismo y no cambia el proyecto.
+  otro.avisos.Vaciar();
+  Pulsar(w, "cmdCalcular");
+  EXPECT_EQ(otro.avisos.mensajes.size(), 1u);
+  EXPECT_FALSE(otro.app.HayCambiosSinGuardar());
 }
 
 }  // namespace
