@@ -37,7 +37,9 @@ install(FILES ${CMAKE_BINARY_DIR}/man/changelog.gz DESTINATION ${CMAKE_INSTALL_D
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ejes)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Equipo de ejes <ejes-desarrollo@example.org>")
+# El nombre del proyecto; quien publique el paquete puede dar "Nombre <correo>".
+set(EJES_MANTENEDOR "Equipo de ejes" CACHE STRING "Campo Maintainer del paquete de Debian")
+set(CPACK_PACKAGE_CONTACT "${EJES_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "comprobación de ejes de transmisión")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Asistente de pantallas, en castellano, para comprobar un eje de transmisión\nescalonado: secciones, redondeos, chaveteros según UNE 17102, apoyos, poleas\ny engranajes; reacciones y diagramas en los planos XY y XZ; fatiga; informe\nen PDF. Incluye la calculadora de línea de órdenes ejes-calc.")

@@ -1,36 +1,10 @@
 #pragma once
-// Elementos de transmisión: comprobaciones de "Enviar", cálculo de fuerzas, posición
-// en el eje y signo de la fuerza axial de los engranajes helicoidales.
-#include <optional>
-#include <string>
-#include <vector>
-
+// Elementos de transmisión: cálculo de fuerzas y signo de la fuerza axial de los
+// engranajes helicoidales.
 #include "model/DatosEje.h"
-#include "model/Dialogo.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {
-
-// Mensajes propios del editor de elementos (los de sus comprobaciones los devuelven ellas).
-inline constexpr const char* PREGUNTA_OTRA_CARGA = "¿Desea colocar otra carga?";
-inline constexpr const char* TITULO_AVISO_POLEA = "Recuerde";
-inline constexpr const char* AVISO_POLEA =
-    "Cuando una transmisión se realiza por medio de poleas, la fuerza transmitida al eje es "
-    "un múltiplo de la tensión de la cuerda. En la casilla inferior deberá indicar, por "
-    "tanto, el coeficiente por el que se multiplicará a dicha tensión, que normalmente se "
-    "encuentra entre 2 y 4.";
-
-// Textos de las ocho casillas tal como están escritos.
-struct CasillasElemento {
-  std::string distancia;     // txtDist
-  std::string potencia;      // txtPot
-  std::string revoluciones;  // txtRev
-  std::string radio;         // txtRad: módulo (engranaje) o radio (polea)
-  std::string dientes;       // txtZet
-  std::string alfa;          // txtAlf, grados
-  std::string theta;         // txtTit, grados
-  std::string beta;          // txtBet: hélice en grados (engranaje) o coeficiente (polea)
-};
 
 // Tipo de elemento y estado de las cuatro opciones de papel y hélice.
 struct OpcionesElemento {
@@ -54,89 +28,15 @@ struct ValoresElemento {
   double beta = 0;          // grados (engranaje) o coeficiente de la polea
 };
 
-// Orden "Enviar" de un elemento: el número de cada casilla tal como lo lee el campo
-// (LeerNumero); una casilla vacía no tiene número.
-struct OrdenElemento {
-  OpcionesElemento opciones;
-  std::optional<double> distancia, potencia, revoluciones, radio, dientes, alfa, theta, beta;
-};
-
-// Lectura de las casillas de la pantalla: vacía, sin número; si no, su número inicial.
-OrdenElemento LeerCasillasElemento(const CasillasElemento& casillas,
-                                   const OpcionesElemento& opciones);
-
-// Números de la orden (una casilla vacía vale 0).
-ValoresElemento ValoresDe(const OrdenElemento& orden);
-ValoresElemento LeerValoresElemento(const CasillasElemento& casillas,
-                                    const OpcionesElemento& opciones);
-
-// Primera casilla vacía, en el orden de "Enviar": su mensaje, o "" si están todas.
-std::string ComprobarCompletoElemento(const OrdenElemento& orden);
-std::string ComprobarCompletoElemento(bool polea, const CasillasElemento& casillas);
-
-// Primer valor inaceptable, en el orden de "Enviar": su mensaje, o "" si todos valen.
-std::string ComprobarValoresElemento(const ValoresElemento& valores);
-
 // Pasos de guardado y de fuerzas de "Enviar": potencia, revoluciones, los campos del
 // elemento i (salvo distancia), momentoTorsor y las fuerzas; fa queda sin signo.
-// Aritmética doble, guardado en float. La distancia la pone ColocarElemento, que no
+// Aritmética doble, guardado en float. La distancia la pone el editor, que no
 // depende de las fuerzas ni las cambia. Si el par cambia, las fuerzas de los demás
 // elementos enviados se recalculan con él (y su fa se firma).
 void CalcularFuerzas(DatosEje& datos, int i, const ValoresElemento& valores);
 
 // Todos los campos de los elementos y los escalares del eje son finitos.
 bool FuerzasFinitas(const DatosEje& datos);
-
-// Qué queda en txtDist tras las reglas de posición.
-enum class CasillaDistancia { Igual, Vaciar, Mostrar };
-
-// Resultado de las reglas de posición de "Enviar".
-struct ResultadoPosicion {
-  bool posicionValida = true;
-  bool anulaDatos = false;            // datosCompletos y datosValidos pasan a 0
-  std::vector<std::string> mensajes;  // avisos, en orden (vacío si se acepta)
-  CasillaDistancia casilla = CasillaDistancia::Igual;
-  float distanciaMostrada = 0;  // lo que muestra txtDist con CasillaDistancia::Mostrar
-};
-
-// Reglas de posición del elemento i con la abscisa tecleada d: orden respecto al
-// anterior, voladizo (sólo el primero antes del primer apoyo), fuera del eje (se lleva a L).
-ResultadoPosicion ColocarElemento(DatosEje& datos, int i, double d);
-
-// "Enviar" completo sin pantalla: comprobaciones, guardado, posición y fuerzas; si se
-// acepta, las fa de los elementos quedan firmadas.
-struct ResultadoEnvioElemento {
-  std::string rechazo;     // mensaje de la comprobación de casillas o valores ("" si pasan)
-  bool completo = false;   // pasaron las comprobaciones de casillas vacías
-  bool guardado = false;   // se guardó el elemento (aunque su posición se rechazara)
-  ResultadoPosicion posicion;
-  bool Aceptado() const { return guardado && posicion.posicionValida && !posicion.anulaDatos; }
-};
-ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const OrdenElemento& orden);
-// Lo mismo leyendo antes las casillas (LeerCasillasElemento).
-ResultadoEnvioElemento EnviarElemento(DatosEje& datos, int i, const CasillasElemento& casillas,
-                                      const OpcionesElemento& opciones);
-
-// Estado del editor de elementos: lo que dejaron los envíos.
-struct EstadoElementos {
-  bool datosCompletos = true;  // el último envío pasó la comprobación de casillas vacías
-  bool datosValidos = true;    // y la de valores, sin anular por su posición
-  bool posicionValida = true;  // la posición del último elemento guardado vale
-  bool poleaAvisada = false;   // ya se envió una polea (el aviso del coeficiente no se repite)
-  bool hayElemento = false;    // se ha guardado algún elemento
-  // El último envío se aceptó del todo: se redibuja y se ofrece otra carga.
-  bool Listo() const { return datosCompletos && datosValidos && posicionValida; }
-};
-
-// "Enviar" del elemento i con el estado del editor al día.
-ResultadoEnvioElemento EnviarElemento(DatosEje& datos, EstadoElementos& estado, int i,
-                                      const OrdenElemento& orden);
-
-// Mensaje de "Siguiente": "" si se puede continuar.
-std::string ComprobarSiguienteCargas(bool hayElemento, bool posicionValida);
-
-// ¿Se pregunta "¿Desea colocar otra carga?" tras aceptar el elemento i?
-bool PreguntarOtraCarga(const DatosEje& datos, int i);
 
 // Sentido tangencial s (+1/-1) y sentido axial sigma (+1/-1) de un engranaje.
 int SentidoTangencial(const DatosEje& datos, const ElementoTransmision& e);

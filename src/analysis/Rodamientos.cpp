@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/EdicionApoyos.h"
+#include "model/DatosEje.h"
 #include "numeros/Numeros.h"
 
 namespace ejes {

@@ -1,27 +1,46 @@
 // Calculadora de línea de órdenes (sin interfaz gráfica):
 // ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] FICHERO.json
+// ejes-calc --lote [-j N] [FICHERO.jsonl...]
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
-#include "cli/EntradaCalc.h"
+#include "cli/Lote.h"
+#include "output/EscrituraSegura.h"
 #include "output/SalidasModulos.h"
+#include "proyecto/Descripcion.h"
 #include "output/informe/Informe.h"
 
 int main(int argc, char** argv) {
   using namespace ejes::calc;
+  using ejes::MAXIMO_BYTES;
   const std::string uso =
       "Uso: ejes-calc [--libro FICHERO.xlsx] [--step FICHERO.step] [--informe INFORME.pdf] "
-      "FICHERO.json   (ejes-calc --help explica el formato)\n";
+      "FICHERO.json\n       ejes-calc --lote [-j N] [FICHERO.jsonl...]   (ejes-calc --help "
+      "explica el formato)\n";
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << TextoAyuda();
     return 0;
+  }
+  const std::vector<std::string> argumentos(argv + 1, argv + argc);
+  if (const auto l = std::find(argumentos.begin(), argumentos.end(), "--lote");
+      l != argumentos.end()) {
+    std::vector<std::string> resto(argumentos.begin(), l);
+    resto.insert(resto.end(), l + 1, argumentos.end());
+    OpcionesLote o;
+    std::string error;
+    if (!LeerOpcionesLote(resto, o, error)) {
+      std::cerr << error << "\n" << uso;
+      return 2;
+    }
+    return EjecutarLote(o);
   }
   // Opciones de ficheros de salida, cada una con su nombre detrás; queda el del eje.
   SalidasCalc salidas;
@@ -48,6 +67,19 @@ int main(int argc, char** argv) {
   }
   const std::string nombre = resto[0];
   const std::string& informe = salidas.informe;
+  // Antes de leer y calcular: salidas distintas entre sí y de la entrada, en sitios donde
+  // se puede escribir un fichero.
+  std::string rechazo = ejes::ComprobarSalidasDistintas(
+      {{"--libro", salidas.libro}, {"--step", salidas.step}, {"--informe", informe}},
+      nombre == "-" ? std::string() : nombre);
+  using Salida = std::pair<const std::string*, const char*>;
+  for (const auto& [ruta, que] : {Salida{&salidas.libro, "el libro"},
+                                  Salida{&salidas.step, "el fichero STEP"}, Salida{&informe, "el informe"}})
+    if (rechazo.empty() && !ruta->empty()) rechazo = ejes::ComprobarDestino(*ruta, que);
+  if (!rechazo.empty()) {
+    std::cerr << rechazo << "\n";
+    return 2;
+  }
   // Se lee como mucho un byte más del límite, para saber si lo pasa, por trozos: la memoria
   // crece con lo que trae la entrada, no con el límite.
   auto Leer = [](std::istream& f, std::string& texto, size_t previsto) {
@@ -66,6 +98,11 @@ int main(int argc, char** argv) {
   if (nombre == "-") {
     leido = Leer(std::cin, texto, 0);
   } else {
+    // Una tubería o un dispositivo no se abre: podría esperar sin fin.
+    if (const std::string noLegible = ejes::ComprobarLectura(nombre); !noLegible.empty()) {
+      std::cerr << noLegible << "\n";
+      return 2;
+    }
     std::ifstream f(nombre, std::ios::binary);
     if (!f) {
       std::cerr << "No se puede abrir el fichero \"" << nombre << "\"\n";

@@ -1,5 +1,6 @@
 // Programa de escritorio: comprobación de ejes de transmisión.
 #include <QApplication>
+#include <QTimer>
 
 #include "ui/Aplicacion.h"
 #include "ui/Avisos.h"
@@ -9,12 +10,16 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ejes"));
   QApplication::setQuitOnLastWindowClosed(false);
-  ejes::InstalarTraduccionQt();  // sin ella, los diálogos de Qt salen en inglés
   ejes::AvisosQt avisos;
   ejes::Aplicacion app(avisos);
   app.Mostrar(ejes::IdPantalla::Inicio);
-  // "ejes FICHERO.json": el proyecto se abre en el asistente.
-  const QStringList argumentos = QApplication::arguments();
-  if (argumentos.size() > 1) app.AbrirProyecto(argumentos.at(1));
+  // Lo que la pantalla de inicio no necesita, en cuanto está a la vista: la traducción de
+  // los diálogos de Qt (sin ella salen en inglés) y "ejes FICHERO.json", el proyecto abierto
+  // en el asistente.
+  QTimer::singleShot(0, &qapp, [&app] {
+    ejes::InstalarTraduccionQt();
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() > 1) app.AbrirProyecto(argumentos.at(1));
+  });
   return qapp.exec();
 }

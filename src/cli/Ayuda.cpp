@@ -14,6 +14,15 @@ Uso:
   --step FICHERO.step        además, escribe el sólido del eje en STEP (AP214, mm)
   --informe INFORME.pdf      además, escribe un informe en PDF (A4) con los datos del eje, su
                              perfil acotado, las fuerzas, los diagramas y las reacciones
+  ejes-calc --lote [-j N] [FICHERO.jsonl...]
+                             muchos ejes: uno por línea (JSON Lines), de la entrada estándar
+                             o de los ficheros en su orden; -j N hilos de cálculo (por
+                             omisión, los núcleos que puede usar el proceso)
+
+Los ficheros de --libro, --step e --informe se escriben sólo cuando toda la entrada se ha
+aceptado y calculado. Cada uno ha de ser distinto de los otros y del de entrada; uno que ya
+existe se reemplaza entero (el destino, si es un enlace), y una carpeta, una tubería o un
+dispositivo no se tocan: la orden termina con estado 2.
 
 El fichero describe el eje tal como se teclea en las pantallas del programa, en el mismo
 orden: secciones, redondeos, chaveteros, apoyos y elementos de transmisión. Cada dato pasa
@@ -23,7 +32,19 @@ Las preguntas de confirmación de las pantallas ("¿Está seguro de...?", las de
 UNE 17102, la de un segundo apoyo fijo) se contestan "Sí" y se anotan en la salida de
 errores. Un JSON mal formado, un tipo equivocado, una clave que falta o sobra y un tamaño
 absurdo también terminan con estado 2 y un mensaje. Con estado 0 los resultados salen en
-JSON por la salida estándar.
+JSON por la salida estándar. El sólido STEP y el informe los escriben módulos aparte; si el
+del que se pide no está instalado, se dice en la salida de errores, se escribe todo lo demás
+y la orden termina con estado 3.
+
+Lote (--lote): cada línea de la entrada es un eje descrito como el fichero de arriba, en una
+sola línea. Por cada una sale una línea, en el mismo orden: el mismo objeto de resultados que
+daría ejes-calc con ese eje solo, o {"linea": N, "rechazo": "mensaje"} (con "fichero" cuando
+viene de un fichero; los mensajes de un rechazo, separados por saltos de línea). Una línea
+rechazada no detiene el lote; las notas van a la salida de errores con su número de línea.
+Los resultados salen según se calculan, sin esperar al final de la entrada, y la memoria no
+crece con el número de líneas. --libro, --step e --informe son de un solo eje y no se
+admiten. Estado 0 si se aceptaron todas las líneas, 1 si se rechazó alguna, 2 si las
+opciones no valen o no se pudo escribir la salida.
 
 Unidades: mm, Kg, Kg·mm, C.V., rpm; los ángulos en grados.
 

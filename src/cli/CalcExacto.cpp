@@ -12,17 +12,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-// Número opcional: ausente o null deja el valor por defecto.
-std::string Numero(const json& o, const char* clave, double& valor) {
-  const auto it = o.find(clave);
-  if (it == o.end() || it->is_null()) return "";
-  if (!it->is_number()) return std::string("\"exacto.") + clave + "\" debe ser un número";
-  if (!std::isfinite(it->get<double>()))
-    return std::string("\"exacto.") + clave + "\" es demasiado grande";
-  valor = it->get<double>();
-  return "";
-}
-
 ordered_json Plano(const ResultadosEstaticos& r, const PlanoExacto& p) {
   ordered_json o = ordered_json::object();
   o["reacciones"] = p.reacciones;
@@ -47,40 +36,6 @@ bool SinMasa(const MaterialExacto& m) {
 }
 
 }  // namespace
-
-std::string LeerEntradaExacto(std::string_view texto, size_t elementos, MaterialExacto& m) {
-  m = MaterialExacto{};
-  const json raiz = json::parse(texto, nullptr, false);
-  if (!raiz.is_object()) return "";
-  const auto it = raiz.find("exacto");
-  if (it == raiz.end() || it->is_null()) return "";
-  const json& o = *it;
-  if (!o.is_object()) return "\"exacto\" debe ser un objeto JSON ({...})";
-  for (auto c = o.begin(); c != o.end(); ++c)
-    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas")
-      return "Clave desconocida \"" + c.key() + "\" en exacto (E, densidad, masas)";
-  std::string error = Numero(o, "E", m.E);
-  if (error.empty()) error = Numero(o, "densidad", m.densidad);
-  if (!error.empty()) return error;
-  const auto masas = o.find("masas");
-  if (masas != o.end() && !masas->is_null()) {
-    if (!masas->is_array()) return "\"exacto.masas\" debe ser una lista JSON ([...])";
-    if (masas->size() > elementos)
-      return "\"exacto.masas\" tiene " + std::to_string(masas->size()) +
-             " entradas y sólo hay " + std::to_string(elementos) + " elementos";
-    for (size_t i = 0; i < masas->size(); ++i) {
-      const json& v = (*masas)[i];
-      if (v.is_null()) {
-        m.masas.push_back(0);
-      } else if (!v.is_number()) {
-        return "\"exacto.masas[" + std::to_string(i) + "]\" debe ser un número";
-      } else {
-        m.masas.push_back(v.get<double>());
-      }
-    }
-  }
-  return ComprobarMaterialExacto(m);
-}
 
 void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
                         const ResultadosEstaticos& r, const MaterialExacto& m) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/SalidaCalc.h"
 #include "data/BibliotecaMateriales.h"
 #include "data/LecturaFatiga.h"
 #include "data/UbicacionBaseDatos.h"
@@ -20,15 +21,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using C = CampoFatiga;
-
-// Valor de 32 bits con las cifras que lo identifican.
-double Corto(float f) {
-  if (f == 0) return 0.0;
-  char texto[64];
-  const auto fin = std::to_chars(texto, texto + sizeof texto - 1, f);
-  *fin.ptr = '\0';
-  return std::strtod(texto, nullptr);
-}
 
 // Columnas de Materiales que admite el objeto "material", con su campo.
 struct ColumnaEntrada {

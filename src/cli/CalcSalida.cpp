@@ -8,22 +8,24 @@ namespace ejes::calc {
 
 void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::string& step,
                  Informe& informe) {
-  if (!libro.empty()) {
-    const LibroCad l = DisponerLibroCad(datos);
-    if (!l.dentroDeLimites) informe.Aviso(AVISO_LIMITES_LIBRO);
-    std::string error;
-    if (!EscribirLibroCad(l, libro, error)) informe.Rechazar(error);
-  }
+  // Primero el sólido, que puede no modelarse: entonces no queda ningún fichero.
   if (!step.empty()) {
     const ResultadoStep r = EscribirStep(datos, step);
+    for (const std::string& n : r.notas) informe.Aviso(n);
     if (r.faltaModulo) {
       // Sin el módulo se sigue con todo lo demás; el estado de salida lo dice.
       informe.Aviso(r.error);
       informe.faltaModulo = true;
     } else if (!r.escrito) {
       informe.Rechazar(r.error);
+      return;
     }
-    for (const std::string& n : r.notas) informe.Aviso(n);
+  }
+  if (!libro.empty()) {
+    const LibroCad l = DisponerLibroCad(datos);
+    if (!l.dentroDeLimites) informe.Aviso(AVISO_LIMITES_LIBRO);
+    std::string error;
+    if (!EscribirLibroCad(l, libro, error)) informe.Rechazar(error);
   }
 }
 

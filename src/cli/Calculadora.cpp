@@ -7,32 +7,11 @@
 #include "cli/CalcFatiga.h"
 #include "cli/CalcPasos.h"
 #include "cli/CalcRodamientos.h"
-#include "cli/EntradaCalc.h"
 #include "cli/SalidaCalc.h"
-#include "output/BloqueRodamientos.h"
+#include "proyecto/Aplicar.h"
+#include "proyecto/Descripcion.h"
 
 namespace ejes::calc {
-
-PasoAsistente RecorrerAsistente(const EntradaEje& entrada, DatosEje& datos,
-                                EstadosEditores& estados, Informe& informe) {
-  estados.conRedondeos = PasoSecciones(entrada, datos, estados.secciones, informe);
-  if (informe.Rechazado()) return PasoAsistente::Secciones;
-  PasoRedondeos(entrada, estados.conRedondeos, datos, informe);
-  if (informe.Rechazado())
-    return estados.conRedondeos ? PasoAsistente::Redondeos : PasoAsistente::Secciones;
-  PasoChaveteros(entrada, datos, estados.chaveteros, informe);
-  if (informe.Rechazado()) return PasoAsistente::Chaveteros;
-  PasoApoyos(entrada, datos, estados.apoyos, informe);
-  if (informe.Rechazado()) return PasoAsistente::Apoyos;
-  PasoElementos(entrada, datos, estados.elementos, informe);
-  if (informe.Rechazado()) return PasoAsistente::Elementos;
-  const std::string rigidez = ComprobarRigidez(datos);
-  if (!rigidez.empty()) {
-    informe.Rechazar(rigidez);
-    return PasoAsistente::Elementos;
-  }
-  return PasoAsistente::Resultados;
-}
 
 namespace {
 
@@ -50,25 +29,10 @@ bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
-  const std::string error = LeerEntrada(texto, entrada);
+  const std::string error = LeerProyecto(texto, entrada);
   if (!error.empty()) {
     resultado.estado = 2;
     resultado.errores.push_back(error);
-    return resultado;
-  }
-  MaterialExacto material;
-  const std::string errorExacto = LeerEntradaExacto(texto, entrada.elementos.size(), material);
-  if (!errorExacto.empty()) {
-    resultado.estado = 2;
-    resultado.errores.push_back(errorExacto);
-    return resultado;
-  }
-  DatosRodamientos rodamientos;
-  bool conRodamientos = false;
-  const std::string errorRod = LeerBloqueRodamientos(texto, rodamientos, conRodamientos);
-  if (!errorRod.empty()) {
-    resultado.estado = 2;
-    resultado.errores.push_back(errorRod);
     return resultado;
   }
   bool conDimensionar = false;
@@ -84,18 +48,20 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     return resultado;
   }
 
-  DatosEje datos;
+  // El eje, en un documento, con las órdenes de los editores.
+  DocumentoEje documento;
   Informe informe;
-  EstadosEditores estados;
-  RecorrerAsistente(entrada, datos, estados, informe);
-  if (!informe.Rechazado()) PasoSalidas(datos, salidas.libro, salidas.step, informe);
+  DialogoCalculadora dialogo(informe);
+  for (std::string& m : Aplicar(entrada, documento, dialogo).rechazo) informe.Rechazar(m);
+  const DatosEje& datos = documento.datos;
+  const MaterialExacto& material = documento.material;
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
-  if (conRodamientos) {
-    PasoRodamientos(rodamientos, datos, r, material, informe, salida);
+  if (entrada.conRodamientos) {
+    PasoRodamientos(documento.rodamientos, datos, r, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
@@ -112,12 +78,16 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
     return resultado;
   }
-  resultado.salida = salida.dump(2) + "\n";
+  // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
+  PasoSalidas(datos, salidas.libro, salidas.step, informe);
+  if (Rechazar(informe, resultado)) return resultado;
+  NumerosCortos(salida);
+  resultado.salida = (salidas.compacta ? salida.dump() : salida.dump(2)) + "\n";
   resultado.datos = datos;
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;
   resultado.fatiga = entrada.fatiga;
-  resultado.rodamientos = rodamientos;
+  resultado.rodamientos = documento.rodamientos;
   return resultado;
 }
 

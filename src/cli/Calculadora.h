@@ -30,6 +30,7 @@ struct SalidasCalc {
   std::string libro;  // libro .xlsx de la pieza paramétrica (--libro)
   std::string step;   // sólido STEP del eje (--step)
   std::string informe;  // informe PDF (--informe)
+  bool compacta = false;  // resultados en una sola línea (--lote)
 };
 
 // Calcula el eje descrito por el texto JSON y, si se acepta, escribe las salidas pedidas.

@@ -2,20 +2,24 @@
 // identifican (358.1, no 358.0999755859375); los double, tal cual.
 #include "cli/SalidaCalc.h"
 
-#include <charconv>
+#include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "numeros/Numeros.h"
 
 namespace ejes::calc {
 
-double Corto(float f) {
-  if (f == 0) return 0.0;  // sin "-0"
-  if (!std::isfinite(f)) return static_cast<double>(f);
-  char texto[64];
-  const auto fin = std::to_chars(texto, texto + sizeof texto - 1, f);
-  *fin.ptr = '\0';
-  return std::strtod(texto, nullptr);
+double Corto(float f) { return ValorCorto(f); }
+
+void NumerosCortos(nlohmann::ordered_json& salida) {
+  if (salida.is_number_float()) {
+    const double v = salida.get<double>();
+    if (std::isfinite(v) && std::fabs(v) <= FLT_MAX) salida = ValorCorto(static_cast<float>(v));
+    return;
+  }
+  if (salida.is_structured())
+    for (auto& v : salida) NumerosCortos(v);
 }
 
 namespace {

@@ -16,4 +16,8 @@ double Corto(float f);
 // Todos los números de la salida son finitos.
 bool SalidaFinita(const nlohmann::ordered_json& salida);
 
+// Cada número no entero de la salida, con la forma más corta de su valor en float (los
+// resultados se guardan en float): ni 3472.9524993896484 ni 17 cifras de un double.
+void NumerosCortos(nlohmann::ordered_json& salida);
+
 }  // namespace ejes::calc

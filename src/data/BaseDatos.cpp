@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "data/BibliotecaRodamientos.h"
 #include "data/ComprobacionBaseDatos.h"
 #include "data/Csv.h"
+#include "data/MotivoSqlite.h"
 #include "data/EsquemaReferencia.h"
 #include "data/UbicacionBaseDatos.h"
 #include "numeros/Numeros.h"
@@ -16,25 +18,11 @@ namespace ejes {
 
 namespace {
 
-int conexionesAbiertas = 0;
+// Atómico: el lote de la calculadora abre bases de datos desde varios hilos.
+std::atomic<int> conexionesAbiertas{0};
 
 // Motivo de un fallo de SQLite, en castellano.
-std::string Motivo(sqlite3* bd, int codigo) {
-  std::string detalle = bd ? sqlite3_errmsg(bd) : sqlite3_errstr(codigo);
-  switch (codigo & 0xFF) {
-    case SQLITE_READONLY: return "la base de datos es de sólo lectura";
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return "el fichero está dañado o no es una base de datos (" + detalle + ")";
-    case SQLITE_CANTOPEN: return "no se puede abrir el fichero";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "la base de datos está ocupada por otro programa";
-    case SQLITE_FULL: return "el disco está lleno";
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return "no hay permiso para usar el fichero";
-    case SQLITE_IOERR: return "error de lectura o escritura del fichero (" + detalle + ")";
-    default: return "error de la base de datos (" + detalle + ")";
-  }
-}
+std::string Motivo(sqlite3*, int codigo) { return MotivoSqlite(codigo); }
 
 // Cierra la transacción abierta: COMMIT si el trabajo fue bien (r == SQLITE_OK) y, si no o si
 // el COMMIT falla, ROLLBACK. Devuelve el motivo del fallo, o "" si quedó guardada.

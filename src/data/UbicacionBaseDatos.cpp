@@ -15,6 +15,7 @@
 #include "data/Csv.h"
 #include "data/DatosIncrustados.h"
 #include "data/EsquemaReferencia.h"
+#include "data/MotivoSqlite.h"
 
 namespace fs = std::filesystem;
 
@@ -43,10 +44,9 @@ namespace {
 
 // Ejecuta una orden sin parámetros.
 bool Ejecutar(sqlite3* bd, const std::string& sql, std::string& error) {
-  char* msj = nullptr;
-  if (sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &msj) == SQLITE_OK) return true;
-  error = msj ? msj : "error de SQLite";
-  sqlite3_free(msj);
+  const int r = sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, nullptr);
+  if (r == SQLITE_OK) return true;
+  error = MotivoSqlite(r);
   return false;
 }
 
@@ -76,8 +76,8 @@ bool LlenarTabla(sqlite3* bd, const TablaReferencia& t, const std::string& csv,
   }
   sql += ") VALUES (" + marcas + ")";
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(bd, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(bd);
+  if (const int r = sqlite3_prepare_v2(bd, sql.c_str(), -1, &st, nullptr); r != SQLITE_OK) {
+    error = MotivoSqlite(r);
     return false;
   }
   bool bien = true;
@@ -96,8 +96,8 @@ bool LlenarTabla(sqlite3* bd, const TablaReferencia& t, const std::string& csv,
         bien = false;
       }
     }
-    if (bien && sqlite3_step(st) != SQLITE_DONE) {
-      error = sqlite3_errmsg(bd);
+    if (const int r = bien ? sqlite3_step(st) : SQLITE_DONE; r != SQLITE_DONE) {
+      error = MotivoSqlite(r);
       bien = false;
     }
   }
@@ -147,9 +147,10 @@ constexpr const char* SUFIJO_TEMPORAL = ".nueva-";
 bool CrearEn(const std::string& ruta, const std::map<std::string, std::string>& csv,
              std::string& error) {
   sqlite3* bd = nullptr;
-  if (sqlite3_open_v2(ruta.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    error = bd ? sqlite3_errmsg(bd) : "no se puede crear el fichero";
+  if (const int r = sqlite3_open_v2(ruta.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                    nullptr);
+      r != SQLITE_OK) {
+    error = MotivoSqlite(r);
     sqlite3_close(bd);
     return false;
   }
@@ -176,13 +177,13 @@ bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::st
   if (bien) {
     fs::rename(temporal, destino, ec);
     if (ec) {
-      motivo = ec.message();
+      motivo = ec.value() == ENOSPC ? MotivoSqlite(SQLITE_FULL) : "no se ha podido poner en su sitio";
       bien = false;
     }
   }
   if (!bien) {
     fs::remove(temporal, ec);
-    error = "No se ha podido crear la base de datos de referencia «" + ruta + "»: " + motivo;
+    error = "No se ha podido crear la base de datos de referencia «" + ruta + "»: " + motivo + ".";
   }
   return bien;
 }

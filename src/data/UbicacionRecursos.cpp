@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/UbicacionBaseDatos.h"
+
 namespace fs = std::filesystem;
 
 namespace ejes {
@@ -28,6 +30,14 @@ std::string CarpetaRecursos(const std::string& carpetaEjecutable) {
     return s;
   }
   return carpetaEjecutable;
+}
+
+std::string CarpetaSalidas(const std::string& carpetaEjecutable) {
+  std::error_code ec;
+  if (!carpetaEjecutable.empty() &&
+      fs::is_regular_file(fs::path(carpetaEjecutable) / "CMakeCache.txt", ec))
+    return carpetaEjecutable;
+  return CarpetaDatosUsuario();
 }
 
 }  // namespace ejes

@@ -13,4 +13,9 @@ inline constexpr const char* CARPETA_COMPARTIDA = "ejes";
 // pantallas avisan entonces de lo que falta).
 std::string CarpetaRecursos(const std::string& carpetaEjecutable);
 
+// Carpeta bajo la que el programa deja lo que escribe ("Resultados", "Programa base datos"):
+// la del ejecutable sólo cuando éste está en su carpeta de compilación (con CMakeCache.txt);
+// si no (instalado), la de datos del usuario. Nunca la de la instalación.
+std::string CarpetaSalidas(const std::string& carpetaEjecutable);
+
 }  // namespace ejes

@@ -1,6 +1,6 @@
 #include "draw/VistaChaveteros.h"
 
-#include "data/EnvioChavetero.h"
+#include "model/DatosEje.h"
 
 namespace ejes {
 

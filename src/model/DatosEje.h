@@ -24,6 +24,11 @@ struct Apoyo {
   uint8_t fijo = 0;     // 1 fijo, 0 móvil, 2 sin indicar
 };
 
+// Códigos de Apoyo::fijo.
+inline constexpr uint8_t APOYO_MOVIL = 0;
+inline constexpr uint8_t APOYO_FIJO = 1;
+inline constexpr uint8_t APOYO_SIN_TIPO = 2;
+
 struct ElementoTransmision {
   float distancia = 0;  // abscisa del centro
   float radio = 0;      // polea: radio; engranaje: radio primitivo
@@ -98,6 +103,9 @@ inline float LongitudEje(const DatosEje& d) { return d.seccionesExt.back().fin; 
 inline float InicioSeccion(const std::vector<Seccion>& s, int i) {
   return i <= 0 ? 0.0f : s[static_cast<size_t>(i - 1)].fin;
 }
+
+// Un chavetero se dibuja si tiene longitud y anchura y es más largo que ancho.
+inline bool ChaveteroDibujable(const Chavetero& c) { return c.l != 0 && c.b != 0 && c.l > c.b; }
 
 // Mayor diámetro exterior.
 float DiametroMaximo(const DatosEje& d);

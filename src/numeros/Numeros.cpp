@@ -1,6 +1,7 @@
 #include "numeros/Numeros.h"
 
 #include <cctype>
+#include <charconv>
 #include <cfloat>
 #include <cfenv>
 #include <cmath>
@@ -36,27 +37,19 @@ double LeerNumero(std::string_view t) {
   return v;
 }
 
+std::optional<double> LeerCampo(std::string_view texto) {
+  if (texto.empty()) return std::nullopt;
+  return LeerNumero(texto);
+}
+
 namespace {
 
-// Forma general con 'cifras' cifras significativas, sin ceros finales.
-std::string FormatoGeneral(double v, int cifras) {
-  if (!std::isfinite(v)) return "0";
-  if (v == 0.0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, v);
-  // buf: [-]d.ddddde[+-]XX
-  std::string s(buf);
-  size_t e = s.find('e');
-  int exp10 = std::atoi(s.c_str() + e + 1);
-  std::string mant = s.substr(0, e);
-  bool negativo = mant[0] == '-';
-  if (negativo) mant.erase(0, 1);
-  std::string digitos;
-  for (char c : mant)
-    if (c != '.') digitos += c;
+// Cifras significativas (sin ceros finales) y exponente decimal dispuestos como en un campo:
+// exponencial (1E+07) si el exponente es menor que -4 o llega a 'limite'.
+std::string Disponer(bool negativo, std::string digitos, int exp10, int limite) {
   while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
   std::string r;
-  if (exp10 < -4 || exp10 >= cifras) {
+  if (exp10 < -4 || exp10 >= limite) {
     r = digitos.substr(0, 1);
     if (digitos.size() > 1) {
       r += '.';
@@ -84,9 +77,67 @@ std::string FormatoGeneral(double v, int cifras) {
   return r;
 }
 
+// Separa "[-]d.ddde[+-]XX" en signo, cifras y exponente.
+std::string Disponer(const std::string& s, int limite) {
+  const size_t e = s.find_first_of("eE");
+  const int exp10 = std::atoi(s.c_str() + e + 1);
+  std::string mant = s.substr(0, e);
+  const bool negativo = mant[0] == '-';
+  if (negativo) mant.erase(0, 1);
+  std::string digitos;
+  for (char c : mant)
+    if (c != '.') digitos += c;
+  return Disponer(negativo, digitos, exp10, limite);
+}
+
+// Forma general con 'cifras' cifras significativas, sin ceros finales.
+std::string FormatoGeneral(double v, int cifras) {
+  if (!std::isfinite(v)) return "0";
+  if (v == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, v);
+  return Disponer(buf, cifras);
+}
+
 }  // namespace
 
 std::string FormatoCampo(float valor) { return FormatoGeneral(static_cast<double>(valor), 7); }
+
+std::string FormatoCorto(float valor) {
+  if (!std::isfinite(valor) || valor == 0) return "0";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, valor, std::chars_format::scientific);
+  *r.ptr = '\0';
+  return Disponer(buf, 7);
+}
+
+std::string FormatoDecimal(double valor) {
+  if (!std::isfinite(valor) || valor == 0) return "0";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, valor, std::chars_format::scientific);
+  *r.ptr = '\0';
+  return Disponer(buf, 7);
+}
+
+double ValorCorto(float valor) {
+  if (valor == 0) return 0.0;
+  if (!std::isfinite(valor)) return static_cast<double>(valor);
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, valor);
+  *r.ptr = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+double DecimalQueGuarda(float f, double aproximado, float (*guardado)(double, const void*),
+                        const void* contexto) {
+  for (int p = 1; p <= 17; ++p) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.*g", p, aproximado);
+    const double x = std::strtod(texto, nullptr);
+    if (guardado(x, contexto) == f) return x;
+  }
+  return aproximado;
+}
 
 std::string Formato15(double valor) { return FormatoGeneral(valor, 15); }
 

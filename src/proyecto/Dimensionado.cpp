@@ -14,7 +14,7 @@
 #include "analysis/Calculo.h"
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/CurvaSN.h"
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 #include "numeros/Numeros.h"
 #include "proyecto/Dimensionado.h"
 #include "proyecto/DimensionadoInterno.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/Calculo.h"
 #include "fatigue/CalculoFatiga.h"
-#include "model/EdicionSecciones.h"
-#include "model/Redondeos.h"
+#include "editores/EdicionSecciones.h"
+#include "editores/EdicionRedondeos.h"
 #include "numeros/Numeros.h"
 #include "proyecto/Dimensionado.h"
 #include "proyecto/DimensionadoInterno.h"

@@ -58,6 +58,8 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
   // Junto al ejecutable si se acaba de compilar; instalado, en <prefijo>/share/ejes.
   carpetaPrograma = QString::fromStdString(
       CarpetaRecursos(QCoreApplication::applicationDirPath().toStdString()));
+  carpetaSalidas = QString::fromStdString(
+      CarpetaSalidas(QCoreApplication::applicationDirPath().toStdString()));
   abrirDocumento = [](const QString& ruta) {
     // Sin fichero (o carpeta) no se hace nada.
     if (!QFileInfo::exists(ruta)) return true;
@@ -65,8 +67,29 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
   };
   pedirFicheroGuardar = [](QWidget* padre, const QString& titulo, const QString& inicial,
                            const QString& filtro) {
-    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    QFileDialog dialogo(padre, titulo);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setNameFilter(filtro);
+    // Una carpeta propuesta que aún no existe no se crea para el diálogo: se abre en la más
+    // cercana que exista con el resto en el nombre ("Resultados/Eje.step"). Una propuesta
+    // sin extensión es una carpeta.
+    QString carpeta = inicial, nombre;
+    if (!QFileInfo(inicial).isDir() && !QFileInfo(inicial).suffix().isEmpty()) {
+      carpeta = QFileInfo(inicial).path();
+      nombre = QFileInfo(inicial).fileName();
+    }
+    QString resto;
+    while (!carpeta.isEmpty() && !QFileInfo(carpeta).isDir()) {
+      resto = QFileInfo(carpeta).fileName() + QLatin1Char('/') + resto;
+      const QString arriba = QFileInfo(carpeta).path();
+      if (arriba == carpeta) break;
+      carpeta = arriba;
+    }
+    dialogo.setDirectory(carpeta);
+    if (!resto.isEmpty() || !nombre.isEmpty()) dialogo.selectFile(resto + nombre);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+    return dialogo.selectedFiles().first();
   };
   impresora = []() -> std::unique_ptr<QPrinter> {
     const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();

@@ -1,6 +1,6 @@
 #pragma once
-// Objeto de aplicación: el modelo único, la base de datos de referencia y como mucho una
-// instancia de cada pantalla.
+// Objeto de aplicación: el documento (el eje con el que se trabaja), la base de datos de
+// referencia y como mucho una instancia de cada pantalla.
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
-#include "analysis/Rodamientos.h"
 #include "data/BaseDatos.h"
 #include "draw/Escala.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
-#include "output/Proyecto.h"
+#include "proyecto/DocumentoEje.h"
 #include "ui/Avisos.h"
 #include "ui/Pantalla.h"
 
@@ -29,20 +28,26 @@ class Aplicacion {
   explicit Aplicacion(Avisos& avisos);
   ~Aplicacion();
 
-  DatosEje datos;
+  // El documento; las pantallas leen y escriben en él. Al abrir un proyecto o aplicar
+  // datos se sustituye su contenido: las referencias a él siguen valiendo.
+  DocumentoEje documento;
+  DatosEje& datos = documento.datos;
   AnchosDibujo anchos;
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
-  ResultadoFatiga resultadoFatiga;
-  // Rodamientos de los apoyos (ventana de resultados "Rodamientos"); se guardan en el proyecto.
-  DatosRodamientos rodamientos;
+  ResultadoFatiga& resultadoFatiga = documento.fatiga;
+  // Rodamientos de los apoyos (ventana "Rodamientos" de la pantalla de resultados).
+  DatosRodamientos& rodamientos = documento.rodamientos;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. La abren
   // y cierran las pantallas que la usan; dura más que todas ellas.
   BaseDatos baseDatos;
 
-  // Carpeta del programa: debajo de ella están la guía, las imágenes y los resultados
-  // (la del ejecutable o, instalado, la carpeta de datos compartida).
+  // Carpeta del programa: debajo de ella están la guía y las imágenes (la del ejecutable o,
+  // instalado, la carpeta de datos compartida). El programa nunca escribe en ella.
   QString carpetaPrograma;
+  // Carpeta bajo la que se proponen los resultados ("Resultados", "Programa base datos"):
+  // la del ejecutable compilado o, instalado, la de datos del usuario (CarpetaSalidas).
+  QString carpetaSalidas;
   // Abre un documento con su programa asociado (sustituible en las pruebas). La forma
   // por defecto no hace nada si el fichero no existe. Devuelve false sólo cuando no hay
   // programa que pueda abrirlo.
@@ -75,6 +80,9 @@ class Aplicacion {
   bool GuardarProyecto(QWidget* padre, bool pedirRuta);
   // Títulos de las pantallas con el nombre del proyecto y "*" si hay cambios sin guardar.
   void ActualizarTitulos();
+  // Mientras se crean las pantallas del asistente para un documento ya hecho (abrir un
+  // proyecto): cada pantalla muestra su parte del documento en vez de empezarla.
+  bool Restaurando() const { return restaurando_; }
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
@@ -114,11 +122,13 @@ class Aplicacion {
   // Botones y atajo de guardar y seguimiento de los cambios en una pantalla recién creada.
   void PrepararPantalla(Pantalla& p);
   std::string TextoActual() const;
+  // Sustituye el documento y muestra, desde la de medidas, las pantallas del asistente
+  // hasta la que alcanza, cada una con su parte del documento.
+  void MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta);
 
   QString rutaProyecto_;
   std::string textoGuardado_;   // texto de lo último guardado o abierto
-  BloquesProyecto bloques_;     // bloques "exacto" y "fatiga" del fichero abierto
-  std::optional<MaterialExacto> materialCargado_;  // el del bloque "exacto" abierto
+  bool restaurando_ = false;
   bool HayVisible(IdPantalla salvo) const;
 
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;

@@ -40,7 +40,7 @@ CampoNumerico::CampoNumerico(QWidget* padre, const QString& nombre, ClaseCampo c
 
 double CampoNumerico::Valor() const { return LeerNumero(text().toStdString()); }
 
-void CampoNumerico::PonerValor(float valor) { setText(QString::fromStdString(FormatoCampo(valor))); }
+void CampoNumerico::PonerValor(float valor) { setText(QString::fromStdString(FormatoCorto(valor))); }
 
 void CampoNumerico::keyPressEvent(QKeyEvent* e) {
   if (clase_ == ClaseCampo::Libre) {

@@ -15,7 +15,7 @@ class CampoNumerico : public QLineEdit {
   ClaseCampo Clase() const { return clase_; }
   // Lectura con el análisis del número inicial (vacío = 0).
   double Valor() const;
-  // Escribe un valor de 32 bits con el formato de los campos.
+  // Escribe un valor de 32 bits con la forma más corta que, leída, lo vuelve a dar.
   void PonerValor(float valor);
   bool Vacio() const { return text().isEmpty(); }
 

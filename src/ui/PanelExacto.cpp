@@ -13,12 +13,12 @@
 
 namespace ejes {
 
-PanelExacto::PanelExacto(Pantalla& p, Avisos& avisos, int elementos)
-    : QGroupBox(&p), avisos_(avisos) {
+PanelExacto::PanelExacto(Pantalla& p, Avisos& avisos, MaterialExacto& material, int elementos)
+    : QGroupBox(&p), avisos_(avisos), material_(material) {
   setObjectName("fraExacto");
   setTitle(QStringLiteral("Modelo exacto"));
   FondoDeBoton(this);
-  material_.masas.assign(static_cast<size_t>(elementos < 0 ? 0 : elementos), 0.0);
+  material_.masas.resize(static_cast<size_t>(elementos < 0 ? 0 : elementos), 0.0);
 
   struct {
     const char* texto;
@@ -105,14 +105,6 @@ void PanelExacto::MostrarCritica(const ResultadoExacto& x, double revoluciones) 
   lblCritica_->setText(
       QStringLiteral("Velocidad crítica: %1 rpm").arg(QString::number(x.velocidadCritica, 'f', 0)));
   lblAvisoCritica_->setText(Q(AvisoVelocidadCritica(revoluciones, x.velocidadCritica)));
-}
-
-void PanelExacto::PonerMaterial(const MaterialExacto& m) {
-  const size_t n = material_.masas.size();
-  material_ = m;
-  material_.masas.resize(n, 0.0);
-  MostrarMaterial();
-  emit materialCambiado();
 }
 
 }  // namespace ejes

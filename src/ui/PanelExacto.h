@@ -17,12 +17,11 @@ class Pantalla;
 class PanelExacto : public QGroupBox {
   Q_OBJECT
  public:
-  // Marco "fraExacto" colocado en la pantalla, con una masa por elemento.
-  PanelExacto(Pantalla& pantalla, Avisos& avisos, int elementos);
+  // Marco "fraExacto" colocado en la pantalla; edita el material del documento, con una
+  // masa por elemento.
+  PanelExacto(Pantalla& pantalla, Avisos& avisos, MaterialExacto& material, int elementos);
 
   const MaterialExacto& Material() const { return material_; }
-  // Material de un proyecto abierto (una masa por elemento), como si se hubiera tecleado.
-  void PonerMaterial(const MaterialExacto& m);
   // Velocidad crítica del resultado y aviso frente a la velocidad de giro.
   void MostrarCritica(const ResultadoExacto& x, double revoluciones);
 
@@ -39,7 +38,7 @@ class PanelExacto : public QGroupBox {
   void MostrarMaterial();
 
   Avisos& avisos_;
-  MaterialExacto material_;
+  MaterialExacto& material_;
   CampoNumerico* txtE_ = nullptr;
   CampoNumerico* txtDensidad_ = nullptr;
   QComboBox* cboMasa_ = nullptr;

@@ -34,10 +34,12 @@ Pantalla::Pantalla(Aplicacion& a, IdPantalla id, const QString& nombre, const QS
                    int anchoTw, int altoTw)
     : QWidget(nullptr),
       app(a),
-      datos(a.datos),
+      documento(a.documento),
+      datos(a.documento.datos),
       anchos(a.anchos),
       avisos(a.avisos),
       baseDatos(a.baseDatos),
+      dialogo(a.avisos),
       id_(id),
       titulo_(titulo) {
   setObjectName(nombre);

@@ -5,13 +5,13 @@
 
 #include "draw/Escala.h"
 #include "model/DatosEje.h"
+#include "proyecto/DocumentoEje.h"
 #include "ui/Avisos.h"
 
 namespace ejes {
 
 class Aplicacion;
 class BaseDatos;
-struct ProyectoCargado;
 
 enum class IdPantalla {
   Inicio,
@@ -55,9 +55,6 @@ class Pantalla : public QWidget {
     return findChild<T*>(nombre);
   }
 
-  // Toma su parte de un proyecto abierto y la muestra como si se hubiera tecleado y
-  // enviado aquí (las pantallas que no editan el eje no hacen nada).
-  virtual void CargarProyecto(const ProyectoCargado&) {}
   // Título propio de la pantalla (sin el nombre del proyecto).
   const QString& TituloPropio() const { return titulo_; }
 
@@ -65,10 +62,13 @@ class Pantalla : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
   Aplicacion& app;
+  DocumentoEje& documento;
   DatosEje& datos;
   AnchosDibujo& anchos;
   Avisos& avisos;
   BaseDatos& baseDatos;
+  // Preguntas y avisos de los editores, con las cajas de mensaje.
+  DialogoAvisos dialogo;
 
  private:
   IdPantalla id_;

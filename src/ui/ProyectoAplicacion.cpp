@@ -7,25 +7,17 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
-#include <charconv>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cli/CalcExacto.h"
-#include "cli/CalcPasos.h"
-#include "output/BloqueRodamientos.h"
-#include "ui/AperturaProyecto.h"
+#include "output/EscrituraSegura.h"
+#include "proyecto/Aplicar.h"
+#include "proyecto/Descripcion.h"
+#include "proyecto/EscrituraProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/Salida.h"
-#include "ui/frm11Resultados.h"
-#include "ui/frm3Medidas.h"
-#include "ui/frm5Chaveteros.h"
-#include "ui/frm7Apoyos.h"
-#include "ui/frm8Cargas.h"
 
 namespace ejes {
 
@@ -56,60 +48,19 @@ bool Guarda(IdPantalla id) {
 
 // Un paso que se detiene sin nada que comprobar (un proyecto guardado a medias): la
 // pantalla se muestra sin aviso.
-bool SinDatos(calc::PasoAsistente paso, const calc::EntradaEje& e) {
+bool SinDatos(PasoAsistente paso, const EntradaEje& e) {
   switch (paso) {
-    case calc::PasoAsistente::Secciones: return e.seccionesExt.empty();
-    case calc::PasoAsistente::Redondeos: return e.radiosExt.empty() && e.radiosInt.empty();
-    case calc::PasoAsistente::Apoyos: return e.apoyos.empty();
-    case calc::PasoAsistente::Elementos: return e.elementos.empty();
+    case PasoAsistente::Secciones: return e.seccionesExt.empty();
+    case PasoAsistente::Redondeos: return e.radiosExt.empty() && e.radiosInt.empty();
+    case PasoAsistente::Apoyos: return e.apoyos.empty();
+    case PasoAsistente::Elementos: return e.elementos.empty();
     default: return false;
   }
 }
 
-// Valor del campo (un float) con su forma decimal más corta.
-nlohmann::json Corto(double v) {
-  char texto[32];
-  const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<float>(v));
-  return std::strtod(std::string(texto, r.ptr).c_str(), nullptr);
-}
-
 }  // namespace
 
-std::string Aplicacion::TextoActual() const {
-  EditoresProyecto ed;
-  if (auto* m = Buscar<frm3Medidas>(IdPantalla::Medidas)) ed.secciones = &m->Estado();
-  ed.redondeos = Buscar(IdPantalla::Redondeos) != nullptr;
-  if (auto* c = Buscar<frm5Chaveteros>(IdPantalla::Chaveteros)) ed.chaveteros = &c->Estado();
-  if (auto* a = Buscar<frm7Apoyos>(IdPantalla::Apoyos)) ed.apoyos = &a->Estado();
-  if (auto* e = Buscar<frm8Cargas>(IdPantalla::Cargas)) ed.elementos = &e->Estado();
-  BloquesProyecto bloques = bloques_;
-  if (auto* r = Buscar<frm11Resultados>(IdPantalla::Resultados)) {
-    // El bloque "exacto" es el del marco de resultados: el del fichero si no ha cambiado.
-    const MaterialExacto& m = r->MaterialDelExacto();
-    auto igual = [](const MaterialExacto& a, const MaterialExacto& b) {
-      return a.E == b.E && a.densidad == b.densidad && a.masas == b.masas;
-    };
-    MaterialExacto defecto;
-    defecto.masas.assign(m.masas.size(), 0.0);
-    if (!(materialCargado_ && igual(m, *materialCargado_))) {
-      bloques.exacto.clear();
-      if (!igual(m, defecto))
-        bloques.exacto = nlohmann::json{{"E", Corto(m.E)},
-                                        {"densidad", Corto(m.densidad)},
-                                        {"masas", [&m] {
-                                           nlohmann::json l = nlohmann::json::array();
-                                           for (double x : m.masas) l.push_back(Corto(x));
-                                           return l;
-                                         }()}}
-                             .dump();
-    }
-  }
-  // Los rodamientos de los apoyos que hay (un apoyo quitado después se lleva el suyo).
-  DatosRodamientos rod = rodamientos;
-  std::erase_if(rod.rodamientos, [this](const Rodamiento& b) { return b.apoyo >= Cantidad(datos.apoyos); });
-  bloques.rodamientos = rod == DatosRodamientos{} ? std::string() : BloqueRodamientos(rod).dump();
-  return TextoProyecto(datos, ed, bloques);
-}
+std::string Aplicacion::TextoActual() const { return EscribirProyecto(documento); }
 
 bool Aplicacion::HayCambiosSinGuardar() const { return TextoActual() != textoGuardado_; }
 
@@ -164,9 +115,9 @@ bool Aplicacion::GuardarProyecto(QWidget* padre, bool pedirRuta) {
     if (ruta.isEmpty()) return false;
   }
   const std::string texto = TextoActual();
-  const std::string error = EscribirProyecto(QFile::encodeName(ruta).toStdString(), texto);
+  const std::string error = EscribirFicheroProyecto(QFile::encodeName(ruta).toStdString(), texto);
   if (!error.empty()) {
-    avisos.Cuidado(QStringLiteral("No se ha podido guardar el proyecto: ") + Q(error));
+    avisos.Cuidado(Q(error));
     return false;
   }
   rutaProyecto_ = ruta;
@@ -187,68 +138,62 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
                        .arg(QDir::toNativeSeparators(ruta), motivo));
     return false;
   };
+  // Una tubería o un dispositivo no se abre: la lectura podría esperar sin fin.
+  const std::string noLegible = ComprobarLectura(QFile::encodeName(ruta).toStdString(), "el proyecto");
+  if (!noLegible.empty()) {
+    avisos.Cuidado(Q(noLegible));
+    return false;
+  }
   QFile f(ruta);
-  if (QFileInfo(ruta).isDir() || !f.open(QIODevice::ReadOnly))
+  if (!f.open(QIODevice::ReadOnly))
     return rechazar(QStringLiteral("no se puede leer el fichero."));
   // Uno mayor que lo admitido se lee sólo hasta pasarse, para rechazarlo.
-  const QByteArray bytes = f.read(static_cast<qint64>(calc::MAXIMO_BYTES) + 1);
+  const QByteArray bytes = f.read(static_cast<qint64>(MAXIMO_BYTES) + 1);
   if (f.error() != QFileDevice::NoError) return rechazar(QStringLiteral("no se puede leer el fichero."));
   const std::string texto = bytes.toStdString();
 
-  calc::EntradaEje entrada;
-  std::string error = calc::LeerEntrada(texto, entrada);
-  MaterialExacto material;
-  if (error.empty()) error = calc::LeerEntradaExacto(texto, entrada.elementos.size(), material);
-  DatosRodamientos rod;
-  bool conRodamientos = false;
-  if (error.empty()) error = LeerBloqueRodamientos(texto, rod, conRodamientos);
+  EntradaEje entrada;
+  const std::string error = LeerProyecto(texto, entrada);
   if (!error.empty()) return rechazar(Q(error) + QLatin1Char('.'));
 
-  // Las órdenes del fichero, en el orden del asistente, sobre un modelo aparte.
-  ProyectoCargado p;
-  calc::Informe informe;
-  const calc::PasoAsistente paso = calc::RecorrerAsistente(entrada, p.datos, p.estados, informe);
-  BloquesProyecto bloques;
-  const nlohmann::json raiz = nlohmann::json::parse(texto, nullptr, false);
-  for (auto [clave, destino] : {std::pair{"exacto", &bloques.exacto}, {"fatiga", &bloques.fatiga}})
-    if (auto it = raiz.find(clave); it != raiz.end() && !it->is_null()) *destino = it->dump();
-  if (!bloques.exacto.empty()) p.exacto = material;
-
-  // El asistente empieza de nuevo desde la pantalla de inicio.
-  for (size_t i = 0; i < pantallas_.size(); ++i)
-    if (static_cast<IdPantalla>(i) != IdPantalla::Inicio) Descartar(static_cast<IdPantalla>(i));
-  datos = DatosEje{};
+  // La descripción, aplicada a un documento nuevo con las órdenes de los editores; las
+  // preguntas quedaron contestadas al guardarlo.
+  DocumentoEje nuevo;
+  DialogoConforme conforme;
+  const ResultadoAplicar r = Aplicar(entrada, nuevo, conforme);
   rutaProyecto_ = ruta;
-  bloques_ = std::move(bloques);
-  materialCargado_ = p.exacto;
-  rodamientos = rod;
-
-  using calc::PasoAsistente;
-  std::vector<std::pair<IdPantalla, PasoAsistente>> pasos = {
-      {IdPantalla::Medidas, PasoAsistente::Secciones}};
-  if (p.estados.conRedondeos) pasos.emplace_back(IdPantalla::Redondeos, PasoAsistente::Redondeos);
-  pasos.insert(pasos.end(), {{IdPantalla::Chaveteros, PasoAsistente::Chaveteros},
-                             {IdPantalla::Apoyos, PasoAsistente::Apoyos},
-                             {IdPantalla::Cargas, PasoAsistente::Elementos},
-                             {IdPantalla::Resultados, PasoAsistente::Resultados}});
-  // Cada pantalla toma su parte y pasa a la siguiente con su propio "Siguiente", que
-  // vuelve a hacer sus comprobaciones.
-  Avanzar(IdPantalla::Inicio, IdPantalla::Medidas);
-  for (size_t k = 0; k < pasos.size(); ++k) {
-    Pantalla* actual = Buscar(pasos[k].first);
-    if (!actual || !actual->isVisible()) break;
-    actual->CargarProyecto(p);
-    if (pasos[k].second == paso || k + 1 == pasos.size()) break;
-    if (auto* siguiente = actual->Control<QPushButton>(QStringLiteral("cmdSiguiente")))
-      siguiente->click();
-  }
-  const bool avisado = informe.Rechazado() && !SinDatos(paso, entrada);
+  MostrarDocumento(std::move(nuevo), r.paso);
+  const bool avisado = r.Rechazado() && !SinDatos(r.paso, entrada);
   if (avisado)
-    for (const std::string& m : informe.rechazo) avisos.Cuidado(Q(m));
+    for (const std::string& m : r.rechazo) avisos.Cuidado(Q(m));
   // Lo rechazado no está en el programa: guardar ahora no daría el fichero abierto.
   textoGuardado_ = avisado ? texto : TextoActual();
   ActualizarTitulos();
   return true;
+}
+
+void Aplicacion::MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta) {
+  // El asistente empieza de nuevo desde la pantalla de inicio.
+  for (size_t i = 0; i < pantallas_.size(); ++i)
+    if (static_cast<IdPantalla>(i) != IdPantalla::Inicio) Descartar(static_cast<IdPantalla>(i));
+  documento = std::move(nuevo);
+  std::vector<std::pair<IdPantalla, PasoAsistente>> pasos = {
+      {IdPantalla::Medidas, PasoAsistente::Secciones}};
+  if (documento.editores.redondeos.abierto)
+    pasos.emplace_back(IdPantalla::Redondeos, PasoAsistente::Redondeos);
+  pasos.insert(pasos.end(), {{IdPantalla::Chaveteros, PasoAsistente::Chaveteros},
+                             {IdPantalla::Apoyos, PasoAsistente::Apoyos},
+                             {IdPantalla::Cargas, PasoAsistente::Elementos},
+                             {IdPantalla::Resultados, PasoAsistente::Resultados}});
+  // Cada pantalla se crea con su parte del documento; no se pulsa ningún botón.
+  restaurando_ = true;
+  IdPantalla anterior = IdPantalla::Inicio;
+  for (const auto& [id, paso] : pasos) {
+    if (!Avanzar(anterior, id)) break;
+    anterior = id;
+    if (paso == hasta) break;
+  }
+  restaurando_ = false;
 }
 
 }  // namespace ejes

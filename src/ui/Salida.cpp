@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QBuffer>
+#include <unistd.h>
 
 #include "data/UbicacionBaseDatos.h"
+#include "output/EscrituraSegura.h"
 #include "output/LibroCad.h"
 #include "output/SalidasModulos.h"
 #include "ui/Aplicacion.h"
@@ -23,11 +25,29 @@ namespace {
 
 constexpr double ANCHO_PAGINA_CM = 29.7;
 
-// Se puede escribir en la carpeta (creada si falta): se prueba con un fichero.
+// La carpeta existe y se puede escribir en ella o, si falta, podría crearse: se mira la más
+// cercana que exista, sin crear nada.
 bool Escribible(const QString& carpeta) {
-  if (!QDir().mkpath(carpeta)) return false;
-  QTemporaryFile prueba(carpeta + QStringLiteral("/.prueba-XXXXXX"));
-  return prueba.open();
+  QString c = QDir::cleanPath(QDir(carpeta).absolutePath());
+  while (!QFileInfo::exists(c)) {
+    const QString arriba = QFileInfo(c).path();
+    if (arriba == c) return false;
+    c = arriba;
+  }
+  return QFileInfo(c).isDir() && access(QFile::encodeName(c).constData(), W_OK) == 0;
+}
+
+// Crea la carpeta del fichero elegido si es la propuesta y aún falta; false si no puede.
+bool CrearCarpetaPropuesta(const QString& ruta, const QString& propuesta) {
+  const QString carpeta = QFileInfo(ruta).absolutePath();
+  if (QFileInfo(carpeta).isDir()) return true;
+  return QDir::cleanPath(carpeta) == QDir::cleanPath(QDir(propuesta).absolutePath()) &&
+         QDir().mkpath(carpeta);
+}
+
+// El motivo, en castellano, de la escritura segura.
+void AvisarFallo(Aplicacion& app, const std::string& error) {
+  if (!error.empty()) app.avisos.Cuidado(Q(error));
 }
 
 }  // namespace
@@ -45,25 +65,15 @@ QString PedirFichero(QWidget& ventana, Aplicacion& app, const QString& titulo,
   return ruta;
 }
 
-namespace {
-
-QString TextoNoEscrito(const QString& ruta) {
-  return QStringLiteral("No se ha podido escribir el fichero \"%1\": compruebe que la carpeta "
-                        "existe y que se puede escribir en ella.")
-      .arg(QDir::toNativeSeparators(ruta));
-}
-
-}  // namespace
-
-QString CarpetaSalida(const QString& carpetaPrograma, const QString& nombre) {
-  const QString propia = carpetaPrograma + QLatin1Char('/') + nombre;
-  if (Escribible(propia)) return propia;
+QString CarpetaSalida(const QString& base, const QString& nombre) {
+  const QString propia = base.isEmpty() ? QString() : base + QLatin1Char('/') + nombre;
+  if (!propia.isEmpty() && Escribible(propia)) return propia;
   const QString usuario = Q(CarpetaDatosUsuario());
   if (!usuario.isEmpty()) {
     const QString otra = usuario + QLatin1Char('/') + nombre;
-    if (Escribible(otra)) return otra;
+    if (propia.isEmpty() || Escribible(otra)) return otra;
   }
-  return propia;
+  return propia.isEmpty() ? nombre : propia;
 }
 
 QImage CapturarAreaCliente(QWidget& ventana) {
@@ -123,12 +133,21 @@ void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
 
 void GuardarPantalla(QWidget& ventana, Aplicacion& app) {
   const QImage foto = CapturarAreaCliente(ventana);
-  const QString ruta =
-      PedirFichero(ventana, app, QStringLiteral("Guardar"),
-                   CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")),
-                   QStringLiteral("Imagen (bmp) (*.bmp)"), QStringLiteral("bmp"));
+  const QString propuesta = CarpetaSalida(app.carpetaSalidas, QStringLiteral("Resultados"));
+  const QString ruta = PedirFichero(ventana, app, QStringLiteral("Guardar"), propuesta,
+                                    QStringLiteral("Imagen (bmp) (*.bmp)"), QStringLiteral("bmp"));
   if (ruta.isEmpty()) return;
-  if (!foto.save(ruta, "BMP")) app.avisos.Cuidado(TextoNoEscrito(ruta));
+  QByteArray bmp;
+  QBuffer memoria(&bmp);
+  memoria.open(QIODevice::WriteOnly);
+  if (!foto.save(&memoria, "BMP")) {
+    AvisarFallo(app, MotivoEscritura(ruta.toStdString(), -1, "la imagen"));
+    return;
+  }
+  CrearCarpetaPropuesta(ruta, propuesta);
+  AvisarFallo(app, EscribirFicheroSeguro(QFile::encodeName(ruta).toStdString(),
+                                         std::string_view(bmp.constData(), static_cast<size_t>(bmp.size())),
+                                         "la imagen"));
 }
 
 void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton* imprimir,
@@ -158,9 +177,10 @@ void NoSeAbre(Aplicacion& app, const QString& ruta) {
 
 void ExportarSolidEdge(Aplicacion& app) {
   if (!app.avisos.Preguntar(TEXTO_SOLID_EDGE)) return;
-  const QString carpeta = CarpetaSalida(app.carpetaPrograma, QStringLiteral("Programa base datos"));
+  const QString carpeta = CarpetaSalida(app.carpetaSalidas, QStringLiteral("Programa base datos"));
   const LibroCad libro = DisponerLibroCad(app.datos);
   if (!libro.dentroDeLimites) app.avisos.Nota(Q(AVISO_LIMITES_LIBRO));
+  QDir().mkpath(carpeta);  // se escribe ya: ahora sí hace falta
   std::string error;
   if (!EscribirLibroCad(libro, (carpeta + QStringLiteral("/Libro1.xlsx")).toStdString(), error)) {
     app.avisos.Cuidado(Q(error));
@@ -168,7 +188,7 @@ void ExportarSolidEdge(Aplicacion& app) {
   }
   // La pieza que el usuario haya dejado junto al programa o en su carpeta de datos.
   const QString pieza = QStringLiteral("/Solid Edge/Eje.par");
-  for (const QString& base : {app.carpetaPrograma, Q(CarpetaDatosUsuario())}) {
+  for (const QString& base : {app.carpetaSalidas, app.carpetaPrograma, Q(CarpetaDatosUsuario())}) {
     if (!base.isEmpty() && QFileInfo(base + pieza).isFile()) {
       if (!app.abrirDocumento(base + pieza)) NoSeAbre(app, base + pieza);
       return;
@@ -178,11 +198,12 @@ void ExportarSolidEdge(Aplicacion& app) {
 }
 
 void ExportarStep(QWidget& ventana, Aplicacion& app) {
-  const QString ruta = PedirFichero(
-      ventana, app, QStringLiteral("Exportar STEP"),
-      CarpetaSalida(app.carpetaPrograma, QStringLiteral("Resultados")) + QStringLiteral("/Eje.step"),
-      QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
+  const QString propuesta = CarpetaSalida(app.carpetaSalidas, QStringLiteral("Resultados"));
+  const QString ruta = PedirFichero(ventana, app, QStringLiteral("Exportar STEP"),
+                                    propuesta + QStringLiteral("/Eje.step"),
+                                    QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
   if (ruta.isEmpty()) return;
+  CrearCarpetaPropuesta(ruta, propuesta);
   const ResultadoStep r = EscribirStep(app.datos, ruta.toStdString());
   if (!r.escrito) {
     app.avisos.Cuidado(Q(r.error));

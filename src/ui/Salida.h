@@ -51,9 +51,9 @@ void ExportarSolidEdge(Aplicacion& app);
 // "Exportar STEP": el sólido del eje en el fichero elegido.
 void ExportarStep(QWidget& ventana, Aplicacion& app);
 
-// Carpeta nombre debajo de la del programa, creada si falta; si ahí no se puede escribir,
-// debajo de la carpeta de datos del usuario.
-QString CarpetaSalida(const QString& carpetaPrograma, const QString& nombre);
+// Carpeta nombre debajo de base (Aplicacion::carpetaSalidas) si ahí se puede escribir; si no,
+// debajo de la carpeta de datos del usuario. Sólo se propone: no se crea nada.
+QString CarpetaSalida(const QString& base, const QString& nombre);
 
 // Pide el fichero, añade la extensión si no se escribió ninguna y pregunta antes de
 // reemplazar uno que ya existe. Vacío si se cancela.

@@ -11,7 +11,6 @@
 
 #include "data/BibliotecaRodamientos.h"
 #include "data/TablasRodamientos.h"
-#include "model/EdicionApoyos.h"
 #include "numeros/FormatoResultado.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"

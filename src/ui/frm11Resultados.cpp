@@ -16,7 +16,6 @@
 #include "output/informe/Informe.h"
 #include "ui/InformePantalla.h"
 #include "ui/LienzoQt.h"
-#include "ui/AperturaProyecto.h"
 #include "ui/PanelExacto.h"
 #include "ui/Salida.h"
 #include "ui/VentanaRodamientos.h"
@@ -179,6 +178,8 @@ void frm11Resultados::MostrarEstado() {
 void frm11Resultados::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   ReiniciarResultados(resultados_);
+  // El material del modelo exacto vuelve al del proyecto abierto (o al de por defecto).
+  documento.material = documento.materialLeido.value_or(MaterialExacto{});
   app.Retroceder(IdPantalla::Resultados, IdPantalla::Cargas);
 }
 
@@ -191,7 +192,7 @@ void frm11Resultados::CrearExacto(QWidget* frmVer, QButtonGroup* grupo) {
   Colocar(optExacto_, 2400, 2700, 2000, 285);
   grupo->addButton(optDeformada_);
   grupo->addButton(optExacto_);
-  fraExacto_ = new PanelExacto(*this, avisos, Cantidad(datos.elementos));
+  fraExacto_ = new PanelExacto(*this, avisos, documento.material, Cantidad(datos.elementos));
   Colocar(fraExacto_, 10080, 3840, 3240, 3360);
   fraExacto_->hide();
   connect(fraExacto_, &PanelExacto::materialCambiado, this, [this] {
@@ -219,10 +220,6 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   return true;
 }
 
-void frm11Resultados::CargarProyecto(const ProyectoCargado& p) {
-  if (p.exacto) fraExacto_->PonerMaterial(*p.exacto);
-}
-
 void frm11Resultados::MostrarRodamientos() {
   if (!rodamientos_) rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
   rodamientos_->show();
@@ -230,7 +227,5 @@ void frm11Resultados::MostrarRodamientos() {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) rodamientos_->raise();
   rodamientos_->activateWindow();
 }
-
-const MaterialExacto& frm11Resultados::MaterialDelExacto() const { return fraExacto_->Material(); }
 
 }  // namespace ejes

@@ -21,9 +21,6 @@ struct MaterialExacto;
 class frm11Resultados : public Pantalla {
   Q_OBJECT
  public:
-  void CargarProyecto(const ProyectoCargado& p) override;
-  // Material del modelo exacto que muestra el marco.
-  const MaterialExacto& MaterialDelExacto() const;
   explicit frm11Resultados(Aplicacion& app);
 
   // Tablas del cálculo estático, que lee después la pantalla de fatiga.

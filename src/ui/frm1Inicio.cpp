@@ -75,7 +75,8 @@ void frm1Inicio::PonerImagen(QLabel* l) {
   const qreal ppp = devicePixelRatioF();
   const QString carpeta = app.carpetaPrograma + QStringLiteral("/Imagenes/");
   // En pantallas de alta densidad, el dibujo al doble de tamaño si está.
-  QImageReader lector(carpeta + QStringLiteral("Inicio@2x.jpg"));
+  // El formato se dice: sin él se prueba el fichero con cada lector de imágenes de Qt.
+  QImageReader lector(carpeta + QStringLiteral("Inicio@2x.jpg"), "jpeg");
   if (ppp <= 1 || !lector.canRead()) lector.setFileName(carpeta + QStringLiteral("Inicio.jpg"));
   const QSize original = lector.size();
   if (!original.isValid()) return;  // sin dibujo, el marco queda vacío

@@ -3,8 +3,8 @@
 #include <QSignalBlocker>
 
 #include "draw/Perfil.h"
-#include "model/EdicionSecciones.h"
-#include "ui/AperturaProyecto.h"
+#include "editores/EdicionSecciones.h"
+#include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -24,7 +24,15 @@ void Mostrar(const std::vector<Seccion>& s, int k, CampoNumerico* diam, CampoNum
   if (k < 0 || k >= Cantidad(s)) return;
   const Seccion& x = s[static_cast<size_t>(k)];
   if (x.diametro > 0) diam->PonerValor(x.diametro); else diam->clear();
-  if (x.fin > 0) lon->PonerValor(LongitudSeccion(s, k)); else lon->clear();
+  if (!(x.fin > 0)) {
+    lon->clear();
+    return;
+  }
+  // La longitud más corta que, enviada otra vez, deja el mismo fin.
+  const float inicio = InicioSeccion(s, k);
+  const double l = DecimalQueGuarda(x.fin, static_cast<double>(LongitudSeccion(s, k)),
+                                    [inicio](double v) { return static_cast<float>(inicio + v); });
+  lon->setText(QString::fromStdString(FormatoDecimal(l)));
 }
 
 }  // namespace
@@ -79,13 +87,15 @@ frm3Medidas::frm3Medidas(Aplicacion& a)
   cmdSiguiente = Boton(this, "cmdSiguiente", "Siguiente");
   Colocar(cmdSiguiente, 11025, 6720, 1695, 495);
 
-  // Carga: lista de una sección vacía en cada parte; los huecos esperan al exterior.
-  estado_ = EstadoSecciones{};
-  Reiniciar(datos.seccionesExt);
-  Reiniciar(datos.seccionesInt);
-  cboExt->setCurrentIndex(0);
-  cboInt->setCurrentIndex(0);
-  FraInteriores->setEnabled(false);
+  if (app.Restaurando()) {
+    CargarDocumento();
+  } else {
+    // Carga: lista de una sección vacía en cada parte; los huecos esperan al exterior.
+    Editor().Abrir();
+    cboExt->setCurrentIndex(0);
+    cboInt->setCurrentIndex(0);
+    FraInteriores->setEnabled(false);
+  }
 
   // Elegir en la lista, por el usuario o desde el programa, muestra la sección.
   connect(cboExt, &QComboBox::currentIndexChanged, this, &frm3Medidas::SeleccionExterior);
@@ -120,9 +130,8 @@ void frm3Medidas::AjustarListaInterior(int ultimo) {
 
 void frm3Medidas::EnviarExt() {
   const int k = cboExt->currentIndex();
-  const std::string aviso = ejes::EnviarExterior(
-      datos, estado_, k,
-      LeerCamposSeccion(txtDiamExt->text().toStdString(), txtLongExt->text().toStdString()));
+  const std::string aviso = Editor().EnviarExterior(
+      k, {LeerCampo(txtDiamExt->text().toStdString()), LeerCampo(txtLongExt->text().toStdString())});
   if (!aviso.empty()) {
     avisos.Cuidado(Q(aviso));
     return;
@@ -133,7 +142,7 @@ void frm3Medidas::EnviarExt() {
     avisos.Nota(Q(MSG_PULSE_SIGUIENTE));
     return;
   }
-  if (!InsertarCopiaExterior(datos, estado_, k, txtLongExt->Valor())) return;
+  if (!Editor().AnadirOtraExterior(k, txtLongExt->Valor())) return;
   Numerar(cboExt, Cantidad(datos.seccionesExt));
   cboExt->setCurrentIndex(k + 1);
   txtDiamExt->clear();
@@ -144,7 +153,7 @@ void frm3Medidas::EnviarExt() {
 void frm3Medidas::EliminarExt() {
   const int k = cboExt->currentIndex();
   if (Cantidad(datos.seccionesExt) > 1) {
-    const int nueva = EliminarSeccionExterior(datos, estado_, k);
+    const int nueva = Editor().EliminarExterior(k);
     if (nueva != k) cboExt->setCurrentIndex(nueva);
     Numerar(cboExt, Cantidad(datos.seccionesExt));
     Mostrar(datos.seccionesExt, nueva, txtDiamExt, txtLongExt);
@@ -154,9 +163,8 @@ void frm3Medidas::EliminarExt() {
 
 void frm3Medidas::EnviarInt() {
   const int k = cboInt->currentIndex();
-  const ResultadoInterior r = ejes::EnviarInterior(
-      datos, estado_, k,
-      LeerCamposSeccion(txtDiamInt->text().toStdString(), txtLongInt->text().toStdString()));
+  const ResultadoInterior r = Editor().EnviarInterior(
+      k, {LeerCampo(txtDiamInt->text().toStdString()), LeerCampo(txtLongInt->text().toStdString())});
   if (r.textoLongitud) txtLongInt->setText(Q(*r.textoLongitud));
   for (const std::string& aviso : r.avisos) avisos.Cuidado(Q(aviso));
   if (!r.guardado) return;
@@ -164,7 +172,7 @@ void frm3Medidas::EnviarInt() {
   if (!r.confirmado) return;
   Redibujar();
   if (!r.preguntarOtra || !avisos.Preguntar(Q(MSG_OTRA_SECCION))) return;
-  if (!InsertarCopiaInterior(datos, estado_, k, txtLongInt->Valor())) return;
+  if (!Editor().AnadirOtroInterior(k, txtLongInt->Valor())) return;
   Numerar(cboInt, Cantidad(datos.seccionesInt));
   cboInt->setCurrentIndex(k + 1);
   txtDiamInt->clear();
@@ -175,12 +183,12 @@ void frm3Medidas::EnviarInt() {
 void frm3Medidas::EliminarInt() {
   const int k = cboInt->currentIndex();
   if (Cantidad(datos.seccionesInt) > 1) {
-    const int nueva = EliminarSeccionInterior(datos, k);
+    const int nueva = Editor().EliminarInterior(k);
     if (nueva != k) cboInt->setCurrentIndex(nueva);
     Numerar(cboInt, Cantidad(datos.seccionesInt));
     Mostrar(datos.seccionesInt, nueva, txtDiamInt, txtLongInt);
   } else {
-    EliminarSeccionInterior(datos, k);
+    Editor().EliminarInterior(k);
     txtDiamInt->clear();
     txtLongInt->clear();
   }
@@ -190,17 +198,16 @@ void frm3Medidas::EliminarInt() {
 void frm3Medidas::Siguiente() {
   // Una copia añadida tras "Sí" y nunca enviada alargaría el eje sin que se vea: se
   // pregunta si se quita; con "No" se sigue con ella y no se vuelve a preguntar.
-  if (estado_.exteriorSinEnviar >= 0) {
-    if (avisos.Preguntar(Q(MSG_COPIA_SIN_ENVIAR))) {
-      const int nueva = EliminarSeccionExterior(datos, estado_, estado_.exteriorSinEnviar);
+  if (Estado().exteriorSinEnviar >= 0) {
+    const int nueva = Editor().DescartarCopiaSinEnviar(avisos.Preguntar(Q(MSG_COPIA_SIN_ENVIAR)));
+    if (nueva >= 0) {
       Numerar(cboExt, Cantidad(datos.seccionesExt));
       cboExt->setCurrentIndex(nueva);
       Mostrar(datos.seccionesExt, nueva, txtDiamExt, txtLongExt);
       Redibujar();
     }
-    estado_.exteriorSinEnviar = -1;
   }
-  switch (DecidirSiguiente(datos, estado_)) {
+  switch (Editor().Siguiente()) {
     case PasoSiguiente::SinExterior:
       avisos.Cuidado(Q(MSG_FALTA_SECCION));
       return;
@@ -213,8 +220,7 @@ void frm3Medidas::Siguiente() {
       app.Avanzar(IdPantalla::Medidas, IdPantalla::Redondeos);
       return;
     case PasoSiguiente::Chaveteros:
-      Reiniciar(datos.radiosExt);
-      Reiniciar(datos.radiosInt);
+      documento.Redondeos(dialogo).Reiniciar();
       app.Avanzar(IdPantalla::Medidas, IdPantalla::Chaveteros);
       return;
   }
@@ -222,8 +228,7 @@ void frm3Medidas::Siguiente() {
 
 void frm3Medidas::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
-  Reiniciar(datos.seccionesExt);
-  Reiniciar(datos.seccionesInt);
+  Editor().Reiniciar();
   app.Retroceder(IdPantalla::Medidas, IdPantalla::Inicio);
 }
 
@@ -231,13 +236,10 @@ void frm3Medidas::Atras() {
 
 namespace ejes {
 
-void frm3Medidas::CargarProyecto(const ProyectoCargado& p) {
-  datos.seccionesExt = p.datos.seccionesExt;
-  datos.seccionesInt = p.datos.seccionesInt;
-  estado_ = p.estados.secciones;
+void frm3Medidas::CargarDocumento() {
   Numerar(cboExt, Cantidad(datos.seccionesExt));
   Numerar(cboInt, Cantidad(datos.seccionesInt));
-  FraInteriores->setEnabled(estado_.hayExterior);
+  FraInteriores->setEnabled(Estado().hayExterior);
   // Como tras enviar la última de cada lista.
   cboExt->setCurrentIndex(Cantidad(datos.seccionesExt) - 1);
   SeleccionExterior(cboExt->currentIndex());

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
 #include "ui/Pantalla.h"
@@ -16,11 +16,10 @@ class frm3Medidas : public Pantalla {
   Q_OBJECT
  public:
   explicit frm3Medidas(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
 
-  const EstadoSecciones& Estado() const { return estado_; }
-  bool HayExterior() const { return estado_.hayExterior; }
-  bool InteriorConfirmado() const { return estado_.interiorConfirmado; }
+  const EstadoSecciones& Estado() const { return documento.editores.secciones; }
+  bool HayExterior() const { return Estado().hayExterior; }
+  bool InteriorConfirmado() const { return Estado().interiorConfirmado; }
 
  private:
   // Controles de un marco (exteriores o interiores).
@@ -33,6 +32,9 @@ class frm3Medidas : public Pantalla {
     QPushButton* cmdEliminar;
   };
   Marco CrearControles(const QString& sufijo, const QString& titulo, int izquierda);
+  // Las secciones del documento en las listas, los campos y el dibujo.
+  void CargarDocumento();
+  EditorSecciones Editor() { return documento.Secciones(dialogo); }
 
   void SeleccionExterior(int k);
   void SeleccionInterior(int k);
@@ -54,8 +56,6 @@ class frm3Medidas : public Pantalla {
   QGroupBox *FraExteriores, *FraInteriores;
   LienzoQt* pctDibujo;
   QPushButton *cmdAtras, *cmdSiguiente;
-
-  EstadoSecciones estado_;
 };
 
 }  // namespace ejes

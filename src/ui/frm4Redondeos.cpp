@@ -4,8 +4,7 @@
 
 #include "draw/DibujosEje.h"
 #include "draw/Perfil.h"
-#include "model/Redondeos.h"
-#include "ui/AperturaProyecto.h"
+#include "editores/EdicionRedondeos.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 
@@ -44,11 +43,18 @@ frm4Redondeos::frm4Redondeos(Aplicacion& a)
   connect(cmdSiguiente, &QPushButton::clicked, this, &frm4Redondeos::Siguiente);
   connect(cmdAtras, &QPushButton::clicked, this, &frm4Redondeos::Atras);
 
-  // Carga: radios a cero, listas de cambios, marcos sin uso desactivados y perfil simple.
-  PrepararRadios(datos);
+  // Carga: radios a cero, listas de cambios, marcos sin uso desactivados y perfil simple;
+  // con los radios de un documento ya hecho, éstos y el perfil redondeado.
+  if (!app.Restaurando()) Editor().Abrir();
   LlenarLista(ext_, Cantidad(datos.seccionesExt));
   LlenarLista(int_, Cantidad(datos.seccionesInt));
-  DibujarPerfilSimple(*pctDibujo_, datos, anchos);
+  if (app.Restaurando()) {
+    Seleccionar(ext_, datos.radiosExt, ext_.lista->currentIndex());
+    Seleccionar(int_, datos.radiosInt, int_.lista->currentIndex());
+    Redibujar();
+  } else {
+    DibujarPerfilSimple(*pctDibujo_, datos, anchos);
+  }
 }
 
 frm4Redondeos::Lado frm4Redondeos::CrearLado(QWidget* padre, const QString& sufijo,
@@ -89,7 +95,7 @@ void frm4Redondeos::Seleccionar(Lado& lado, const std::vector<float>& radios, in
 
 void frm4Redondeos::EnviarExterior() {
   const int k = ext_.lista->currentIndex();
-  const ResultadoRadioExterior r = EnviarRadioExterior(datos, k, ext_.radio->Valor());
+  const ResultadoRadioExterior r = Editor().EnviarExterior(k, ext_.radio->Valor());
   for (const std::string& aviso : r.avisos) avisos.Cuidado(Q(aviso));
   if (!r.aceptado) return;
   if (k + 1 < ext_.lista->count()) {
@@ -102,7 +108,7 @@ void frm4Redondeos::EnviarExterior() {
 
 void frm4Redondeos::EnviarInterior() {
   const int k = int_.lista->currentIndex();
-  const ResultadoRadioInterior r = EnviarRadioInterior(datos, k, int_.radio->Valor());
+  const ResultadoRadioInterior r = Editor().EnviarInterior(k, int_.radio->Valor());
   if (r.reducido) int_.radio->PonerValor(r.valor);
   Redibujar();
 }
@@ -114,7 +120,7 @@ void frm4Redondeos::Redibujar() {
 }
 
 void frm4Redondeos::Siguiente() {
-  const std::string aviso = ComprobarRadiosCompletos(datos);
+  const std::string aviso = Editor().Siguiente();
   if (!aviso.empty()) {
     avisos.Cuidado(Q(aviso));
     return;
@@ -124,20 +130,8 @@ void frm4Redondeos::Siguiente() {
 
 void frm4Redondeos::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
-  ReiniciarRadios(datos);
+  Editor().Reiniciar();
   app.Retroceder(IdPantalla::Redondeos, IdPantalla::Medidas);
-}
-
-}  // namespace ejes
-
-namespace ejes {
-
-void frm4Redondeos::CargarProyecto(const ProyectoCargado& p) {
-  datos.radiosExt = p.datos.radiosExt;
-  datos.radiosInt = p.datos.radiosInt;
-  Seleccionar(ext_, datos.radiosExt, ext_.lista->currentIndex());
-  Seleccionar(int_, datos.radiosInt, int_.lista->currentIndex());
-  Redibujar();
 }
 
 }  // namespace ejes

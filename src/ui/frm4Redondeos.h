@@ -14,7 +14,6 @@ class frm4Redondeos : public Pantalla {
   Q_OBJECT
  public:
   explicit frm4Redondeos(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
 
   LienzoQt* Dibujo() const { return pctDibujo_; }
 
@@ -28,6 +27,7 @@ class frm4Redondeos : public Pantalla {
   };
   Lado CrearLado(QWidget* padre, const QString& sufijo, const QString& titulo, int izquierda);
   void LlenarLista(Lado& lado, int tramos);
+  EditorRedondeos Editor() { return documento.Redondeos(dialogo); }
 
   void Seleccionar(Lado& lado, const std::vector<float>& radios, int i);
   void EnviarExterior();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/MotivoSqlite.h"
 #include "draw/DibujosEje.h"
 #include "draw/VistaChaveteros.h"
 #include "numeros/Numeros.h"
-#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/EsquemasChavetero.h"
@@ -67,10 +67,13 @@ frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
 
   // Carga.
   cmdEliminarCha_->setEnabled(false);
-  Reiniciar(datos.chaveteros);
+  if (!app.Restaurando()) Editor().Abrir();
   AbrirTablas();
   cboCha_->setCurrentIndex(0);
-  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+  if (app.Restaurando())
+    CargarDocumento();
+  else
+    DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
 }
 
 frm5Chaveteros::~frm5Chaveteros() { CerrarTablas(); }
@@ -87,7 +90,7 @@ bool frm5Chaveteros::AbrirTablas() {
   if (!bien) {
     CerrarTablas();
     avisos.Cuidado(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102. ") +
-                   Q(error) +
+                   Q(ConPunto(error)) +
                    QStringLiteral(" Los chaveteros se comprobarán sólo con las medidas de su sección."));
   }
   return bien;
@@ -143,12 +146,11 @@ void frm5Chaveteros::Proponer() {
 void frm5Chaveteros::Enviar() {
   int k = cboCha_->currentIndex();
   if (k < 0 || k >= Cantidad(datos.chaveteros)) k = 0;
-  CamposChavetero campos{txtX_->text().toStdString(), txtL_->text().toStdString(),
-                         txtB_->text().toStdString(), txtT_->text().toStdString(),
-                         txtR1_->text().toStdString()};
-  DialogoAvisos dialogo(avisos);
-  ResultadoEnvio r =
-      EnviarChavetero(datos, estado_, k, LeerCamposChavetero(campos), Norma(), dialogo);
+  // Un campo vacío vale 0: las comprobaciones del chavetero avisan de lo que falta.
+  auto numero = [](const CampoNumerico* c) { return LeerCampo(c->text().toStdString()).value_or(0); };
+  const OrdenChavetero orden{numero(txtX_), numero(txtL_), numero(txtB_), numero(txtT_),
+                             numero(txtR1_)};
+  ResultadoEnvio r = Editor().Enviar(k, orden, Norma());
   if (r.vaciarX) txtX_->clear();
   if (r.vaciarL) txtL_->clear();
   if (r.vaciarB) txtB_->clear();
@@ -159,7 +161,7 @@ void frm5Chaveteros::Enviar() {
   cmdEliminarCha_->setEnabled(true);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
   if (avisos.Preguntar(Q(PREGUNTA_OTRO_CHAVETERO))) {
-    AnadirChavetero(datos, estado_);
+    Editor().AnadirOtro();
     cboCha_->addItem(QString::number(Cantidad(datos.chaveteros)));
     cboCha_->setCurrentIndex(cboCha_->count() - 1);
     VaciarCampos();
@@ -179,7 +181,7 @@ void frm5Chaveteros::Eliminar() {
   DibujarChaveteros(*pctDibujo_, c.x, c.l, c.b, true);
   pctDibujo_->SetDrawWidth(ancho);
   const bool ultimo = Cantidad(datos.chaveteros) == 1;
-  const int sel = EliminarChavetero(datos, estado_, k);
+  const int sel = Editor().Eliminar(k);
   if (ultimo) {
     VaciarCampos();
     cmdEliminarCha_->setEnabled(false);
@@ -191,7 +193,7 @@ void frm5Chaveteros::Eliminar() {
 }
 
 void frm5Chaveteros::Siguiente() {
-  const std::string rechazo = ComprobarSiguienteChaveteros(estado_);
+  const std::string rechazo = Editor().Siguiente();
   if (!rechazo.empty()) {
     avisos.Cuidado(Q(rechazo));
     return;
@@ -211,9 +213,16 @@ void frm5Chaveteros::showEvent(QShowEvent* e) {
   static_cast<void>(AbrirTablas());  // si falla, ya ha avisado
 }
 
+void frm5Chaveteros::hideEvent(QHideEvent* e) {
+  Pantalla::hideEvent(e);
+  if (!TablasAbiertas()) return;
+  CerrarTablas();
+  reabrirTablas_ = true;
+}
+
 void frm5Chaveteros::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
-  Reiniciar(datos.chaveteros);
+  Editor().Reiniciar();
   CerrarTablas();
   bool simple = Cantidad(datos.seccionesExt) == 1 && Cantidad(datos.seccionesInt) == 1;
   app.Retroceder(IdPantalla::Chaveteros, simple ? IdPantalla::Medidas : IdPantalla::Redondeos);
@@ -223,9 +232,7 @@ void frm5Chaveteros::Atras() {
 
 namespace ejes {
 
-void frm5Chaveteros::CargarProyecto(const ProyectoCargado& p) {
-  datos.chaveteros = p.datos.chaveteros;
-  estado_ = p.estados.chaveteros;
+void frm5Chaveteros::CargarDocumento() {
   const int n = Cantidad(datos.chaveteros);
   cboCha_->clear();
   for (int i = 1; i <= n; ++i) cboCha_->addItem(QString::number(i));

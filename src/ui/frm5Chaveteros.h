@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/BaseDatos.h"
-#include "data/EnvioChavetero.h"
+#include "editores/EdicionChaveteros.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
 #include "ui/Pantalla.h"
@@ -18,13 +18,12 @@ class frm5Chaveteros : public Pantalla {
   Q_OBJECT
  public:
   explicit frm5Chaveteros(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
   ~frm5Chaveteros() override;
 
   // Abre otra vez la conexión y las dos tablas de la norma (al volver desde los apoyos).
   // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
   bool AbrirTablas();
-  const EstadoChaveteros& Estado() const { return estado_; }
+  const EstadoChaveteros& Estado() const { return documento.editores.chaveteros; }
   bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
   const BaseDatos& Base() const { return baseDatos; }
   LienzoQt* Dibujo() const { return pctDibujo_; }
@@ -32,9 +31,13 @@ class frm5Chaveteros : public Pantalla {
  protected:
   // De vuelta desde los apoyos, las tablas que se cerraron al pasar allí se abren otra vez.
   void showEvent(QShowEvent* e) override;
+  // Al dejar de verse (se pasa a los apoyos) las tablas se cierran.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void CerrarTablas();
+  void CargarDocumento();
+  EditorChaveteros Editor() { return documento.Chaveteros(dialogo); }
   // Tablas de la norma leídas de las tablas abiertas (nullptr si no hay).
   const TablasChaveteros* Norma();
 
@@ -51,8 +54,6 @@ class frm5Chaveteros : public Pantalla {
   Registros longitudes_;  // LongitudesNormalizadas
   TablasChaveteros tablas_;
   bool reabrirTablas_ = false;  // se cerraron al pasar a los apoyos
-
-  EstadoChaveteros estado_;
 
   CampoNumerico* txtX_ = nullptr;
   CampoNumerico* txtL_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "draw/DibujosEje.h"
-#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
@@ -20,10 +19,13 @@ frm7Apoyos::frm7Apoyos(Aplicacion& a)
     : Pantalla(a, IdPantalla::Apoyos, "frm7Apoyos", QStringLiteral("Apoyos")) {
   CrearControles();
 
+  if (app.Restaurando()) {
+    CargarDocumento();
+    return;
+  }
   // Carga: indicadores iniciales, una sola entrada conservando la 0, primer apoyo elegido
   // y el dibujo del eje con sus chaveteros.
-  estado_ = EstadoApoyos{};
-  Redimensionar(datos.apoyos, 1);
+  Editor().Abrir();
   cboApoyos_->addItem(QStringLiteral("1"));
   cboApoyos_->setCurrentIndex(0);
   Seleccionar(0);
@@ -100,13 +102,13 @@ TipoElegido frm7Apoyos::TipoMarcado() const {
 
 void frm7Apoyos::Redibujar(bool conApoyos) {
   DibujarEjeApoyos(*pctDibujo_, datos, anchos);
-  if (conApoyos) DibujarApoyos(*pctDibujo_, ApoyosParaDibujar(datos, estado_));
+  if (conApoyos) DibujarApoyos(*pctDibujo_, ApoyosParaDibujar(datos, Estado()));
 }
 
 void frm7Apoyos::Seleccionar(int k) {
   if (k < 0 || k >= Cantidad(datos.apoyos)) return;
   const Apoyo& a = datos.apoyos[static_cast<size_t>(k)];
-  if (!ApoyoColocado(datos, k, estado_)) {
+  if (!ApoyoColocado(datos, k, Estado())) {
     txtDistancia_->clear();
     MarcarTipo(TipoElegido::Ninguno);
     return;
@@ -122,31 +124,27 @@ void frm7Apoyos::Enviar() {
   const int k = cboApoyos_->currentIndex();
   if (k < 0) return;
 
-  ResultadoPosicionApoyo posicion = ComprobarPosicionApoyo(datos, k, txtDistancia_->Vacio(),
-                                                      txtDistancia_->Valor(), estado_);
-  for (const std::string& m : posicion.avisos) avisos.Cuidado(Q(m));
-  if (posicion.vaciarCampo) txtDistancia_->clear();
+  // Los avisos y la pregunta del segundo fijo, del editor, en su orden.
+  const std::optional<double> distancia = txtDistancia_->Vacio()
+                                              ? std::nullopt
+                                              : std::optional<double>(txtDistancia_->Valor());
+  const ResultadoEnvioApoyo r = Editor().Enviar(k, distancia, TipoMarcado());
+  if (r.posicion.vaciarCampo) txtDistancia_->clear();
+  if (r.tipo.pasaAMovil) MarcarTipo(TipoElegido::Movil);
 
-  DialogoAvisos dialogo(avisos);
-  ResultadoTipo tipo =
-      AplicarTipoApoyo(datos, k, TipoMarcado(), posicion.aceptada, estado_, dialogo);
-  for (const std::string& m : tipo.avisos) avisos.Cuidado(Q(m));
-  if (tipo.pasaAMovil) MarcarTipo(TipoElegido::Movil);
+  if (!r.Aceptado()) return;
+  if (Estado().ordenValido) Redibujar(true);
 
-  if (!posicion.aceptada || !tipo.aceptado) return;
-  estado_.hayApoyo = true;
-  if (estado_.ordenValido) Redibujar(true);
-
-  switch (TrasAceptar(datos, estado_)) {
+  switch (Editor().TrasEnviar()) {
     case TrasAceptarApoyo::PreguntarOtro:
       if (avisos.Preguntar(Q(PREGUNTA_OTRO_APOYO))) {
-        AnadirHuecoApoyo(datos, estado_);
+        Editor().AnadirOtro();
         const int nuevo = Cantidad(datos.apoyos) - 1;
         cboApoyos_->addItem(QString::number(nuevo + 1));
         cboApoyos_->setCurrentIndex(nuevo);
         txtDistancia_->clear();
         // Se quita "Fijo"; "Móvil" se marca con un fijo ya puesto y, si no, queda como esté.
-        const bool movil = estado_.hayFijo || TipoMarcado() == TipoElegido::Movil;
+        const bool movil = Estado().hayFijo || TipoMarcado() == TipoElegido::Movil;
         MarcarTipo(movil ? TipoElegido::Movil : TipoElegido::Ninguno);
       } else {
         avisos.Nota(Q(NOTA_APOYOS_SIGUIENTE));
@@ -164,7 +162,7 @@ void frm7Apoyos::Eliminar() {
   const int k = cboApoyos_->currentIndex();
   if (k < 0) return;
   const bool unico = Cantidad(datos.apoyos) <= 1;
-  const int elegido = EliminarApoyo(datos, k, estado_);
+  const int elegido = Editor().Eliminar(k);
   if (unico) {
     txtDistancia_->PonerValor(datos.apoyos[0].distancia);
   } else {
@@ -176,7 +174,7 @@ void frm7Apoyos::Eliminar() {
 }
 
 void frm7Apoyos::Siguiente() {
-  if (std::optional<std::string> rechazo = ComprobarSiguienteApoyos(datos, estado_)) {
+  if (std::optional<std::string> rechazo = Editor().Siguiente()) {
     avisos.Cuidado(Q(*rechazo));
     return;
   }
@@ -185,7 +183,7 @@ void frm7Apoyos::Siguiente() {
 
 void frm7Apoyos::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
-  Reiniciar(datos.apoyos);
+  Editor().Reiniciar();
   app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
 }
 
@@ -193,15 +191,13 @@ void frm7Apoyos::Atras() {
 
 namespace ejes {
 
-void frm7Apoyos::CargarProyecto(const ProyectoCargado& p) {
-  datos.apoyos = p.datos.apoyos;
-  estado_ = p.estados.apoyos;
+void frm7Apoyos::CargarDocumento() {
   const int n = Cantidad(datos.apoyos);
   cboApoyos_->clear();
   for (int i = 1; i <= n; ++i) cboApoyos_->addItem(QString::number(i));
   cboApoyos_->setCurrentIndex(n - 1);
   Seleccionar(n - 1);
-  Redibujar(estado_.hayApoyo);
+  Redibujar(Estado().hayApoyo);
 }
 
 }  // namespace ejes

@@ -1,6 +1,6 @@
 #pragma once
 // Pantalla de apoyos: posición y tipo (fijo o móvil) de cada apoyo del eje.
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 #include "ui/Pantalla.h"
 
 class QComboBox;
@@ -17,13 +17,14 @@ class frm7Apoyos : public Pantalla {
   Q_OBJECT
  public:
   explicit frm7Apoyos(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
 
-  const EstadoApoyos& Estado() const { return estado_; }
+  const EstadoApoyos& Estado() const { return documento.editores.apoyos; }
   LienzoQt& Dibujo() const { return *pctDibujo_; }
 
  private:
   void CrearControles();
+  void CargarDocumento();
+  EditorApoyos Editor() { return documento.Apoyos(dialogo); }
   void Seleccionar(int k);
   void Enviar();
   void Eliminar();
@@ -36,7 +37,6 @@ class frm7Apoyos : public Pantalla {
   // Dibujo del eje con sus chaveteros y, si se piden, los símbolos de los apoyos.
   void Redibujar(bool conApoyos);
 
-  EstadoApoyos estado_;
   QComboBox* cboApoyos_ = nullptr;
   CampoNumerico* txtDistancia_ = nullptr;
   QRadioButton* optFijo_ = nullptr;

@@ -11,7 +11,6 @@
 #include "draw/LienzoRotulado.h"
 #include "draw/VistaFuerzas.h"
 #include "numeros/Numeros.h"
-#include "ui/AperturaProyecto.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
@@ -21,7 +20,7 @@ namespace ejes {
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
+std::optional<double> Leer(const CampoNumerico* c) { return LeerCampo(c->text().toStdString()); }
 
 const QString TEXTO_PLANO_XY = QStringLiteral("Plano  XY");
 const QString TEXTO_PLANO_XZ = QStringLiteral("Plano  XZ");
@@ -73,10 +72,13 @@ frm8Cargas::frm8Cargas(Aplicacion& a)
     : Pantalla(a, IdPantalla::Cargas, "frm8Cargas", QStringLiteral("Elementos de Transmisión")) {
   CrearControles();
 
+  if (app.Restaurando()) {
+    CargarDocumento();
+    return;
+  }
   // Carga de la pantalla.
   datos.planoActual = PLANO_XY;
-  estado_ = EstadoElementos{};
-  Redimensionar(datos.elementos, 1);
+  Editor().Abrir();
   cboCargas_->setCurrentIndex(0);
   MostrarElemento(0);
   optEngranaje_->setChecked(true);
@@ -266,7 +268,7 @@ void frm8Cargas::PoleaElegida() {
     o->setEnabled(false);
   }
   for (QWidget* w : {frmSentido_, frmElemento_}) w->setEnabled(false);
-  if (!estado_.poleaAvisada) avisos.Aviso(Q(AVISO_POLEA), Q(TITULO_AVISO_POLEA), Icono::Informacion);
+  if (!Estado().poleaAvisada) avisos.Aviso(Q(AVISO_POLEA), Q(TITULO_AVISO_POLEA), Icono::Informacion);
 }
 
 // --- Elemento mostrado ----------------------------------------------------------------
@@ -288,6 +290,7 @@ void frm8Cargas::VaciarElemento(bool potenciaYVelocidad) {
 }
 
 void frm8Cargas::MostrarElemento(int i) {
+  Editor().Seleccionar(i);
   const ElementoTransmision& e = datos.elementos[static_cast<size_t>(i)];
   if (e.radio == 0) {
     VaciarElemento(true);
@@ -344,12 +347,18 @@ void frm8Cargas::MostrarHelice(uint8_t helice) {
 void frm8Cargas::Enviar() {
   const int i = Seleccionado();
   const bool polea = optPolea_->isChecked();
-  CasillasElemento c{S(txtDist_->text()), S(txtPot_->text()), S(txtRev_->text()),
-                     S(txtRad_->text()),  S(txtZet_->text()), S(txtAlf_->text()),
-                     S(txtTit_->text()),  S(txtBet_->text())};
-  OpcionesElemento o{polea, optConductor_->isChecked(), optConducido_->isChecked(),
-                     optDerecha_->isChecked(), optIzquierda_->isChecked()};
-  const ResultadoEnvioElemento r = EnviarElemento(datos, estado_, i, LeerCasillasElemento(c, o));
+  OrdenElemento orden;
+  orden.opciones = {polea, optConductor_->isChecked(), optConducido_->isChecked(),
+                    optDerecha_->isChecked(), optIzquierda_->isChecked()};
+  orden.distancia = Leer(txtDist_);
+  orden.potencia = Leer(txtPot_);
+  orden.revoluciones = Leer(txtRev_);
+  orden.radio = Leer(txtRad_);
+  orden.dientes = Leer(txtZet_);
+  orden.alfa = Leer(txtAlf_);
+  orden.theta = Leer(txtTit_);
+  orden.beta = Leer(txtBet_);
+  const ResultadoEnvioElemento r = Editor().Enviar(i, orden);
   if (!r.rechazo.empty()) avisos.Cuidado(Q(r.rechazo));
   if (r.guardado) {
     for (const std::string& m : r.posicion.mensajes) avisos.Cuidado(Q(m));
@@ -358,13 +367,12 @@ void frm8Cargas::Enviar() {
     else if (r.posicion.casilla == CasillaDistancia::Mostrar)
       txtDist_->PonerValor(r.posicion.distanciaMostrada);
   }
-  if (!estado_.Listo() || !r.guardado) return;
+  if (!Estado().Listo() || !r.guardado) return;
 
   Redibujar();
-  if (PreguntarOtraCarga(datos, i) &&
-      avisos.Preguntar(Q(PREGUNTA_OTRA_CARGA))) {
-    const int n = Cantidad(datos.elementos) + 1;
-    Redimensionar(datos.elementos, n);
+  if (Editor().OfrecerOtra(i) && avisos.Preguntar(Q(PREGUNTA_OTRA_CARGA))) {
+    Editor().AnadirOtra();
+    const int n = Cantidad(datos.elementos);
     cboCargas_->addItem(QString::number(n));
     cboCargas_->setCurrentIndex(n - 1);
     MostrarElemento(n - 1);
@@ -383,12 +391,11 @@ void frm8Cargas::Enviar() {
 void frm8Cargas::Eliminar() {
   const int n = Cantidad(datos.elementos);
   if (n <= 1) {
-    Reiniciar(datos.elementos);
-    estado_.hayElemento = false;
+    Editor().Eliminar(0);
     for (CampoNumerico* c : {txtDist_, txtRad_, txtBet_, txtTit_, txtAlf_}) c->clear();
   } else {
     const int i = Seleccionado();
-    Quitar(datos.elementos, i);  // los de detrás avanzan un puesto, con todos sus campos
+    Editor().Eliminar(i);
     if (i > 0) {
       cboCargas_->setCurrentIndex(i - 1);
       MostrarElemento(i - 1);
@@ -463,7 +470,7 @@ void frm8Cargas::Redibujar() {
 
 void frm8Cargas::DibujarPlanoActual() {
   lblPlano_->setText(datos.planoActual == PLANO_XZ ? TEXTO_PLANO_XZ : TEXTO_PLANO_XY);
-  if (estado_.hayElemento)
+  if (Estado().hayElemento)
     Redibujar();
   else
     DibujarEjeCargas(*pctDibujo_, datos, anchos);
@@ -485,9 +492,7 @@ void frm8Cargas::showEvent(QShowEvent* e) {
 // --- Navegación -------------------------------------------------------------------------
 
 void frm8Cargas::Siguiente() {
-  std::string m = ComprobarSiguienteCargas(estado_.hayElemento, estado_.posicionValida);
-  // Sin rigidez calculable los resultados serían todos cero: no se pasa a verlos.
-  if (m.empty()) m = ComprobarRigidez(datos);
+  const std::string m = Editor().Siguiente();
   if (!m.empty()) {
     avisos.Cuidado(Q(m));
     return;
@@ -497,9 +502,7 @@ void frm8Cargas::Siguiente() {
 
 void frm8Cargas::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
-  Reiniciar(datos.elementos);
-  datos.potencia = 0;
-  datos.revoluciones = 0;
+  Editor().Reiniciar();
   app.Retroceder(IdPantalla::Cargas, IdPantalla::Apoyos);
 }
 
@@ -507,23 +510,18 @@ void frm8Cargas::Atras() {
 
 namespace ejes {
 
-void frm8Cargas::CargarProyecto(const ProyectoCargado& p) {
-  datos.elementos = p.datos.elementos;
-  datos.potencia = p.datos.potencia;
-  datos.revoluciones = p.datos.revoluciones;
-  datos.momentoTorsor = p.datos.momentoTorsor;
+void frm8Cargas::CargarDocumento() {
   datos.planoActual = PLANO_XY;
-  estado_ = p.estados.elementos;
   const int n = Cantidad(datos.elementos);
   cboCargas_->clear();
   for (int i = 1; i <= n; ++i) cboCargas_->addItem(QString::number(i));
   cboCargas_->setCurrentIndex(n - 1);
-  // Tras el primer elemento, potencia y velocidad quedan bloqueadas.
-  txtPot_->setEnabled(n == 1);
-  txtRev_->setEnabled(n == 1);
+  // Tras "Sí" a otra carga, potencia y velocidad quedan bloqueadas.
+  txtPot_->setEnabled(!Estado().potenciaBloqueada);
+  txtRev_->setEnabled(!Estado().potenciaBloqueada);
   MostrarElemento(n - 1);
   // Potencia y velocidad, como quedaron tras el último envío.
-  if (estado_.hayElemento) {
+  if (Estado().hayElemento) {
     txtPot_->PonerValor(datos.potencia);
     txtRev_->PonerValor(datos.revoluciones);
   }

@@ -3,7 +3,7 @@
 // vista de sus fuerzas en los planos XY y XZ.
 #include <array>
 
-#include "analysis/Fuerzas.h"
+#include "editores/EdicionElementos.h"
 #include "ui/Pantalla.h"
 
 class QComboBox;
@@ -20,23 +20,24 @@ class frm8Cargas : public Pantalla {
   Q_OBJECT
  public:
   explicit frm8Cargas(Aplicacion& app);
-  void CargarProyecto(const ProyectoCargado& p) override;
 
   LienzoQt& Dibujo() const { return *pctDibujo_; }
 
   // Estado del editor de elementos (lo que dejaron los "Enviar").
-  const EstadoElementos& Estado() const { return estado_; }
-  bool DatosCompletos() const { return estado_.datosCompletos; }
-  bool DatosValidos() const { return estado_.datosValidos; }
-  bool PosicionValida() const { return estado_.posicionValida; }
-  bool PoleaAvisada() const { return estado_.poleaAvisada; }
-  bool HayElemento() const { return estado_.hayElemento; }
+  const EstadoElementos& Estado() const { return documento.editores.elementos; }
+  bool DatosCompletos() const { return Estado().datosCompletos; }
+  bool DatosValidos() const { return Estado().datosValidos; }
+  bool PosicionValida() const { return Estado().posicionValida; }
+  bool PoleaAvisada() const { return Estado().poleaAvisada; }
+  bool HayElemento() const { return Estado().hayElemento; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
   void CrearControles();
+  void CargarDocumento();
+  EditorElementos Editor() { return documento.Elementos(dialogo); }
 
   // Manejadores.
   void EngranajeElegido();
@@ -91,7 +92,6 @@ class frm8Cargas : public Pantalla {
   QLabel* lblBet_ = nullptr;
   std::array<QLabel*, 8> lblUnidad_{};
 
-  EstadoElementos estado_;
   bool mostrada_ = false;  // ya se mostró una vez (volver de resultados)
 };
 

@@ -50,7 +50,8 @@ TEST(CalcDimensionado, LaDescripcionDaLasCifrasDelDimensionadoYCumpleLosLimites)
     std::vector<double> diametros;
     for (const Seccion& x : otra.datos.seccionesExt) diametros.push_back(x.diametro);
     EXPECT_EQ(d["diametros"].get<std::vector<double>>(), diametros);
-    EXPECT_EQ(d["masa"]["propuesta"].get<double>(), MasaEje(otra.datos, 7850));
+    // La salida lleva cada resultado con su valor en float.
+    EXPECT_EQ(d["masa"]["propuesta"].get<float>(), static_cast<float>(MasaEje(otra.datos, 7850)));
     const json& ex = s["exacto"];
     EXPECT_EQ(d["giroApoyos"], ex["giroApoyos"]);
     EXPECT_EQ(d["velocidadCritica"], ex["velocidadCritica"]);
@@ -61,7 +62,9 @@ TEST(CalcDimensionado, LaDescripcionDaLasCifrasDelDimensionadoYCumpleLosLimites)
       flechas.at(a["indice"].get<size_t>()) =
           std::hypot(a["flecha"].get<double>(), ex["XZ"]["puntos"][q]["flecha"].get<double>());
     }
-    EXPECT_EQ(d["flechaElementos"].get<std::vector<double>>(), flechas);
+    ASSERT_EQ(d["flechaElementos"].size(), flechas.size());
+    for (size_t i = 0; i < flechas.size(); ++i)
+      EXPECT_NEAR(d["flechaElementos"][i].get<double>(), flechas[i], 1e-6 * flechas[i]) << i;
     const json& m = s["fatiga"]["recorrido"]["minimo"];
     EXPECT_EQ(d["coefSeguridadMinimo"]["valor"], m["coefSeguridad"]);
     EXPECT_EQ(d["coefSeguridadMinimo"]["x"], m["x"]);

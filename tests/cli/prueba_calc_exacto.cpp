@@ -25,6 +25,11 @@ json Base() {
   })");
 }
 
+// Los resultados salen guardados en float: iguales con la precisión de un float.
+void Cerca(double v, double esperado) {
+  EXPECT_NEAR(v, esperado, 1e-6 * std::fabs(esperado) + 1e-12);
+}
+
 json Calcular(const json& entrada) {
   const ResultadoCalculadora r = CalcularTexto(entrada.dump());
   EXPECT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);
@@ -48,13 +53,17 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   const double P = 71.62f;
   const double EI = ModuloKgMm2(210) * PI * std::pow(40.0, 4) / 64;
   const json& centro = x["XY"]["puntos"][1];
-  EXPECT_NEAR(centro["flecha"].get<double>(), -P * std::pow(400.0, 3) / (48 * EI), 1e-9);
-  EXPECT_NEAR(centro["mfIzq"].get<double>(), P * 100, 1e-9);
-  EXPECT_NEAR(x["XY"]["reacciones"][1].get<double>(), P / 2, 1e-9);
-  EXPECT_NEAR(x["XY"]["puntos"][0]["giro"].get<double>(), -P * 400 * 400 / (16 * EI), 1e-12);
-  EXPECT_NEAR(x["flechaMaxima"]["valor"].get<double>(), P * std::pow(400.0, 3) / (48 * EI), 1e-9);
-  EXPECT_NEAR(x["flechaMaxima"]["x"].get<double>(), 200, 1e-6);
-  EXPECT_NEAR(x["giroApoyos"][1].get<double>(), P * 400 * 400 / (16 * EI), 1e-12);
+  Cerca(centro["flecha"].get<double>(),
+        -P * std::pow(400.0, 3) / (48 * EI));
+  Cerca(centro["mfIzq"].get<double>(), P * 100);
+  Cerca(x["XY"]["reacciones"][1].get<double>(), P / 2);
+  Cerca(x["XY"]["puntos"][0]["giro"].get<double>(),
+        -P * 400 * 400 / (16 * EI));
+  Cerca(x["flechaMaxima"]["valor"].get<double>(),
+        P * std::pow(400.0, 3) / (48 * EI));
+  Cerca(x["flechaMaxima"]["x"].get<double>(), 200);
+  Cerca(x["giroApoyos"][1].get<double>(),
+        P * 400 * 400 / (16 * EI));
   // La crítica de la calculadora es la del núcleo con los mismos datos.
   DatosEje d;
   d.seccionesExt = {{40, 400}};
@@ -62,7 +71,7 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   d.elementos[0].distancia = 200;
   double rpm = 0;
   ASSERT_TRUE(VelocidadCritica(d, MaterialExacto{}, rpm));
-  EXPECT_NEAR(x["velocidadCritica"].get<double>(), rpm, 1e-9 * rpm);
+  Cerca(x["velocidadCritica"].get<double>(), rpm);
 }
 
 TEST(CalculadoraExacto, DatosDeEntrada) {
@@ -73,10 +82,10 @@ TEST(CalculadoraExacto, DatosDeEntrada) {
   EXPECT_EQ(otro["E"], 105.0);
   EXPECT_EQ(otro["densidad"], 2700.0);
   // La mitad de rigidez, el doble de flecha; las reacciones no cambian con dos apoyos.
-  EXPECT_NEAR(otro["XY"]["puntos"][1]["flecha"].get<double>(),
-              2 * normal["XY"]["puntos"][1]["flecha"].get<double>(), 1e-12);
-  EXPECT_NEAR(otro["XY"]["reacciones"][0].get<double>(),
-              normal["XY"]["reacciones"][0].get<double>(), 1e-9);
+  Cerca(otro["XY"]["puntos"][1]["flecha"].get<double>(),
+        2 * normal["XY"]["puntos"][1]["flecha"].get<double>());
+  Cerca(otro["XY"]["reacciones"][0].get<double>(),
+        normal["XY"]["reacciones"][0].get<double>());
   EXPECT_NE(otro["velocidadCritica"], normal["velocidadCritica"]);
   // Claves sueltas: lo demás, por defecto.
   e["exacto"] = {{"masas", json::array()}, {"E", nullptr}};

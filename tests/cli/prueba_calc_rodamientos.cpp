@@ -35,16 +35,17 @@ TEST(CalculadoraRodamientos, TresApoyosConUnRodamientoEnCadaUno) {
     // Fr: la resultante de las reacciones exactas, en N; Fa sólo en el fijo.
     const double fr = std::hypot(x["XY"]["reacciones"][j].get<double>(),
                                  x["XZ"]["reacciones"][j].get<double>()) * GRAVEDAD;
-    EXPECT_NEAR(b[j]["Fr"].get<double>(), fr, 1e-9 * fr);
+    EXPECT_NEAR(b[j]["Fr"].get<double>(), fr, 1e-6 * fr);  // sale guardado en float
     EXPECT_NEAR(b[j]["Fa"].get<double>(), j == 0 ? std::fabs(axial) * GRAVEDAD : 0, 1e-4);
     EXPECT_EQ(b[j]["giro"], x["giroApoyos"][j]);
-    EXPECT_NEAR(b[j]["a1"].get<double>(), 0.64, 1e-15);
+    EXPECT_NEAR(b[j]["a1"].get<double>(), 0.64, 1e-7);
     // Lnm = a1 · 10⁶ (C/P)^p / (60 · 1450).
     const double p = j == 1 ? 10.0 / 3 : 3;
     const double C = j == 0 ? 30000 : (j == 1 ? 60000 : 20000);
     const double L10 = std::pow(C / b[j]["P"].get<double>(), p);
-    EXPECT_NEAR(b[j]["L10"].get<double>(), L10, 1e-9 * L10);
-    EXPECT_NEAR(b[j]["Lnm"].get<double>(), 0.64 * 1e6 * L10 / (60 * 1450), 1e-6 * L10);
+    EXPECT_NEAR(b[j]["L10"].get<double>(), L10, 1e-6 * L10);
+    const double Lnm = 0.64 * 1e6 * L10 / (60 * 1450);
+    EXPECT_NEAR(b[j]["Lnm"].get<double>(), Lnm, 1e-6 * Lnm);
     EXPECT_EQ(b[j]["cumpleVida"], b[j]["Lnm"].get<double>() >= 30000);
     EXPECT_EQ(b[j]["cumpleEstatica"], b[j]["s0"].get<double>() >= 1.5);
     EXPECT_EQ(b[j]["cumpleGiro"], b[j]["giro"].get<double>() <= b[j]["giroAdmisible"].get<double>());
@@ -56,7 +57,7 @@ TEST(CalculadoraRodamientos, TresApoyosConUnRodamientoEnCadaUno) {
   EXPECT_TRUE(b[1]["e"].is_null());
   EXPECT_EQ(b[1]["giroAdmisible"], 0.0008);
   EXPECT_EQ(b[2]["cumpleGiro"], false);  // 6.75e-5 rad frente a 5e-5
-  EXPECT_NEAR(b[2]["margenGiro"].get<double>(), 5e-5 / b[2]["giro"].get<double>(), 1e-12);
+  EXPECT_NEAR(b[2]["margenGiro"].get<double>(), 5e-5 / b[2]["giro"].get<double>(), 1e-6);
   // El diámetro interior del tercero (30) no es el del eje (35): aviso y nota.
   EXPECT_FALSE(b[0].contains("avisoDiametro"));
   EXPECT_EQ(b[2]["avisoDiametro"],

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/CalcPasos.h"
 #include "cli/Calculadora.h"
-#include "output/Proyecto.h"
+#include "proyecto/Aplicar.h"
+#include "proyecto/EscrituraProyecto.h"
 
 namespace {
 
@@ -31,18 +31,11 @@ std::string Leer(const fs::path& ruta) {
 // Abre el texto como lo abre el programa y lo guarda con lo que dejaron los editores.
 std::string AbrirYGuardar(const std::string& texto) {
   EntradaEje entrada;
-  EXPECT_EQ(LeerEntrada(texto, entrada), "");
-  DatosEje datos;
-  EstadosEditores estados;
-  Informe informe;
-  EXPECT_EQ(RecorrerAsistente(entrada, datos, estados, informe), PasoAsistente::Resultados);
-  const json raiz = json::parse(texto);
-  BloquesProyecto bloques;
-  if (raiz.contains("exacto")) bloques.exacto = raiz["exacto"].dump();
-  if (raiz.contains("fatiga")) bloques.fatiga = raiz["fatiga"].dump();
-  EditoresProyecto ed{&estados.secciones, estados.conRedondeos, &estados.chaveteros,
-                      &estados.apoyos, &estados.elementos};
-  return TextoProyecto(datos, ed, bloques);
+  EXPECT_EQ(LeerProyecto(texto, entrada), "");
+  DocumentoEje documento;
+  DialogoConforme dialogo;
+  EXPECT_EQ(Aplicar(entrada, documento, dialogo).paso, PasoAsistente::Resultados);
+  return EscribirProyecto(documento);
 }
 
 // La entrada con la cabecera y los valores que la calculadora da a lo que se omite.
@@ -137,7 +130,7 @@ TEST(Proyecto, CabeceraComprobada) {
   };
   for (const Caso& c : casos) {
     EntradaEje entrada;
-    const std::string error = LeerEntrada(std::string("{") + c.cabecera + eje + "}", entrada);
+    const std::string error = LeerProyecto(std::string("{") + c.cabecera + eje + "}", entrada);
     if (*c.mensaje == '\0')
       EXPECT_EQ(error, "") << c.cabecera;
     else
@@ -149,13 +142,13 @@ TEST(Proyecto, EscrituraAtomica) {
   const fs::path carpeta = fs::path(::testing::TempDir()) / "proyecto_atomico";
   fs::create_directories(carpeta);
   const fs::path ruta = carpeta / "eje.json";
-  ASSERT_EQ(EscribirProyecto(ruta.string(), "uno\n"), "");
-  ASSERT_EQ(EscribirProyecto(ruta.string(), "{\"á\": 1}\n"), "");
+  ASSERT_EQ(EscribirFicheroProyecto(ruta.string(), "uno\n"), "");
+  ASSERT_EQ(EscribirFicheroProyecto(ruta.string(), "{\"á\": 1}\n"), "");
   EXPECT_EQ(Leer(ruta), "{\"á\": 1}\n");
   // Sin temporales sobrantes.
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
   // Una carpeta que no existe: motivo, y nada escrito.
-  EXPECT_NE(EscribirProyecto((carpeta / "no" / "eje.json").string(), "x"), "");
+  EXPECT_NE(EscribirFicheroProyecto((carpeta / "no" / "eje.json").string(), "x"), "");
   fs::remove_all(carpeta);
 }
 

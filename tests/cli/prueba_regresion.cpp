@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "numeros/Numeros.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,6 +47,44 @@ TEST_P(Regresion, SalidaIdentica) {
   EXPECT_EQ(std::to_string(WEXITSTATUS(s)) + "\n", Leer(base.string() + ".estado"));
   EXPECT_EQ(Leer(temporal + ".salida"), Leer(base.string() + ".salida"));
   EXPECT_EQ(Leer(temporal + ".errores"), Leer(base.string() + ".errores"));
+}
+
+// Misma forma y cada número igual como float; los no enteros, con su forma más corta en float.
+void MismosValores(const nlohmann::json& nuevo, const nlohmann::json& guardado,
+                   const std::string& donde) {
+  ASSERT_EQ(nuevo.type(), guardado.type()) << donde;
+  if (nuevo.is_number()) {
+    EXPECT_EQ(nuevo.get<float>(), guardado.get<float>()) << donde;
+    if (nuevo.is_number_float()) {
+      EXPECT_EQ(nuevo.get<double>(), ejes::ValorCorto(nuevo.get<float>())) << donde;
+    }
+  } else if (nuevo.is_object()) {
+    ASSERT_EQ(nuevo.size(), guardado.size()) << donde;
+    for (auto it = nuevo.begin(); it != nuevo.end(); ++it) {
+      ASSERT_TRUE(guardado.contains(it.key())) << donde << "." << it.key();
+      MismosValores(*it, guardado[it.key()], donde + "." + it.key());
+    }
+  } else if (nuevo.is_array()) {
+    ASSERT_EQ(nuevo.size(), guardado.size()) << donde;
+    for (size_t i = 0; i < nuevo.size(); ++i)
+      MismosValores(nuevo[i], guardado[i], donde + "[" + std::to_string(i) + "]");
+  } else {
+    EXPECT_EQ(nuevo, guardado) << donde;
+  }
+}
+
+TEST_P(Regresion, CadaNumeroIgualEnFloatYEnSuFormaMasCorta) {
+  const fs::path base = fs::path(EJES_REGRESION) / GetParam();
+  const std::string guardada = Leer(base.string() + ".salida");
+  if (guardada.empty()) GTEST_SKIP() << "caso rechazado: no tiene salida";
+  const std::string temporal =
+      ::testing::TempDir() + "regresion_f_" + std::to_string(::getpid()) + "_" + GetParam();
+  const std::string orden = std::string("'") + EJES_CALC + "' '" + base.string() + ".json' >'" +
+                            temporal + ".salida' 2>/dev/null";
+  const int s = std::system(orden.c_str());
+  ASSERT_TRUE(s != -1 && WIFEXITED(s));
+  MismosValores(nlohmann::json::parse(Leer(temporal + ".salida")), nlohmann::json::parse(guardada),
+                "salida");
 }
 
 std::string Nombre(const ::testing::TestParamInfo<std::string>& caso) { return caso.param; }

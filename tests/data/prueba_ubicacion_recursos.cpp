@@ -45,3 +45,26 @@ TEST(UbicacionRecursos, CompiladoInstaladoYSinRecursos) {
 
 }  // namespace
 }  // namespace ejes::prueba
+
+namespace ejes::prueba {
+namespace {
+
+// Lo que el programa escribe va junto a él sólo en su carpeta de compilación; instalado (o
+// copiado a cualquier otro sitio), a la carpeta de datos del usuario, nunca a la instalación.
+TEST(UbicacionRecursos, SalidasJuntoAlProgramaSoloEnLaCarpetaDeCompilacion) {
+  CarpetaTemporal t;
+  const fs::path r = t.Raiz();
+  Crear(r / "build/CMakeCache.txt");
+  Crear(r / "build/Guia_de_Usuario.pdf");
+  Crear(r / "usr/bin/ejes");
+  Crear(r / "usr/share/ejes/Guia_de_Usuario.pdf");
+  Crear(r / "copia/Guia_de_Usuario.pdf");  // la guía al lado, pero no es una compilación
+  const std::string usuario = t.Raiz() + "/datos/ejes";
+  EXPECT_EQ(CarpetaSalidas((r / "build").string()), (r / "build").string());
+  EXPECT_EQ(CarpetaSalidas((r / "usr/bin").string()), usuario);
+  EXPECT_EQ(CarpetaSalidas((r / "copia").string()), usuario);
+  EXPECT_EQ(CarpetaSalidas(""), usuario);
+}
+
+}  // namespace
+}  // namespace ejes::prueba

@@ -1,5 +1,5 @@
 #include "draw/Perfil.h"
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 
 #include <gtest/gtest.h>
 

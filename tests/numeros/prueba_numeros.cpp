@@ -106,6 +106,38 @@ TEST(FiltroTeclas, TextoPegado) {
   EXPECT_FALSE(TextoAdmisible(ClaseCampo::Velocidad, v2));
 }
 
+TEST(LeerCampo, VacioSinNumeroYEscritoSuNumeroInicial) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> numero;
+  } casos[] = {{"", std::nullopt}, {"0", 0.0}, {"12abc", 12.0}, {".", 0.0}, {"1E+2", 100.0},
+               {"-3.5", -3.5}, {" ", 0.0}};
+  for (const Caso& c : casos) EXPECT_EQ(ejes::LeerCampo(c.texto), c.numero) << '"' << c.texto << '"';
+}
+
+TEST(Numeros, FormaMasCortaQueVuelveAlMismoFloat) {
+  const struct {
+    float valor;
+    const char* texto;
+  } casos[] = {
+      {20.0f, "20"},           {0.1f, "0.1"},          {2.3809524f, "2.3809524"},
+      {19.999998f, "19.999998"}, {-358.1f, "-358.1"}, {1e7f, "1E+07"},
+      {1.5e-5f, "1.5E-05"},    {0.0f, "0"},            {123456.79f, "123456.79"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(FormatoCorto(c.valor), c.texto) << c.texto;
+    EXPECT_EQ(static_cast<float>(LeerNumero(FormatoCorto(c.valor))), c.valor) << c.texto;
+    EXPECT_EQ(static_cast<float>(ValorCorto(c.valor)), c.valor) << c.texto;
+  }
+  EXPECT_EQ(ValorCorto(3472.9525f), 3472.9524);
+  EXPECT_EQ(ValorCorto(-0.0f), 0.0);
+  // La longitud más corta que, sumada a su inicio en float, da el fin guardado.
+  const float inicio = 100.00001f, fin = 102.380959f;
+  EXPECT_EQ(DecimalQueGuarda(fin, double{fin} - inicio,
+                             [inicio](double l) { return static_cast<float>(inicio + l); }),
+            2.38095);
+}
+
 TEST(FormatoResultado, CincoCifrasOElEntero) {
   struct {
     double v;

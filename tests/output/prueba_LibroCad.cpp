@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "data/CarpetaTemporal.h"
+#include "numeros/Numeros.h"
 #include "output/LibroCad.h"
 #include "soporte/EjesPrueba.h"
 
@@ -212,7 +213,8 @@ TEST(LibroEje, ElXlsxEscritoGuardaCadaCelda) {
     if (rc.second > 26) ref = "A" + ref;
     ref += std::to_string(rc.first);
     ASSERT_TRUE(celdas.count(ref)) << ref;
-    EXPECT_FLOAT_EQ(std::stof(celdas.at(ref)), valor) << ref;
+    // El número más corto que vuelve a dar el float (1.3043478, no 1.30434787273407).
+    EXPECT_EQ(std::stod(celdas.at(ref)), ValorCorto(valor)) << ref << " " << celdas.at(ref);
     ++numeros;
   }
   EXPECT_EQ(celdas.size(), numeros + RotulosLibroCad().size());
@@ -228,7 +230,7 @@ TEST(LibroEje, CarpetaQueNoExisteDaMensajeYNingunFichero) {
   const std::string ruta = carpeta.Trabajo() + "/no/existe/Libro1.xlsx";
   std::string error;
   EXPECT_FALSE(EscribirLibroCad(DisponerLibroCad(Eje({{40, 100}})), ruta, error));
-  EXPECT_NE(error.find("No se ha podido escribir el libro"), std::string::npos) << error;
+  EXPECT_NE(error.find("No se puede escribir el libro"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 

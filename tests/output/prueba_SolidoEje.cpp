@@ -239,7 +239,8 @@ TEST(SolidoStep, CarpetaQueNoExisteDaMensaje) {
   const std::string ruta = carpeta.Trabajo() + "/no/existe/eje.step";
   const ResultadoStep r = EscribirStepEje(d, ruta);
   EXPECT_FALSE(r.escrito);
-  EXPECT_NE(r.error.find("No se ha podido escribir el fichero"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("No se puede escribir el fichero STEP"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("no existe"), std::string::npos) << r.error;
 }
 
 }  // namespace

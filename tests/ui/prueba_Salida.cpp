@@ -37,7 +37,7 @@ struct Salida : ::testing::Test {
   bool hayImpresora = true;
 
   void SetUp() override {
-    e.app.carpetaPrograma = programa.path();
+    e.app.carpetaSalidas = programa.path();
     e.app.pedirFicheroGuardar = [this](QWidget*, const QString& t, const QString& i,
                                        const QString& f) {
       dialogos.push_back({t, i, f});
@@ -79,9 +79,21 @@ TEST_F(Salida, GuardarCanceladoNoEscribeNada) {
   ASSERT_EQ(dialogos.size(), 1u);
   EXPECT_EQ(dialogos[0].inicial, Resultados());
   EXPECT_EQ(dialogos[0].filtro, "Imagen (bmp) (*.bmp)");
-  EXPECT_TRUE(QFileInfo(Resultados()).isDir());  // creada al faltar
-  EXPECT_TRUE(Ficheros(Resultados()).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Resultados()));  // sólo se propone: no se crea
   EXPECT_TRUE(e.avisos.mensajes.empty());
+}
+
+TEST_F(Salida, LaCarpetaPropuestaSeCreaAlGuardarEnElla) {
+  ASSERT_FALSE(QFileInfo::exists(Resultados()));
+  nombres = {Resultados() + "/eje.bmp"};
+  Pulsar(v, "cmdGuardar");
+  EXPECT_EQ(Ficheros(Resultados()), QStringList{"eje.bmp"});
+  // Otra carpeta que no existe no se crea: se avisa.
+  nombres = {programa.filePath("otra/eje.bmp")};
+  Pulsar(v, "cmdGuardar");
+  ASSERT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(e.avisos.Textos()[0].contains("no existe")) << e.avisos.Textos()[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(programa.filePath("otra")));
 }
 
 TEST_F(Salida, GuardarSinExtensionEscribeUnBmpDeLaVentanaYLoDejaEnElPortapapeles) {
@@ -133,18 +145,17 @@ TEST_F(Salida, GuardarDondeNoSePuedeEscribirAvisa) {
   nombres = {programa.filePath("no/existe/eje.bmp")};
   Pulsar(v, "cmdGuardar");
   ASSERT_EQ(e.avisos.Textos().size(), 1);
-  EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se ha podido escribir el fichero")) << e.avisos.Textos()[0].toStdString();
+  EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede escribir la imagen")) << e.avisos.Textos()[0].toStdString();
   EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
 }
 
 TEST_F(Salida, SinCarpetaDelProgramaEscribibleSeOfreceLaDeDatosDelUsuario) {
   QFile bloqueo(programa.filePath("fichero"));
   ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
-  e.app.carpetaPrograma = programa.filePath("fichero");  // bajo un fichero no hay carpetas
+  e.app.carpetaSalidas = programa.filePath("fichero");  // bajo un fichero no hay carpetas
   Pulsar(v, "cmdGuardar");
   ASSERT_EQ(dialogos.size(), 1u);
   EXPECT_EQ(dialogos[0].inicial, qEnvironmentVariable("XDG_DATA_HOME") + "/ejes/Resultados");
-  EXPECT_TRUE(QFileInfo(dialogos[0].inicial).isDir());
 }
 
 // Palabras del PDF con su caja, en puntos.
@@ -304,6 +315,21 @@ TEST_F(Salida, SolidEdgeEscribeElLibroYAbreLaPiezaOLaCarpeta) {
   Pulsar(v, "cmdSolidEdge");
   EXPECT_EQ(e.documentosAbiertos.last(), pieza.fileName());
   EXPECT_EQ(e.avisos.mensajes.size(), 3u);  // sólo las tres preguntas
+}
+
+TEST_F(Salida, NadaSeEscribeEnLaCarpetaDeInstalacion) {
+  QTemporaryDir instalacion;  // la guía y las imágenes, como /usr/share/ejes
+  e.app.carpetaPrograma = instalacion.path();
+  e.avisos.Responder({true});
+  Pulsar(v, "cmdSolidEdge");
+  nombres = {Resultados() + "/x.bmp", Resultados() + "/x.step"};
+  Pulsar(v, "cmdGuardar");
+  Pulsar(v, "cmdStep");
+  EXPECT_TRUE(QDir(instalacion.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .isEmpty());
+  EXPECT_TRUE(QFileInfo(programa.filePath("Programa base datos/Libro1.xlsx")).isFile());
+  EXPECT_EQ(Ficheros(Resultados()), (QStringList{"x.bmp", "x.step"}));
 }
 
 TEST_F(Salida, SolidEdgeSinProgramaParaAbrirDiceDondeQuedaElLibro) {

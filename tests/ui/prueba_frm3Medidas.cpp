@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionSecciones.h"
 #include "soporte/Ayudas.h"
 #include "ui/LienzoQt.h"
 
@@ -409,4 +409,24 @@ TEST(frm3Medidas, NumerosExtremosNoRompenNada) {
     EXPECT_FALSE(Texto(m.p, c).contains("inf", Qt::CaseInsensitive));
   }
   EXPECT_GT(PixelesDibujados(m.Dibujo()), 0);
+}
+
+TEST(frm3Medidas, MedidasVueltasAMostrarReenvianLoMismo) {
+  // Al volver a una sección, el campo enseña el número más corto que, enviado otra vez, deja
+  // el mismo float (con siete cifras, 33.33334 y 100 cambiarían lo guardado).
+  Medidas m;
+  m.Exterior("33.333334", "100.00001", true);
+  m.Exterior("40", "2.3809524", false);
+  const std::vector<float> fines = Fines(m.d().seccionesExt);
+  for (int i : {0, 1}) {
+    Elegir(m.p, "cboExt", i);
+    const QString diametro = Texto(m.p, "txtDiamExt");
+    const QString longitud = Texto(m.p, "txtLongExt");
+    // 33.333336 es el float de 33.333334; 2.38095 basta para volver a 102.38096 desde 100.00001.
+    EXPECT_EQ(diametro, i == 0 ? "33.333336" : "40");
+    EXPECT_EQ(longitud, i == 0 ? "100.00001" : "2.38095");
+    m.Exterior(diametro, longitud, false);
+    EXPECT_EQ(Fines(m.d().seccionesExt), fines) << i;
+    EXPECT_EQ(m.d().seccionesExt[static_cast<size_t>(i)].diametro, diametro.toFloat());
+  }
 }

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "model/Redondeos.h"
+#include "editores/EdicionRedondeos.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjesPrueba.h"
 #include "ui/LienzoQt.h"

@@ -10,6 +10,7 @@
 
 #include "data/CarpetaTemporal.h"
 #include "soporte/Ayudas.h"
+#include "soporte/DiscoLleno.h"
 #include "data/UbicacionBaseDatos.h"
 #include "ui/frm5Chaveteros.h"
 
@@ -514,6 +515,22 @@ TEST_F(PruebaChaveteros, BaseDeDatosDanadaSeAvisaUnaVezYSeSigueConLaNormaIncluid
   EXPECT_TRUE(e.avisos.mensajes.empty());
   std::ifstream f(ruta, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string(3000, '#'));
+}
+
+TEST_F(PruebaChaveteros, ConElDiscoLlenoSeDiceEnCastellanoYEnFrasesSeparadas) {
+  DiscoLleno disco;
+  if (!disco.Montado()) GTEST_SKIP() << "no se puede montar un disco pequeño (hace falta root)";
+  std::filesystem::create_directories(disco.Ruta("datos/ejes"));
+  disco.Llenar();
+  setenv("XDG_DATA_HOME", disco.Ruta("datos").c_str(), 1);
+  Eje({{40, 200}});
+  Abrir();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  const QString aviso = e.avisos.mensajes[0].texto;
+  EXPECT_TRUE(aviso.contains(QStringLiteral("no queda espacio en el disco. Los chaveteros se comprobarán")))
+      << aviso.toStdString();
+  EXPECT_FALSE(aviso.contains(QStringLiteral("disk is full"))) << aviso.toStdString();
+  EXPECT_FALSE(p->TablasAbiertas());
 }
 
 TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"

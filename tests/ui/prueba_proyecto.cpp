@@ -1,5 +1,7 @@
 // Proyectos en el programa: abrir un fichero en el asistente, guardar, títulos con
 // asterisco, la pregunta de salida con "Guardar" y ficheros que no se pueden abrir.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,7 +11,7 @@
 #include <QTest>
 #include <nlohmann/json.hpp>
 
-#include "model/EdicionApoyos.h"
+#include "editores/EdicionApoyos.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 
@@ -297,10 +299,13 @@ TEST_F(Proyecto, FicherosQueNoSeAbrenNoTocanElEje) {
   QByteArray grande = R"({"seccionesExt": [)";
   for (int i = 0; i < 1001; ++i) grande += R"({"diametro": 30, "longitud": 1},)";
   grande += R"({"diametro": 30, "longitud": 1}], "apoyos": [], "elementos": []})";
+  // Lo que hay en la ruta cuando el texto está vacío.
+  enum Hay { NADA, TUBERIA, CARPETA };
   struct Caso {
     const char* nombre;
     QByteArray texto;  // vacío: no se crea el fichero
     const char* motivo;
+    Hay hay = NADA;
   } casos[] = {
       {"no_json.json", "{\"seccionesExt\": [", "no es JSON válido"},
       {"otro_formato.json", R"({"formato": "hoja", "version": 1, "apoyos": [], "elementos": []})",
@@ -313,11 +318,20 @@ TEST_F(Proyecto, FicherosQueNoSeAbrenNoTocanElEje) {
            "elementos": []})",
        "debe ser un número"},
       {"enorme.json", grande, "demasiadas entradas"},
-      {"no_existe.json", "", "no se puede leer el fichero"},
+      {"no_existe.json", "", "no existe"},
+      // Abrir una tubería esperaría a quien escriba en ella: se rechaza sin abrirla.
+      {"tuberia.json", "", "es una tubería (FIFO), no un fichero", TUBERIA},
+      {"carpeta.json", "", "es una carpeta, no un fichero", CARPETA},
   };
   for (const Caso& c : casos) {
     const QString ruta =
         c.texto.isEmpty() ? carpeta.filePath(c.nombre) : Escribir(c.nombre, c.texto);
+    if (c.hay == TUBERIA) {
+      ASSERT_EQ(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    }
+    if (c.hay == CARPETA) {
+      ASSERT_TRUE(QDir().mkpath(ruta));
+    }
     e.avisos.Vaciar();
     EXPECT_FALSE(e.app.AbrirProyecto(ruta)) << c.nombre;
     Procesar();

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "data/CarpetaTemporal.h"
-#include "model/EdicionApoyos.h"
-#include "model/EdicionSecciones.h"
+#include "editores/EdicionApoyos.h"
+#include "editores/EdicionSecciones.h"
 #include "soporte/Ayudas.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm11Resultados.h"

@@ -9,9 +9,8 @@
 #include <QTest>
 #include <nlohmann/json.hpp>
 
-#include "cli/Calculadora.h"
 #include "numeros/FormatoResultado.h"
-#include "output/BloqueRodamientos.h"
+#include "proyecto/BloqueRodamientos.h"
 #include "soporte/Ayudas.h"
 #include "soporte/EjecucionCalc.h"
 #include "soporte/RodamientosPrueba.h"
@@ -104,10 +103,19 @@ TEST_F(Rodamientos, ElEjemploTecleadoDaLasCifrasDeLaCalculadora) {
                           "en ese apoyo (35 mm)")});
   Capturar("rodamientos_resultados");
 
-  const calc::ResultadoCalculadora c = calc::CalcularTexto(
-      TresApoyosConRodamientos(Leer(EJES_EJEMPLOS "/tres_apoyos.json")).dump());
-  ASSERT_EQ(c.estado, 0);
-  EXPECT_EQ(e.app.rodamientos, c.rodamientos);
+  // ejes-calc con el mismo eje y el bloque de rodamientos.
+  const QString entrada = carpeta.filePath("entrada.json");
+  {
+    QFile f(entrada);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(
+        TresApoyosConRodamientos(Leer(EJES_EJEMPLOS "/tres_apoyos.json")).dump()));
+  }
+  const Ejecucion c = EjecutarOrden("'" EJES_BINARIOS "/ejes-calc' '" + entrada.toStdString() + "'");
+  ASSERT_EQ(c.estado, 0) << c.errores;
+  DatosRodamientos bloque;
+  ASSERT_EQ(LeerBloqueRodamientos(json::parse(BLOQUE_RODAMIENTOS_TRES_APOYOS), bloque), "");
+  EXPECT_EQ(e.app.rodamientos, bloque);
   const json b = json::parse(c.salida)["rodamientos"];
   ASSERT_EQ(Tabla()->rowCount(), 3);
   const std::pair<int, const char*> columnas[] = {

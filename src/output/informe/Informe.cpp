@@ -1,12 +1,12 @@
 #include "output/informe/Informe.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <memory>
 
+#include "output/EscrituraSegura.h"
 #include "output/informe/DocumentoPdf.h"
 #include "output/informe/Secciones.h"
 
@@ -60,39 +60,32 @@ bool Componer(QPdfWriter& w, const ContenidoInforme& c, std::vector<EntradaIndic
 }  // namespace
 
 bool EscribirInforme(const std::string& ruta, const ContenidoInforme& c, std::string& error) {
-  // Primera pasada en memoria para saber la página de cada sección y el total.
-  QBuffer memoria;
+  const std::string que = "el informe";
+  // Un destino imposible se dice antes de componer.
+  if (error = ComprobarDestino(ruta, que); !error.empty()) return false;
+  // Primera pasada para saber la página de cada sección y el total; la segunda, con el
+  // índice ya numerado, es el informe. Las dos en memoria: el disco sólo ve el final.
+  std::vector<EntradaIndice> indice, indice2;
+  int total = 0, total2 = 0;
+  QBuffer borrador, memoria;
+  borrador.open(QIODevice::WriteOnly);
   memoria.open(QIODevice::WriteOnly);
-  std::vector<EntradaIndice> indice;
-  int total = 0;
-  {
-    QPdfWriter borrador(&memoria);
-    if (!Componer(borrador, c, {}, 0, indice, total)) {
-      error = "No se ha podido componer el informe.";
-      return false;
-    }
-  }
-  QFile fichero(QString::fromStdString(ruta));
-  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    // El texto del sistema viene en inglés: se dice en castellano qué comprobar.
-    error = "No se puede escribir el informe «" + ruta +
-            "»: compruebe que la carpeta existe y que se puede escribir en ella.";
-    return false;
-  }
-  std::vector<EntradaIndice> indice2;
-  int total2 = 0;
   bool bien;
   {
-    QPdfWriter w(&fichero);
+    QPdfWriter w(&borrador);
+    bien = Componer(w, c, {}, 0, indice, total);
+  }
+  if (bien) {
+    QPdfWriter w(&memoria);
     bien = Componer(w, c, indice, total, indice2, total2);
   }
-  fichero.close();
-  if (!bien || fichero.error() != QFileDevice::NoError) {
-    error = "No se ha podido escribir el informe «" + ruta + "».";
-    QFile::remove(QString::fromStdString(ruta));
+  if (!bien) {
+    error = "No se ha podido componer el informe.";
     return false;
   }
-  return true;
+  const QByteArray& pdf = memoria.data();
+  error = EscribirFicheroSeguro(ruta, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), que);
+  return error.empty();
 }
 
 }  // namespace ejes

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "draw/DibujosEje.h"
-#include "data/EnvioChavetero.h"
+#include "model/DatosEje.h"
 #include "output/informe/Secciones.h"
 
 namespace ejes::informe {

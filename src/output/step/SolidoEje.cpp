@@ -1,5 +1,7 @@
 #include "output/step/SolidoEje.h"
 
+#include "output/EscrituraSegura.h"
+
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -40,6 +42,7 @@ namespace {
 constexpr double PI_OCCT = 3.14159265358979323846;
 constexpr double HOLGURA = 1e-6;  // mm: longitudes menores se toman como nulas
 constexpr double SOBRANTE = 1.0;  // mm que las herramientas de corte salen del eje
+const std::string QUE = "el fichero STEP";  // en los mensajes
 
 // Fallo de modelado con su mensaje para el usuario.
 struct NoModelable {
@@ -327,6 +330,8 @@ bool EscribirStep(const TopoDS_Shape& eje, const std::string& ruta) {
 
 ResultadoStep EscribirStepEje(const DatosEje& datos, const std::string& ruta) {
   ResultadoStep r;
+  // Un destino imposible se dice antes de modelar, que puede tardar.
+  if (r.error = ComprobarDestino(ruta, QUE); !r.error.empty()) return r;
   const std::string prefijo = "No se puede modelar el eje: ";
   TopoDS_Shape eje;
   try {
@@ -338,20 +343,14 @@ ResultadoStep EscribirStepEje(const DatosEje& datos, const std::string& ruta) {
     r.error = prefijo + "el modelador geométrico no ha podido construirlo.";
     return r;
   }
-  // Se escribe aparte y sólo al final ocupa el lugar pedido: un fallo no deja medio fichero.
-  const std::string temporal = ruta + ".tmp";
-  bool bien = false;
-  try {
-    bien = EscribirStep(eje, temporal);
-  } catch (const Standard_Failure&) {
-    bien = false;
-  }
-  if (!bien || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-    std::remove(temporal.c_str());
-    r.error = "No se ha podido escribir el fichero \"" + ruta +
-              "\": compruebe que la carpeta existe y que se puede escribir en ella.";
-    return r;
-  }
+  r.error = EscribirFicheroSeguro(ruta, [&eje](const std::string& temporal) {
+    try {
+      return EscribirStep(eje, temporal);
+    } catch (const Standard_Failure&) {
+      return false;
+    }
+  }, QUE);
+  if (!r.error.empty()) return r;
   r.escrito = true;
   return r;
 }

@@ -328,7 +328,7 @@ TEST_F(Informe, RutaImposibleDaUnMotivoYNoDejaFichero) {
   EXPECT_FALSE(EscribirInforme(ruta, PrepararInforme(generador::EjeDeMuestra(), "x", "y"), error));
   EXPECT_NE(error.find("informe"), std::string::npos) << error;
   // En castellano, con lo que hay que comprobar, sin el texto del sistema en inglés.
-  EXPECT_NE(error.find("compruebe que la carpeta existe"), std::string::npos) << error;
+  EXPECT_NE(error.find("no existe"), std::string::npos) << error;
   EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(ruta));
 }

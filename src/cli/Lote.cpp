@@ -1,0 +1,365 @@
+// Lote de ejes: lectura por trozos, un grupo fijo de hilos y la salida en el orden de entrada.
+// La memoria no crece con el número de líneas: sólo hay en curso unas pocas por hilo.
+#include "cli/Lote.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "cli/Calculadora.h"
+#include "proyecto/Descripcion.h"
+
+namespace ejes::calc {
+
+namespace {
+
+constexpr size_t TROZO = 1 << 16;
+// Líneas en curso por hilo y bytes en curso como mucho (salvo una sola línea mayor).
+constexpr size_t EN_CURSO_POR_HILO = 4;
+constexpr size_t BYTES_EN_CURSO = 16 * 1024 * 1024;
+
+struct Linea {
+  size_t orden = 0;
+  const std::string* fichero = nullptr;  // nullptr: la entrada estándar
+  size_t numero = 0;                     // desde 1 en su fichero; 0: el fichero entero
+  std::string texto;
+  std::string motivo;  // rechazada antes de calcularla (demasiado grande, sin fichero)
+};
+
+struct Hecho {
+  std::string salida;  // su línea de salida, con el salto
+  std::string notas;   // para la salida de errores
+  bool rechazada = false;
+};
+
+std::string Donde(const Linea& l) {
+  std::string d = l.fichero ? *l.fichero + ": " : std::string();
+  if (l.numero) d += "línea " + std::to_string(l.numero) + ": ";
+  return d;
+}
+
+Hecho Rechazo(const Linea& l, const std::string& motivo) {
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  if (l.fichero) o["fichero"] = *l.fichero;
+  if (l.numero) o["linea"] = l.numero;
+  o["rechazo"] = motivo;
+  Hecho h;
+  h.salida = o.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  h.rechazada = true;
+  return h;
+}
+
+Hecho Calcular(const Linea& l) {
+  if (!l.motivo.empty()) return Rechazo(l, l.motivo);
+  if (l.texto.find_first_not_of(" \t\r") == std::string::npos)
+    return Rechazo(l, "La línea está vacía: cada línea describe un eje");
+  SalidasCalc s;
+  s.compacta = true;
+  ResultadoCalculadora r = CalcularTexto(l.texto, s);
+  Hecho h;
+  if (r.estado != 0) {
+    std::string motivo;
+    for (const std::string& e : r.errores) motivo += (motivo.empty() ? "" : "\n") + e;
+    h = Rechazo(l, motivo);
+  } else {
+    h.salida = std::move(r.salida);
+  }
+  for (const std::string& n : r.notas) h.notas += Donde(l) + n + "\n";
+  return h;
+}
+
+// Escritura con su propio búfer en un descriptor; false en cuanto falla.
+class Escritor {
+ public:
+  explicit Escritor(int fd) : fd_(fd) {}
+  void Poner(const std::string& s) {
+    buffer_ += s;
+    if (buffer_.size() >= TROZO) Vaciar();
+  }
+  void Vaciar() {
+    size_t hecho = 0;
+    while (bien_ && hecho < buffer_.size()) {
+      const ssize_t n = write(fd_, buffer_.data() + hecho, buffer_.size() - hecho);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) bien_ = false;
+      else hecho += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+  }
+  bool Bien() const { return bien_; }
+
+ private:
+  int fd_;
+  std::string buffer_;
+  bool bien_ = true;
+};
+
+// Las líneas de un descriptor, leídas por trozos. Una línea de más de MAXIMO_BYTES no se
+// guarda: se salta hasta su fin y sale con su motivo.
+class LectorLineas {
+ public:
+  LectorLineas(int fd, const std::string* fichero) : fd_(fd), fichero_(fichero) {}
+  // antesDeEsperar se llama antes de cada lectura del descriptor (que puede esperar).
+  template <class F>
+  bool Siguiente(Linea& l, F&& antesDeEsperar) {
+    l.texto.clear();
+    l.motivo.clear();
+    l.fichero = fichero_;
+    bool grande = false, algo = false;
+    for (;;) {
+      const size_t salto = pendiente_.find('\n', pos_);
+      const size_t fin = salto == std::string::npos ? pendiente_.size() : salto;
+      algo = algo || fin > pos_ || salto != std::string::npos;
+      if (!grande) {
+        l.texto.append(pendiente_, pos_, fin - pos_);
+        if (l.texto.size() > MAXIMO_BYTES) {
+          grande = true;
+          std::string().swap(l.texto);
+        }
+      }
+      if (salto != std::string::npos) {
+        pos_ = salto + 1;
+        break;
+      }
+      pendiente_.clear();
+      pos_ = 0;
+      if (fin_) {
+        if (!algo) return false;
+        break;  // la última línea, sin salto
+      }
+      antesDeEsperar();
+      pendiente_.resize(TROZO);
+      ssize_t n;
+      do n = read(fd_, pendiente_.data(), TROZO);
+      while (n < 0 && errno == EINTR);
+      if (n <= 0) {
+        error_ = n < 0;
+        fin_ = true;
+        n = 0;
+      }
+      pendiente_.resize(static_cast<size_t>(n));
+    }
+    l.numero = ++numero_;
+    if (!l.texto.empty() && l.texto.back() == '\r') l.texto.pop_back();
+    if (grande)
+      l.motivo = "La línea es demasiado grande para describir un eje (más de " +
+                 std::to_string(MAXIMO_BYTES / (1024 * 1024)) + " MB)";
+    return true;
+  }
+  bool Error() const { return error_; }
+
+ private:
+  int fd_;
+  const std::string* fichero_;
+  std::string pendiente_;
+  size_t pos_ = 0;
+  size_t numero_ = 0;
+  bool fin_ = false;
+  bool error_ = false;
+};
+
+// Recorre las entradas en orden y entrega cada línea (o el rechazo de un fichero que no se
+// puede abrir o leer).
+template <class F, class E>
+void RecorrerEntradas(const OpcionesLote& o, F&& entregar, E&& antesDeEsperar) {
+  // Los nombres de las líneas apuntan a los de las opciones, que duran todo el lote.
+  static const std::vector<std::string> estandar{"-"};
+  size_t orden = 0;
+  for (const std::string& f : o.ficheros.empty() ? estandar : o.ficheros) {
+    const bool deEstandar = f == "-";
+    const int fd = deEstandar ? STDIN_FILENO : open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string* nombre = deEstandar ? nullptr : &f;
+    if (fd < 0) {
+      Linea l;
+      l.orden = orden++;
+      l.fichero = nombre;
+      l.motivo = "No se puede abrir el fichero \"" + f + "\"";
+      entregar(std::move(l));
+      continue;
+    }
+    LectorLineas lector(fd, nombre);
+    Linea l;
+    while (lector.Siguiente(l, antesDeEsperar)) {
+      l.orden = orden++;
+      entregar(std::move(l));
+      l = Linea{};
+    }
+    if (lector.Error()) {
+      Linea e;
+      e.orden = orden++;
+      e.fichero = nombre;
+      e.motivo = "No se puede leer el fichero \"" + f + "\"";
+      entregar(std::move(e));
+    }
+    if (!deEstandar) close(fd);
+  }
+}
+
+int Estado(bool rechazada, const Escritor& salida) {
+  if (!salida.Bien()) {
+    std::cerr << "No se han podido escribir los resultados en la salida estándar\n";
+    return 2;
+  }
+  return rechazada ? 1 : 0;
+}
+
+// Un solo hilo: cada línea se calcula y se escribe según llega.
+int LoteSecuencial(const OpcionesLote& o) {
+  Escritor salida(STDOUT_FILENO);
+  bool rechazada = false;
+  RecorrerEntradas(
+      o,
+      [&](Linea&& l) {
+        Hecho h = Calcular(l);
+        if (!h.notas.empty()) std::cerr << h.notas << std::flush;
+        rechazada = rechazada || h.rechazada;
+        salida.Poner(h.salida);
+      },
+      [&] { salida.Vaciar(); });
+  salida.Vaciar();
+  return Estado(rechazada, salida);
+}
+
+// Varios hilos: uno lee, los del grupo calculan y este escribe en orden.
+int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
+  std::mutex m;
+  std::condition_variable hayTarea, hayHueco, hayHecho;
+  std::deque<Linea> tareas;
+  std::map<size_t, Hecho> hechos;
+  size_t enCurso = 0, bytesEnCurso = 0;
+  bool leido = false;
+  const size_t limite = EN_CURSO_POR_HILO * hilos;
+
+  std::thread lector([&] {
+    RecorrerEntradas(
+        o,
+        [&](Linea&& l) {
+          std::unique_lock<std::mutex> c(m);
+          hayHueco.wait(c, [&] {
+            return enCurso == 0 || (enCurso < limite && bytesEnCurso + l.texto.size() <= BYTES_EN_CURSO);
+          });
+          ++enCurso;
+          bytesEnCurso += l.texto.size();
+          tareas.push_back(std::move(l));
+          hayTarea.notify_one();
+        },
+        [] {});
+    std::lock_guard<std::mutex> c(m);
+    leido = true;
+    hayTarea.notify_all();
+    hayHecho.notify_one();
+  });
+  std::vector<std::thread> grupo;
+  for (unsigned i = 0; i < hilos; ++i)
+    grupo.emplace_back([&] {
+      for (;;) {
+        Linea l;
+        {
+          std::unique_lock<std::mutex> c(m);
+          hayTarea.wait(c, [&] { return !tareas.empty() || leido; });
+          if (tareas.empty()) return;
+          l = std::move(tareas.front());
+          tareas.pop_front();
+        }
+        Hecho h = Calcular(l);
+        std::lock_guard<std::mutex> c(m);
+        hechos.emplace(l.orden, std::move(h));
+        bytesEnCurso -= l.texto.size();
+        hayHecho.notify_one();
+      }
+    });
+
+  Escritor salida(STDOUT_FILENO);
+  bool rechazada = false;
+  for (size_t siguiente = 0;; ++siguiente) {
+    Hecho h;
+    {
+      std::unique_lock<std::mutex> c(m);
+      auto listo = [&] { return !hechos.empty() && hechos.begin()->first == siguiente; };
+      if (!listo() && !(leido && enCurso == 0)) {
+        // Lo ya calculado sale antes de esperar al siguiente.
+        c.unlock();
+        salida.Vaciar();
+        c.lock();
+      }
+      hayHecho.wait(c, [&] { return listo() || (leido && enCurso == 0); });
+      if (!listo()) break;
+      h = std::move(hechos.begin()->second);
+      hechos.erase(hechos.begin());
+      --enCurso;
+      hayHueco.notify_one();
+    }
+    if (!h.notas.empty()) std::cerr << h.notas << std::flush;
+    rechazada = rechazada || h.rechazada;
+    salida.Poner(h.salida);
+  }
+  lector.join();
+  for (std::thread& t : grupo) t.join();
+  salida.Vaciar();
+  return Estado(rechazada, salida);
+}
+
+}  // namespace
+
+unsigned NucleosDisponibles() {
+  cpu_set_t c;
+  if (sched_getaffinity(0, sizeof c, &c) == 0 && CPU_COUNT(&c) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&c));
+  const unsigned n = std::thread::hardware_concurrency();
+  return n ? n : 1;
+}
+
+bool LeerOpcionesLote(const std::vector<std::string>& argumentos, OpcionesLote& o,
+                      std::string& error) {
+  o = OpcionesLote{};
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    if (a.rfind("-j", 0) == 0) {
+      std::string n = a.substr(2);
+      if (n.empty()) {
+        if (i + 1 >= argumentos.size()) {
+          error = "-j necesita el número de hilos";
+          return false;
+        }
+        n = argumentos[++i];
+      }
+      unsigned v = 0;
+      const auto r = std::from_chars(n.data(), n.data() + n.size(), v);
+      if (r.ec != std::errc() || r.ptr != n.data() + n.size() || v < 1 || v > 1024) {
+        error = "-j necesita un número de hilos entre 1 y 1024, no \"" + n + "\"";
+        return false;
+      }
+      o.hilos = v;
+    } else if (a == "--step" || a == "--libro" || a == "--informe") {
+      error = a + " escribe los ficheros de un solo eje: no se admite con --lote";
+      return false;
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = "Opción desconocida \"" + a + "\" con --lote";
+      return false;
+    } else if (a.empty()) {
+      error = "Falta el nombre de un fichero";
+      return false;
+    } else {
+      o.ficheros.push_back(a);
+    }
+  }
+  return true;
+}
+
+int EjecutarLote(const OpcionesLote& o) {
+  const unsigned hilos = o.hilos ? o.hilos : NucleosDisponibles();
+  return hilos == 1 ? LoteSecuencial(o) : LoteParalelo(o, hilos);
+}
+
+}  // namespace ejes::calc

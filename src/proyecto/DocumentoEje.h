@@ -1,0 +1,58 @@
+#pragma once
+// El documento: el eje con el que se trabaja. Lo tienen el programa (uno por ejecución), la
+// calculadora y los proyectos abiertos; se copia entero para deshacer.
+#include <optional>
+#include <string>
+
+#include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
+#include "editores/EdicionApoyos.h"
+#include "editores/EdicionChaveteros.h"
+#include "editores/EdicionElementos.h"
+#include "editores/EdicionRedondeos.h"
+#include "editores/EdicionSecciones.h"
+#include "fatigue/ResultadoFatiga.h"
+#include "model/DatosEje.h"
+#include "model/Dialogo.h"
+
+namespace ejes {
+
+// Estado de cada editor tal como lo dejan sus órdenes.
+struct EstadosEditores {
+  EstadoSecciones secciones;
+  EstadoRedondeos redondeos;
+  EstadoChaveteros chaveteros;
+  EstadoApoyos apoyos;
+  EstadoElementos elementos;
+};
+
+// Pantalla del asistente hasta la que llega un eje (Resultados: está completo).
+enum class PasoAsistente { Secciones, Redondeos, Chaveteros, Apoyos, Elementos, Resultados };
+
+// Todo lo que describe el eje y lo calculado que hay que conservar. Lo que se añada aquí
+// (datos de otros cálculos del eje) se guarda con él y se deshace con él.
+struct DocumentoEje {
+  DatosEje datos;
+  EstadosEditores editores;
+  // Material y masas del modelo exacto (una masa por elemento).
+  MaterialExacto material;
+  // El bloque "exacto" del proyecto abierto (leído y como texto): si el material no ha
+  // cambiado, se guarda ese mismo bloque.
+  std::optional<MaterialExacto> materialLeido;
+  std::string textoExacto;
+  // Bloque "fatiga" del proyecto abierto, que se guarda tal cual.
+  std::string textoFatiga;
+  // Rodamientos de los apoyos y lo que se les pide (bloque "rodamientos").
+  DatosRodamientos rodamientos;
+  // Último "Calcular" de fatiga aceptado; lo leen las pantallas S-N y E-N.
+  ResultadoFatiga fatiga;
+
+  // Los editores, sobre este documento; quien ordena pone el diálogo.
+  EditorSecciones Secciones(Dialogo& d) { return {datos, editores.secciones, d}; }
+  EditorRedondeos Redondeos(Dialogo& d) { return {datos, editores.redondeos, d}; }
+  EditorChaveteros Chaveteros(Dialogo& d) { return {datos, editores.chaveteros, d}; }
+  EditorApoyos Apoyos(Dialogo& d) { return {datos, editores.apoyos, d}; }
+  EditorElementos Elementos(Dialogo& d) { return {datos, editores.elementos, d}; }
+};
+
+}  // namespace ejes
