@@ -19,8 +19,10 @@ QApplication& App() {
   static int argc = 1;
   static char nombre[] = "arranque";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Nunca se destruye: al salir ya no quedan ventanas que la necesiten y destruirla después
+  // de las variables estáticas de Qt rompía el programa.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // Sin mensajes: la medida no contesta nada.

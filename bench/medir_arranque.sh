@@ -1,39 +1,34 @@
-#!/bin/sh
-# Tiempo hasta que se ve la primera ventana: el programa frente a una ventana de Qt vacía,
-# alternados en el mismo servidor X. Uso: xvfb-run -a bench/medir_arranque.sh build [veces]
-# (con otros servidores X en la máquina, mejor un número propio: xvfb-run -n 137 ...)
-# Cada vuelta lanza el programa y sondea (xdotool) hasta que su ventana está a la vista.
-set -eu
-build=${1:-build}
-veces=${2:-20}
-medir() {  # programa, título de su ventana
-  inicio=$(date +%s%N)
-  "$1" >>/tmp/arranque_salida.$$ 2>&1 &
-  pid=$!
-  # Sondeo corto: la espera de xdotool --sync tiene un paso de medio segundo.
-  until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$1 terminó sin mostrar su ventana" >&2
-      exit 1
-    fi
-  done
-  fin=$(date +%s%N)
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo $(( (fin - inicio) / 1000 ))
-}
-mediana() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-: >/tmp/arranque_vacia.$$
-: >/tmp/arranque_ejes.$$
-i=0
-while [ "$i" -lt "$veces" ]; do
-  medir "$build/bench/ventana_vacia" "Ventana vacía" >>/tmp/arranque_vacia.$$
-  (cd "$build" && medir ./ejes "Inicio") >>/tmp/arranque_ejes.$$
-  i=$((i + 1))
+#!/usr/bin/env bash
+# Tiempo hasta que se ve la primera ventana: el programa ("Inicio") frente a una ventana de
+# Qt vacía del mismo tamaño ("Ventana vacía"), medido por el aviso MapNotify del propio
+# servidor X (esperamapa), sin sondeos que añadan trabajo a los dos lados. Pares alternados
+# en un Xvfb propio; escribe las medianas y la mediana de las relaciones de cada par.
+# Uso: bench/medir_arranque.sh [CARPETA_DE_COMPILACION] [PARES]   (necesita Xvfb)
+set -euo pipefail
+build=$(realpath "${1:-build}")
+pares=${2:-15}
+espera="$build/bench/esperamapa"
+for f in "$espera" "$build/bench/ventana_vacia" "$build/ejes"; do
+  [ -x "$f" ] || { echo "Falta $f: compile antes (cmake --build $build)" >&2; exit 2; }
 done
-v=$(mediana </tmp/arranque_vacia.$$)
-e=$(mediana </tmp/arranque_ejes.$$)
-rm -f /tmp/arranque_vacia.$$ /tmp/arranque_ejes.$$ /tmp/arranque_salida.$$
-echo "ventana vacía: $v µs (mediana de $veces)"
-echo "ejes (Inicio): $e µs (mediana de $veces)"
-awk -v e="$e" -v v="$v" 'BEGIN {printf "relación: %.2f\n", e / v}'
+tmp=$(mktemp -d)
+mkdir -m 700 "$tmp/ejecucion"
+pantalla=:$((300 + RANDOM % 300))
+Xvfb "$pantalla" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+sleep 1
+export DISPLAY=$pantalla HOME=$tmp XDG_DATA_HOME=$tmp XDG_RUNTIME_DIR=$tmp/ejecucion
+medir() { "$espera" "$@" 2>/dev/null || echo fallo; }
+medir "Inicio" "$build/ejes" >/dev/null  # la primera vuelta llena las cachés
+medir "Ventana vacía" "$build/bench/ventana_vacia" >/dev/null
+for _ in $(seq "$pares"); do
+  echo "$(medir "Inicio" "$build/ejes") $(medir "Ventana vacía" "$build/bench/ventana_vacia")"
+done | python3 -c '
+import statistics, sys
+pares = [tuple(map(float, l.split())) for l in sys.stdin if "fallo" not in l]
+if not pares: sys.exit("ninguna medida: ¿se ve la ventana «Inicio»?")
+p = statistics.median(a for a, _ in pares); v = statistics.median(b for _, b in pares)
+r = statistics.median(a / b for a, b in pares)
+print("ejes (Inicio) %.1f ms, ventana vacía %.1f ms (medianas de %d pares), relación %.2f"
+      % (1000 * p, 1000 * v, len(pares), r))'

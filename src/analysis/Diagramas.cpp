@@ -46,11 +46,17 @@ void OrdenarPuntos(const DatosEje& datos, ResultadosEstaticos& r) {
   for (size_t i = 0; i < datos.elementos.size(); ++i)
     puntos.push_back({datos.elementos[i].distancia, PUNTO_ELEMENTO, static_cast<int>(i)});
   // En la misma abscisa el apoyo va antes que el elemento; cada lista conserva su orden.
-  std::sort(puntos.begin(), puntos.end(), [](const Punto& a, const Punto& b) {
-    if (a.x != b.x) return a.x < b.x;
-    if (a.tipo != b.tipo) return a.tipo < b.tipo;
-    return a.indice < b.indice;
-  });
+  // Lo normal es que las dos listas ya estén en orden: basta mezclarlas, sin ordenar.
+  const auto porX = [](const Punto& a, const Punto& b) { return a.x < b.x; };
+  const auto mitad = puntos.begin() + static_cast<std::ptrdiff_t>(datos.apoyos.size());
+  if (std::is_sorted(puntos.begin(), mitad, porX) && std::is_sorted(mitad, puntos.end(), porX))
+    std::inplace_merge(puntos.begin(), mitad, puntos.end(), porX);
+  else
+    std::sort(puntos.begin(), puntos.end(), [](const Punto& a, const Punto& b) {
+      if (a.x != b.x) return a.x < b.x;
+      if (a.tipo != b.tipo) return a.tipo < b.tipo;
+      return a.indice < b.indice;
+    });
   r.xPuntos.resize(puntos.size());
   r.tipoPuntos.resize(puntos.size());
   r.indicePuntos.resize(puntos.size());

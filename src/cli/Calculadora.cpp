@@ -24,6 +24,14 @@ bool Rechazar(const Informe& informe, ResultadoCalculadora& resultado) {
   return true;
 }
 
+// El texto puede llevar la clave: la nombra tal cual o escribe alguna clave con escapes
+// (\u...). Si no, leer otra vez todo el JSON para buscar su bloque sobra (el lote lo nota).
+bool PuedeLlevar(std::string_view texto, std::string_view clave) {
+  if (texto.find("\\u") != std::string_view::npos) return true;
+  const std::string entrecomillada = "\"" + std::string(clave) + "\"";
+  return texto.find(entrecomillada) != std::string_view::npos;
+}
+
 }  // namespace
 
 ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
@@ -38,7 +46,9 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   bool conDimensionar = false;
   EntradaDimensionado dimensionar;
   std::string errorDim =
-      LeerEntradaDimensionar(texto, entrada.seccionesExt.size(), conDimensionar, dimensionar);
+      PuedeLlevar(texto, "dimensionar")
+          ? LeerEntradaDimensionar(texto, entrada.seccionesExt.size(), conDimensionar, dimensionar)
+          : std::string();
   if (errorDim.empty() && conDimensionar && !entrada.conFatiga)
     errorDim = "El bloque \"dimensionar\" necesita el bloque \"fatiga\" (material y condiciones "
                "de la fatiga)";

@@ -92,7 +92,9 @@ bool LeerTablasChaveteros(Registros& une, Registros& longitudes, TablasChavetero
   return true;
 }
 
-bool TablasChaveterosIncluidas(TablasChaveteros& tablas, std::string& error) {
+namespace {
+
+bool LeerTablasIncluidas(TablasChaveteros& tablas, std::string& error) {
   tablas = {};
   TablaCsv une, lon;
   if (!LeerCsv(CsvIncrustado("UNE17102"), une, error) ||
@@ -128,6 +130,25 @@ bool TablasChaveterosIncluidas(TablasChaveteros& tablas, std::string& error) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool TablasChaveterosIncluidas(TablasChaveteros& tablas, std::string& error) {
+  // Los datos incluidos no cambian: se leen una sola vez (también con varios hilos).
+  struct Leidas {
+    TablasChaveteros tablas;
+    std::string error;
+    bool bien = false;
+  };
+  static const Leidas leidas = [] {
+    Leidas l;
+    l.bien = LeerTablasIncluidas(l.tablas, l.error);
+    return l;
+  }();
+  tablas = leidas.tablas;
+  error = leidas.error;
+  return leidas.bien;
 }
 
 FilaDiametro BuscarFila(const std::vector<FilaUNE17102>& une, float D) {

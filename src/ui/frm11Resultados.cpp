@@ -228,4 +228,16 @@ void frm11Resultados::MostrarRodamientos() {
   rodamientos_->activateWindow();
 }
 
+void frm11Resultados::Recalcular() {
+  CalcularEstatico(datos, resultados_);
+  RecalcularExacto();
+  fraExacto_->hide();
+  optEje_->setChecked(true);
+  estado_ = EstadoResultados{};
+  VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  MostrarEstado();
+  if (rodamientos_) rodamientos_->Recalcular();
+}
+
 }  // namespace ejes

@@ -167,11 +167,13 @@ void frm12Fatiga::CrearControles() {
   if (!foto.isNull()) picture1->setPixmap(foto.scaled(picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
   auto* cmdRatios = Boton(this, "cmdRatios", QStringLiteral("Ratios/Ciclos"));
-  Colocar(cmdRatios, 10560, 5640, 2760, 495);
+  Colocar(cmdRatios, 10560, 5640, 1320, 495);
+  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
+  Colocar(cmdInforme, 12000, 5640, 1320, 495);
   auto* cmdRecorrer = Boton(this, "cmdRecorrer", QStringLiteral("Recorrer eje"));
   Colocar(cmdRecorrer, 10560, 6360, 1320, 495);
-  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
-  Colocar(cmdInforme, 12000, 6360, 1320, 495);
+  auto* cmdDimensionar = Boton(this, "cmdDimensionar", QStringLiteral("Dimensionar"));
+  Colocar(cmdDimensionar, 12000, 6360, 1320, 495);
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 10560, 7080, 1320, 495);
   auto* cmdSalir = Boton(this, "cmdSalir", QStringLiteral("Salir"));
@@ -191,6 +193,7 @@ void frm12Fatiga::CrearControles() {
   connect(cmdCalcular, &QPushButton::clicked, this, &frm12Fatiga::Calcular);
   connect(cmdRatios, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Ratios); });
   connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
+  connect(cmdDimensionar, &QPushButton::clicked, this, &frm12Fatiga::Dimensionar);
   connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
   // Como la cruz de la ventana: pregunta antes de terminar.
@@ -520,6 +523,18 @@ void frm12Fatiga::Recorrer() {
   // Una ventana ya abierta muestra el recorrido anterior: se abre de nuevo.
   app.Descartar(IdPantalla::Recorrido);
   app.Mostrar(IdPantalla::Recorrido);
+}
+
+void frm12Fatiga::Dimensionar() {
+  EntradaFatiga e = LeerEntrada();
+  e[CampoFatiga::Distancia] = 0;
+  ResultadosEstaticos estaticos;
+  CalcularEstatico(datos, estaticos);
+  if (!Aceptado(CalcularFatiga(e, datos, estaticos, tablas_))) return;
+  entradaDimensionado_ = e;
+  hayDimensionado_ = true;
+  app.Descartar(IdPantalla::Dimensionado);
+  app.Mostrar(IdPantalla::Dimensionado);
 }
 
 void frm12Fatiga::Informe() {

@@ -26,6 +26,10 @@ class frm12Fatiga : public Pantalla {
   const BaseDatos& Base() const { return baseDatos; }
   // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
   const Recorrido& UltimoRecorrido() const { return recorrido_; }
+  // Datos de fatiga del último "Dimensionar" aceptado; los lee su ventana al abrirse.
+  bool HayEntradaDimensionado() const { return hayDimensionado_; }
+  const EntradaFatiga& EntradaDimensionado() const { return entradaDimensionado_; }
+  const TablasFatiga& Tablas() const { return tablas_; }
 
  private:
   void CrearControles();
@@ -53,6 +57,8 @@ class frm12Fatiga : public Pantalla {
   void Calcular();
   // "Recorrer eje": los mismos datos y comprobaciones que "Calcular" en todo el eje.
   void Recorrer();
+  // "Dimensionar": los mismos datos y comprobaciones que "Recorrer eje"; abre su ventana.
+  void Dimensionar();
   // "Informe PDF": el informe del eje con la fatiga del último "Calcular" y el último recorrido.
   void Informe();
   // Campos de la pantalla.
@@ -71,6 +77,8 @@ class frm12Fatiga : public Pantalla {
   TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
   Recorrido recorrido_;
+  EntradaFatiga entradaDimensionado_;
+  bool hayDimensionado_ = false;
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
   bool recomendadaEN_ = false;
 

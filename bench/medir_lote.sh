@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# ejes-calc --lote sobre ejemplos/tres_apoyos.json repetido: ejes por segundo con un hilo en
+# un núcleo y con 8 hilos en 8 núcleos, y memoria máxima (VmHWM) con 1000 y con 1000000
+# líneas. Uso: bench/medir_lote.sh [CARPETA_DE_COMPILACION] [LINEAS_DE_VELOCIDAD]
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+calc=$(realpath "${1:-build}")/ejes-calc
+n=${2:-20000}
+linea=$(python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1])), separators=(",", ":")))' \
+        "$raiz/ejemplos/tres_apoyos.json")
+lineas() { yes "$linea" | head -n "$1"; }
+velocidad() {  # hilos, núcleos
+  local t0 t1
+  t0=$(date +%s.%N)
+  lineas "$n" | taskset -c "$2" "$calc" --lote -j "$1" >/dev/null
+  t1=$(date +%s.%N)
+  python3 -c "print('%d hilo(s) en los núcleos %s: %.0f ejes/s' % ($1, '$2', $n / ($t1 - $t0)))"
+}
+memoria() {  # líneas
+  lineas "$1" | /usr/bin/time -f "%M" "$calc" --lote -j 8 2>&1 >/dev/null | tail -1
+}
+velocidad 1 0
+velocidad 8 0-7
+mil=$(memoria 1000)
+millon=$(memoria 1000000)
+python3 -c "print('memoria máxima: %d KB con 1000 líneas, %d KB con 1000000 (relación %.2f)' % ($mil, $millon, $millon / $mil))"
