@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "numeros/FormatoResultado.h"
@@ -128,8 +129,10 @@ TEST_F(Rodamientos, ElEjemploTecleadoDaLasCifrasDeLaCalculadora) {
     EXPECT_EQ(Celda(j, R_DESALINEACION).startsWith(Q("Sí")), b[static_cast<size_t>(j)]["cumpleGiro"].get<bool>());
     EXPECT_EQ(Celda(j, R_VIDA).startsWith(Q("Sí")), b[static_cast<size_t>(j)]["cumpleVida"].get<bool>());
   }
-  // Lo que no cumple, en rojo: el giro del tercero (6.75e-5 frente a 5e-5, −26 %).
-  EXPECT_EQ(Celda(2, R_DESALINEACION), Q("No (−26 %)"));
+  // Lo que no cumple, en rojo: el giro del tercero (más de 5e-5), con lo que le falta.
+  const double falta = std::round((1 - b[2]["margenGiro"].get<double>()) * 100);
+  ASSERT_GT(falta, 0);
+  EXPECT_EQ(Celda(2, R_DESALINEACION), Q("No (−") + QString::number(falta) + Q(" %)"));
   EXPECT_EQ(Tabla()->item(2, R_DESALINEACION)->background().color(), QColor(255, 190, 190));
   EXPECT_EQ(Tabla()->item(2, R_GIRO)->background().color(), QColor(255, 190, 190));
   EXPECT_EQ(Tabla()->item(0, R_DESALINEACION)->background().style(), Qt::NoBrush);
