@@ -351,6 +351,8 @@ bool VentanaRodamientos::Calcular() {
   DatosRodamientos d;
   if (!LeerCampos(d)) return false;
   app_.rodamientos = d;
+  // Título con "*" y un estado más para deshacer.
+  app_.ActualizarTitulos();
   Calculo(d);
   if (!resultado_.rechazo.empty()) {
     app_.avisos.Cuidado(Q(resultado_.rechazo));
@@ -363,6 +365,11 @@ bool VentanaRodamientos::Calcular() {
 
 void VentanaRodamientos::Recalcular() {
   if (calculado_) Calculo(app_.rodamientos);
+}
+
+void VentanaRodamientos::DocumentoCambiado() {
+  MostrarDatos(app_.rodamientos);
+  Recalcular();
 }
 
 void VentanaRodamientos::Calculo(const DatosRodamientos& d) {

@@ -33,6 +33,8 @@ class VentanaRodamientos : public QWidget {
   // Vuelve a calcular con lo último aceptado (el modelo exacto ha cambiado); nada si aún no
   // se ha calculado.
   void Recalcular();
+  // El documento ha cambiado entero (otros diámetros): muestra sus rodamientos y recalcula.
+  void DocumentoCambiado();
   // Lo último calculado (vacío si no se ha calculado o se rechazó).
   const ResultadoRodamientos& Resultado() const { return resultado_; }
 

@@ -241,7 +241,7 @@ void frm11Resultados::Recalcular() {
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
   DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
   MostrarEstado();
-  if (rodamientos_) rodamientos_->Recalcular();
+  if (rodamientos_) rodamientos_->DocumentoCambiado();
 }
 
 }  // namespace ejes

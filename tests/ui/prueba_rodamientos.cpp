@@ -1,6 +1,7 @@
 // Ventana "Rodamientos de los apoyos": el ejemplo de tres apoyos tecleado da las cifras de
 // ejes-calc, los campos se comprueban con su mensaje, lo que no cumple sale marcado, la
 // biblioteca llena un apoyo y el proyecto guarda los rodamientos.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -284,6 +285,35 @@ TEST_F(Rodamientos, ElProyectoGuardaLosRodamientosYLosVuelveAMostrar) {
   Pulsar(w, "cmdCalcular");
   EXPECT_EQ(otro.avisos.mensajes.size(), 1u);
   EXPECT_FALSE(otro.app.HayCambiosSinGuardar());
+}
+
+TEST_F(Rodamientos, DeshacerYModificarDatosLlevanLosRodamientos) {
+  TeclearEjemplo();
+  Pulsar(v, "cmdCalcular");
+  const DatosRodamientos calculados = e.app.rodamientos;
+  ASSERT_EQ(calculados.rodamientos.size(), 3u);
+  // "Modificar datos" aceptado sin cambios: el documento nuevo conserva los rodamientos.
+  e.app.ModificarDatos();
+  QWidget* m = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmModificar")) m = w;
+  ASSERT_NE(m, nullptr);
+  Pulsar(m, "cmdAceptar");
+  Procesar();
+  EXPECT_EQ(e.app.rodamientos, calculados);
+  // Deshacer vuelve a antes de calcularlos (el "Modificar datos" sin cambios no es un
+  // estado más); rehacer, a ellos.
+  ASSERT_TRUE(e.app.Deshacer());
+  EXPECT_TRUE(e.app.rodamientos.rodamientos.empty());
+  ASSERT_TRUE(e.app.Rehacer());
+  EXPECT_EQ(e.app.rodamientos, calculados);
+  // La ventana que se abre de nuevo muestra los del documento.
+  Procesar();
+  auto* r = e.app.Buscar<frm11Resultados>(IdPantalla::Resultados);
+  ASSERT_NE(r, nullptr);
+  Pulsar(r, "cmdRodamientos");
+  ASSERT_NE(r->Rodamientos(), nullptr);
+  EXPECT_EQ(Texto(r->Rodamientos(), "txtC3"), "20");
 }
 
 }  // namespace
