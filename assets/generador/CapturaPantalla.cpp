@@ -8,8 +8,6 @@
 #include "CapturaCurvas.h"
 #include "EjeMuestra.h"
 #include "Generador.h"
-#include "draw/Escala.h"
-#include "draw/LienzoGrabado.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
 #include "ui/Avisos.h"
@@ -86,9 +84,6 @@ int CapturarPantalla(const QString& nombre, const QString& png, const QString& c
   app.carpetaPrograma = carpeta;
   app.abrirDocumento = [](const QString&) { return true; };
   app.datos = EjeDeMuestra();
-  // La extensión del perfil que habría dejado la pantalla de medidas.
-  LienzoGrabado lienzo;
-  app.anchos.anchoDibujo = EscalarLienzo(lienzo, app.datos, DiametroMaximo(app.datos));
   for (IdPantalla previa : Previas(id)) app.Mostrar(previa);
   PrepararCurvas(app, id);
   Pantalla* p = app.Mostrar(id);

@@ -106,13 +106,13 @@ VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados op
 }
 
 void DibujarVistaResultados(VistaResultados vista, Lienzo& destino, const DatosEje& datos,
-                            const ResultadosEstaticos& r, AnchosDibujo& anchos) {
+                            const ResultadosEstaticos& r) {
   // Los rótulos se colocan al final, sin pisarse ni pisar el dibujo.
   LienzoRotulado lienzo(destino);
   switch (vista) {
     case VistaResultados::Ninguna: break;
-    case VistaResultados::EjeXY: DibujarEjeCargadoXY(lienzo, datos, anchos); break;
-    case VistaResultados::EjeXZ: DibujarEjeCargadoXZ(lienzo, datos, anchos); break;
+    case VistaResultados::EjeXY: DibujarEjeCargadoXY(lienzo, datos); break;
+    case VistaResultados::EjeXZ: DibujarEjeCargadoXZ(lienzo, datos); break;
     case VistaResultados::Axiales: VistaAxiales(lienzo, datos); break;
     case VistaResultados::Torsores: VistaTorsores(lienzo, datos); break;
     case VistaResultados::FlectoresXY: VistaFlectores(lienzo, datos, r, PLANO_XY); break;

@@ -41,8 +41,8 @@ struct EstadoResultados {
 VistaResultados PulsarBotonResultados(BotonResultados boton, OpcionResultados opcion,
                                       Plano& planoActual, EstadoResultados& estado);
 
-// Dibuja la vista (las del eje cargado guardan su ancho en anchos.anchoCargas).
+// Dibuja la vista.
 void DibujarVistaResultados(VistaResultados vista, Lienzo& lienzo, const DatosEje& datos,
-                            const ResultadosEstaticos& r, AnchosDibujo& anchos);
+                            const ResultadosEstaticos& r);
 
 }  // namespace ejes

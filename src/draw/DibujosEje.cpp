@@ -249,10 +249,12 @@ void DibujarChaveteroEscalado(Lienzo& lienzo, float x, float l, float b) {
   }
 }
 
-void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
+float AnchoApoyos(const DatosEje& datos) { return AnchoEscala(datos, DiametroMaximo(datos) + 25); }
+
+void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.Cls();
   if (datos.seccionesExt.empty()) return;
-  anchos.anchoApoyos = EscalarLienzo(lienzo, datos, DiametroMaximo(datos) + 25);
+  AplicarEscala(lienzo, AnchoApoyos(datos));
   DibujarPerfilRedondeado(lienzo, datos);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   if (!datos.chaveteros.empty() && datos.chaveteros.front().b != 0) {

@@ -14,9 +14,12 @@ void DibujarChaveteros(Lienzo& lienzo, float x, float l, float b, bool borrar = 
 // escala con distinta unidad en x que en y (el perfil del recorrido) los extremos siguen
 // cerrando la ranura, mientras que un arco tomaría su radio de la escala horizontal.
 void DibujarChaveteroEscalado(Lienzo& lienzo, float x, float l, float b);
-// Dibujo de la pantalla de apoyos: Cls, escala (anchos.anchoApoyos), perfil redondeado
+// Ancho de la pantalla de apoyos: base = mayor diámetro + 25.
+float AnchoApoyos(const DatosEje& datos);
+
+// Dibujo de la pantalla de apoyos: Cls, escala (AnchoApoyos), perfil redondeado
 // y chaveteros.
-void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
+void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos);
 // Símbolos de los apoyos fijos y móviles.
 void DibujarApoyos(Lienzo& lienzo, const DatosEje& datos);
 

@@ -5,14 +5,14 @@
 
 namespace ejes {
 
-void DibujarEjeCargadoXY(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
-  DibujarEjeCargas(l, datos, anchos);
+void DibujarEjeCargadoXY(Lienzo& l, const DatosEje& datos) {
+  DibujarEjeCargas(l, datos);
   DibujarFuerzasXY(l, datos);
 }
 
-void DibujarEjeCargadoXZ(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
+void DibujarEjeCargadoXZ(Lienzo& l, const DatosEje& datos) {
   l.Cls();
-  anchos.anchoCargas = EscalarLienzo(l, datos, BaseCargas(datos));
+  AplicarEscala(l, AnchoCargas(datos));
   // Huecos en discontinuo; en este plano no hay chaveteros.
   l.SetDrawStyle(ESTILO_DISCONTINUO);
   DibujarInteriorRedondeado(l, datos);

@@ -8,9 +8,13 @@ void AplicarEscala(Lienzo& lienzo, float w) {
   lienzo.Scale(-0.05 * W, 1.1 * W / 8, 1.05 * W, -1.1 * W / 8);
 }
 
-float EscalarLienzo(Lienzo& lienzo, const DatosEje& datos, float base) {
+float AnchoEscala(const DatosEje& datos, float base) {
   float L = LongitudEje(datos);
-  float w = (base < L / 4) ? L : 4 * base;
+  return (base < L / 4) ? L : 4 * base;
+}
+
+float EscalarLienzo(Lienzo& lienzo, const DatosEje& datos, float base) {
+  const float w = AnchoEscala(datos, base);
   AplicarEscala(lienzo, w);
   return w;
 }

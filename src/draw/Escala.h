@@ -1,18 +1,14 @@
 #pragma once
-// Escalado común de los dibujos del eje y anchos compartidos entre dibujos.
+// Escalado común de los dibujos del eje.
 #include "draw/Lienzo.h"
 #include "model/DatosEje.h"
 
 namespace ejes {
 
-// Extensiones W (mm) que se conservan entre dibujos.
-struct AnchosDibujo {
-  float anchoDibujo = 0;  // pantalla de secciones; la reutilizan redondeos y chaveteros
-  float anchoApoyos = 0;  // pantalla de apoyos
-  float anchoCargas = 0;  // pantalla de elementos y resultados
-};
+// Extensión W (mm) de un dibujo: L si base < L/4, si no 4 × base.
+float AnchoEscala(const DatosEje& datos, float base);
 
-// W = L si base < L/4, si no 4 × base; si W no es 0 aplica
+// Escala del ancho AnchoEscala(datos, base): si W no es 0 aplica
 // Scale(-0.05 W, 1.1 W / 8, 1.05 W, -1.1 W / 8). Devuelve W.
 float EscalarLienzo(Lienzo& lienzo, const DatosEje& datos, float base);
 

@@ -5,6 +5,8 @@
 
 namespace ejes {
 
+float AnchoPerfil(const DatosEje& datos) { return AnchoEscala(datos, DiametroMaximo(datos)); }
+
 void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float limite) {
   for (int i = 0; i < Cantidad(secciones); ++i) {
     double inicio = InicioSeccion(secciones, i);
@@ -22,9 +24,9 @@ void DibujarCajas(Lienzo& lienzo, const std::vector<Seccion>& secciones, float l
 namespace {
 
 // Cls, escala, eje y cajas exteriores.
-void DibujarExterior(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
+void DibujarExterior(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.Cls();
-  anchos.anchoDibujo = EscalarLienzo(lienzo, datos, DiametroMaximo(datos));
+  AplicarEscala(lienzo, AnchoPerfil(datos));
   DibujarEjeSimetria(lienzo, datos);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   DibujarCajas(lienzo, datos.seccionesExt);
@@ -37,14 +39,14 @@ void DibujarHuecos(Lienzo& lienzo, const DatosEje& datos) {
 
 }  // namespace
 
-void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {
-  DibujarExterior(lienzo, datos, anchos);
+void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos) {
+  DibujarExterior(lienzo, datos);
   DibujarHuecos(lienzo, datos);
 }
 
-void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos) {
+void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.Cls();
-  AplicarEscala(lienzo, anchos.anchoDibujo);
+  AplicarEscala(lienzo, AnchoPerfil(datos));
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   DibujarCajas(lienzo, datos.seccionesExt);
   DibujarHuecos(lienzo, datos);

@@ -4,15 +4,19 @@
 
 namespace ejes {
 
-// Cls, escala con base = mayor diámetro exterior (guarda W en anchos.anchoDibujo),
+// Ancho de la pantalla de secciones, que usan también redondeos y chaveteros: base = mayor
+// diámetro exterior.
+float AnchoPerfil(const DatosEje& datos);
+
+// Cls, escala AnchoPerfil,
 // eje en punto y raya, secciones exteriores en cajas continuas y huecos en cajas
 // discontinuas. Los huecos que pasen de L se dibujan recortados a L; la regla que corrige
 // el modelo (AplicarReglaLongitudInterior) la aplica antes la pantalla de secciones.
-void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
+void DibujarPerfil(Lienzo& lienzo, const DatosEje& datos);
 
-// Perfil simple sin reescalar: Cls, escala del anchoDibujo guardado, cajas exteriores,
+// Perfil simple: Cls, escala AnchoPerfil, cajas exteriores,
 // cajas de los huecos discontinuas y el eje al final.
-void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos);
+void DibujarPerfilSimple(Lienzo& lienzo, const DatosEje& datos);
 
 // Cajas de una lista de secciones en el estilo actual (recortadas a L si se indica); las
 // secciones sin longitud no se dibujan.

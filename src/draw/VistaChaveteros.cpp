@@ -1,12 +1,13 @@
 #include "draw/VistaChaveteros.h"
 
+#include "draw/Perfil.h"
 #include "model/DatosEje.h"
 
 namespace ejes {
 
-void DibujarEjeChaveteros(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos) {
+void DibujarEjeChaveteros(Lienzo& lienzo, const DatosEje& datos) {
   lienzo.Cls();
-  AplicarEscala(lienzo, anchos.anchoDibujo);
+  AplicarEscala(lienzo, AnchoPerfil(datos));
   DibujarPerfilRedondeado(lienzo, datos);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   for (const Chavetero& c : datos.chaveteros)

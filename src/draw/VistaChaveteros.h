@@ -4,8 +4,8 @@
 
 namespace ejes {
 
-// Cls, escala de la pantalla de secciones (anchos.anchoDibujo), perfil con redondeos y
+// Cls, escala de la pantalla de secciones (AnchoPerfil), perfil con redondeos y
 // eje; después, en trazo continuo, la ranura de cada chavetero dibujable.
-void DibujarEjeChaveteros(Lienzo& lienzo, const DatosEje& datos, const AnchosDibujo& anchos);
+void DibujarEjeChaveteros(Lienzo& lienzo, const DatosEje& datos);
 
 }  // namespace ejes

@@ -134,9 +134,11 @@ float BaseCargas(const DatosEje& datos) {
   return base;
 }
 
-void DibujarEjeCargas(Lienzo& l, const DatosEje& datos, AnchosDibujo& anchos) {
+float AnchoCargas(const DatosEje& datos) { return AnchoEscala(datos, BaseCargas(datos)); }
+
+void DibujarEjeCargas(Lienzo& l, const DatosEje& datos) {
   l.Cls();
-  anchos.anchoCargas = EscalarLienzo(l, datos, BaseCargas(datos));
+  AplicarEscala(l, AnchoCargas(datos));
   l.SetDrawStyle(ESTILO_CONTINUO);
   DibujarPerfilRedondeado(l, datos);
   if (datos.planoActual == PLANO_XY) {

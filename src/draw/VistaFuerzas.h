@@ -4,11 +4,12 @@
 
 namespace ejes {
 
-// Base del ancho anchoCargas según los elementos enviados.
+// Base del ancho de la pantalla de elementos y de resultados según los elementos enviados.
 float BaseCargas(const DatosEje& datos);
+float AnchoCargas(const DatosEje& datos);
 
-// Cls, escala (anchos.anchoCargas), perfil redondeado, chaveteros (sólo plano XY), apoyos.
-void DibujarEjeCargas(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);
+// Cls, escala (AnchoCargas), perfil redondeado, chaveteros (sólo plano XY), apoyos.
+void DibujarEjeCargas(Lienzo& lienzo, const DatosEje& datos);
 
 // Flechas del plano XY (sólo con planoActual 1); la axial, en el sentido de fa firmada.
 void DibujarFuerzasXY(Lienzo& lienzo, const DatosEje& datos);

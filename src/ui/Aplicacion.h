@@ -32,7 +32,6 @@ class Aplicacion {
   // datos se sustituye su contenido: las referencias a él siguen valiendo.
   DocumentoEje documento;
   DatosEje& datos = documento.datos;
-  AnchosDibujo anchos;
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
   ResultadoFatiga& resultadoFatiga = documento.fatiga;
   // Rodamientos de los apoyos (ventana "Rodamientos" de la pantalla de resultados).

@@ -37,7 +37,6 @@ Pantalla::Pantalla(Aplicacion& a, IdPantalla id, const QString& nombre, const QS
       app(a),
       documento(a.documento),
       datos(a.documento.datos),
-      anchos(a.anchos),
       avisos(a.avisos),
       baseDatos(a.baseDatos),
       dialogo(a.avisos),

@@ -70,7 +70,6 @@ class Pantalla : public QWidget {
   Aplicacion& app;
   DocumentoEje& documento;
   DatosEje& datos;
-  AnchosDibujo& anchos;
   Avisos& avisos;
   BaseDatos& baseDatos;
   // Preguntas y avisos de los editores, con las cajas de mensaje.

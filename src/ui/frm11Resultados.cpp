@@ -34,7 +34,7 @@ frm11Resultados::frm11Resultados(Aplicacion& a)
   CalcularEstatico(datos, resultados_);
   RecalcularExacto();
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
-  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_);
   MostrarEstado();
 }
 
@@ -170,7 +170,7 @@ void frm11Resultados::Pulsar(BotonResultados boton) {
   if (PulsarExacto(boton)) return;
   const VistaResultados vista =
       PulsarBotonResultados(boton, OpcionElegida(), datos.planoActual, estado_);
-  DibujarVistaResultados(vista, *pctDibujo_, datos, resultados_, anchos);
+  DibujarVistaResultados(vista, *pctDibujo_, datos, resultados_);
   if (vista != VistaResultados::Ninguna) fraExacto_->hide();
   MostrarEstado();
 }
@@ -246,7 +246,7 @@ void frm11Resultados::Recalcular() {
   optEje_->setChecked(true);
   estado_ = EstadoResultados{};
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
-  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_);
   MostrarEstado();
   if (rodamientos_) rodamientos_->DocumentoCambiado();
 }

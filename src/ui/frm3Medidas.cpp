@@ -116,7 +116,7 @@ void frm3Medidas::SeleccionInterior(int k) { Mostrar(datos.seccionesInt, k, txtD
 
 void frm3Medidas::Redibujar() {
   const int ultimo = AplicarReglaLongitudInterior(datos);
-  DibujarPerfil(*pctDibujo, datos, anchos);
+  DibujarPerfil(*pctDibujo, datos);
   if (ultimo >= 0) {
     avisos.Cuidado(Q(MSG_LONGITUD_INT_MAYOR));
     AjustarListaInterior(ultimo);
@@ -245,7 +245,7 @@ void frm3Medidas::CargarDocumento() {
   SeleccionExterior(cboExt->currentIndex());
   cboInt->setCurrentIndex(Cantidad(datos.seccionesInt) - 1);
   SeleccionInterior(cboInt->currentIndex());
-  DibujarPerfil(*pctDibujo, datos, anchos);
+  DibujarPerfil(*pctDibujo, datos);
 }
 
 }  // namespace ejes

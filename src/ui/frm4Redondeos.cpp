@@ -53,7 +53,7 @@ frm4Redondeos::frm4Redondeos(Aplicacion& a)
     Seleccionar(int_, datos.radiosInt, int_.lista->currentIndex());
     Redibujar();
   } else {
-    DibujarPerfilSimple(*pctDibujo_, datos, anchos);
+    DibujarPerfilSimple(*pctDibujo_, datos);
   }
 }
 

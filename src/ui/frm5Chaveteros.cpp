@@ -73,7 +73,7 @@ frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
   if (app.Restaurando())
     CargarDocumento();
   else
-    DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+    DibujarEjeChaveteros(*pctDibujo_, datos);
 }
 
 bool frm5Chaveteros::CargarNorma() {
@@ -136,7 +136,7 @@ void frm5Chaveteros::Enviar() {
   if (r.vaciarT) txtT_->clear();
   if (!r.Aceptado()) return;
 
-  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+  DibujarEjeChaveteros(*pctDibujo_, datos);
   cmdEliminarCha_->setEnabled(true);
   MostrarChavetero(datos.chaveteros[static_cast<size_t>(k)], true);
   if (avisos.Preguntar(Q(PREGUNTA_OTRO_CHAVETERO))) {
@@ -214,7 +214,7 @@ void frm5Chaveteros::CargarDocumento() {
   else
     VaciarCampos();
   cmdEliminarCha_->setEnabled(n > 1 || ChaveteroDibujable(ultimo));
-  DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
+  DibujarEjeChaveteros(*pctDibujo_, datos);
 }
 
 }  // namespace ejes

@@ -101,7 +101,7 @@ TipoElegido frm7Apoyos::TipoMarcado() const {
 }
 
 void frm7Apoyos::Redibujar(bool conApoyos) {
-  DibujarEjeApoyos(*pctDibujo_, datos, anchos);
+  DibujarEjeApoyos(*pctDibujo_, datos);
   if (conApoyos) DibujarApoyos(*pctDibujo_, ApoyosParaDibujar(datos, Estado()));
 }
 

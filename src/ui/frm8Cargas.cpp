@@ -84,7 +84,7 @@ frm8Cargas::frm8Cargas(Aplicacion& a)
   optEngranaje_->setChecked(true);
   optDerecha_->setChecked(true);
   optConductor_->setChecked(true);
-  DibujarEjeCargas(*pctDibujo_, datos, anchos);
+  DibujarEjeCargas(*pctDibujo_, datos);
 }
 
 void frm8Cargas::CrearControles() {
@@ -446,7 +446,7 @@ void frm8Cargas::PlanoXY() {
     RecargarAlCambiarPlano();
   }
   LienzoRotulado lienzo(*pctDibujo_);  // rótulos sin pisar el eje ni entre sí
-  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarEjeCargas(lienzo, datos);
   DibujarFuerzasXY(lienzo, datos);
 }
 
@@ -457,13 +457,13 @@ void frm8Cargas::PlanoXZ() {
     RecargarAlCambiarPlano();
   }
   LienzoRotulado lienzo(*pctDibujo_);
-  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarEjeCargas(lienzo, datos);
   DibujarFuerzasXZ(lienzo, datos);
 }
 
 void frm8Cargas::Redibujar() {
   LienzoRotulado lienzo(*pctDibujo_);
-  DibujarEjeCargas(lienzo, datos, anchos);
+  DibujarEjeCargas(lienzo, datos);
   DibujarFuerzasXY(lienzo, datos);
   DibujarFuerzasXZ(lienzo, datos);
 }
@@ -473,7 +473,7 @@ void frm8Cargas::DibujarPlanoActual() {
   if (Estado().hayElemento)
     Redibujar();
   else
-    DibujarEjeCargas(*pctDibujo_, datos, anchos);
+    DibujarEjeCargas(*pctDibujo_, datos);
 }
 
 void frm8Cargas::showEvent(QShowEvent* e) {

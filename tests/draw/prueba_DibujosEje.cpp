@@ -456,10 +456,9 @@ TEST(RedibujoRedondeos, ModelosRarosNoSalenDeLasListas) {
   vacio.radiosInt.clear();
   vacio.chaveteros.clear();
   vacio.apoyos.clear();
-  AnchosDibujo anchos;
   DibujarPerfilRedondeado(lz, vacio);
   DibujarInteriorRedondeado(lz, vacio);
-  DibujarEjeApoyos(lz, vacio, anchos);
+  DibujarEjeApoyos(lz, vacio);
   DibujarApoyos(lz, vacio);
   EXPECT_EQ(SeccionBajoApoyo(vacio, 10), -1);
 
@@ -472,7 +471,7 @@ TEST(RedibujoRedondeos, ModelosRarosNoSalenDeLasListas) {
   lz.Vaciar();
   DibujarInteriorRedondeado(lz, raro);
   DibujarPerfilRedondeado(lz, raro);
-  DibujarEjeApoyos(lz, raro, anchos);
+  DibujarEjeApoyos(lz, raro);
   DibujarApoyos(lz, raro);
   // El último hueco, con radio pero sin cambio detrás, se dibuja como caja.
   LienzoGrabado huecos;
@@ -505,11 +504,10 @@ TEST(Chaveteros, DibujoDeLaPantallaDeApoyos) {
   d.seccionesExt = Tramos({{30, 20}, {40, 50}});
   d.radiosExt = {3, 0};
   d.chaveteros = {{25, 20, 8, 4, 0.4f}, {50, 15, 6, 3, 0.4f}};
-  AnchosDibujo anchos;
   LienzoGrabado lz;
-  DibujarEjeApoyos(lz, d, anchos);
+  DibujarEjeApoyos(lz, d);
   // Base = mayor diámetro + 25 = 65 >= L/4, luego W = 260.
-  EXPECT_FLOAT_EQ(anchos.anchoApoyos, 260);
+  EXPECT_FLOAT_EQ(AnchoApoyos(d), 260);
   EXPECT_DOUBLE_EQ(lz.ScaleLeft(), -13);
   EXPECT_DOUBLE_EQ(lz.ScaleTop(), 1.1 * 260 / 8);
   ASSERT_FALSE(lz.primitivas.empty());
@@ -526,7 +524,7 @@ TEST(Chaveteros, DibujoDeLaPantallaDeApoyos) {
   // Sin chaveteros (b = 0 en el primero) no se dibuja ninguna ranura.
   d.chaveteros = {Chavetero{}};
   LienzoGrabado sin;
-  DibujarEjeApoyos(sin, d, anchos);
+  DibujarEjeApoyos(sin, d);
   EXPECT_EQ(sin.primitivas.size(), 1 + perfil.primitivas.size());
 }
 

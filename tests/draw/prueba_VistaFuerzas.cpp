@@ -251,10 +251,9 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   DatosEje d;
   d.seccionesExt = {{30, 600}, {50, 1000}};
   LienzoGrabado l;
-  AnchosDibujo a;
   // Sin elementos: mayor diámetro + 45 = 95 < 250, W = L.
-  DibujarEjeCargas(l, d, a);
-  EXPECT_FLOAT_EQ(a.anchoCargas, 1000);
+  DibujarEjeCargas(l, d);
+  EXPECT_FLOAT_EQ(AnchoCargas(d), 1000);
   EXPECT_FLOAT_EQ(BaseCargas(d), 95);
 
   // Con elementos, los engranajes (2R + 20), nunca por debajo de la base sin elementos,
@@ -269,8 +268,8 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   // Engranaje de radio 150 en un eje de 400: base 320, W = 1280.
   DatosEje e = Eje();
   e.elementos = {Engranaje(200, 150, 0)};
-  DibujarEjeCargas(l, e, a);
-  EXPECT_FLOAT_EQ(a.anchoCargas, 1280);
+  DibujarEjeCargas(l, e);
+  EXPECT_FLOAT_EQ(AnchoCargas(e), 1280);
   EXPECT_NEAR(l.ScaleLeft(), -64, EPS);
   EXPECT_NEAR(l.ScaleWidth(), 1.1 * 1280, EPS);
 }
@@ -286,8 +285,7 @@ TEST(AnchoCargas, ApoyosDentroDeLaFranja) {
   for (Plano plano : {PLANO_XY, PLANO_XZ}) {
     d.planoActual = plano;
     LienzoGrabado l;
-    AnchosDibujo a;
-    DibujarEjeCargas(l, d, a);
+    DibujarEjeCargas(l, d);
     DibujarFuerzasXY(l, d);
     DibujarFuerzasXZ(l, d);
     const double arriba = l.ScaleTop(), abajo = l.ScaleTop() + l.ScaleHeight();
@@ -304,10 +302,9 @@ TEST(EjeCargas, ChaveterosSoloEnXYYApoyos) {
   DatosEje d = Eje();
   d.chaveteros = {{100, 40, 10, 4, 0.5f}};
   d.elementos = {Engranaje(200, 30, 0)};
-  AnchosDibujo a;
   LienzoGrabado l;
   d.planoActual = PLANO_XY;
-  DibujarEjeCargas(l, d, a);
+  DibujarEjeCargas(l, d);
   ASSERT_FALSE(l.primitivas.empty());
   EXPECT_EQ(l.primitivas[0].tipo, TipoPrimitiva::Cls);
   auto v = Visibles(l);
@@ -317,7 +314,7 @@ TEST(EjeCargas, ChaveterosSoloEnXYYApoyos) {
 
   LienzoGrabado xz;
   d.planoActual = PLANO_XZ;
-  DibujarEjeCargas(xz, d, a);
+  DibujarEjeCargas(xz, d);
   EXPECT_FALSE(Hay(Visibles(xz), {105, 5, 135, 5}));
   EXPECT_TRUE(Hay(Visibles(xz), {50, -20, 45, -28.5}));
 }
@@ -328,12 +325,11 @@ TEST(EjeCargado, XYIgualQueLaPantallaDeElementos) {
   d.elementos = {Engranaje(200, 30, 30, 1, 0, 8), Polea(300, 60, 120)};
   d.planoActual = PLANO_XY;
   DatosEje copia = d;
-  AnchosDibujo a1, a2;
   LienzoGrabado pantalla, resultados;
-  DibujarEjeCargas(pantalla, d, a1);
+  DibujarEjeCargas(pantalla, d);
   DibujarFuerzasXY(pantalla, d);
   DibujarFuerzasXZ(pantalla, d);
-  DibujarEjeCargadoXY(resultados, copia, a2);
+  DibujarEjeCargadoXY(resultados, copia);
   ASSERT_EQ(pantalla.primitivas.size(), resultados.primitivas.size());
   for (size_t i = 0; i < pantalla.primitivas.size(); ++i) {
     const Primitiva &p = pantalla.primitivas[i], &q = resultados.primitivas[i];
@@ -342,7 +338,6 @@ TEST(EjeCargado, XYIgualQueLaPantallaDeElementos) {
     EXPECT_DOUBLE_EQ(p.y2, q.y2);
     EXPECT_EQ(p.texto, q.texto);
   }
-  EXPECT_EQ(a1.anchoCargas, a2.anchoCargas);
   EXPECT_EQ(d.elementos[0].fa, copia.elementos[0].fa);
 }
 
@@ -355,9 +350,8 @@ TEST(EjeCargado, XZConHuecosDiscontinuosYSinChaveteros) {
   d.chaveteros = {{150, 40, 10, 4, 0.5f}};
   d.elementos = {Engranaje(200, 30, 90)};
   d.planoActual = PLANO_XZ;
-  AnchosDibujo a;
   LienzoGrabado l;
-  DibujarEjeCargadoXZ(l, d, a);
+  DibujarEjeCargadoXZ(l, d);
   auto v = Visibles(l);
   // El hueco que se estrecha de 30 a 20 en x = 100 con redondeo 2: su lado superior, a
   // 2 mm por fuera de la pared (15 + 2), acaba en 98.

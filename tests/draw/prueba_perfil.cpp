@@ -44,17 +44,15 @@ TEST(Perfil, ExtensionYEscala) {
   } casos[] = {{50, 400}, {99, 400}, {100, 400}, {120, 480}};
   for (const Caso& c : casos) {
     LienzoGrabado l;
-    AnchosDibujo a;
-    DibujarPerfil(l, Eje({{c.diametro, 400}}), a);
-    EXPECT_FLOAT_EQ(a.anchoDibujo, c.w) << c.diametro;
+    DibujarPerfil(l, Eje({{c.diametro, 400}}));
+    EXPECT_FLOAT_EQ(AnchoPerfil(Eje({{c.diametro, 400}})), c.w) << c.diametro;
     EXPECT_DOUBLE_EQ(l.ScaleLeft(), -0.05 * c.w);
     EXPECT_DOUBLE_EQ(l.ScaleTop(), 1.1 * c.w / 8);
     EXPECT_DOUBLE_EQ(l.ScaleLeft() + l.ScaleWidth(), 1.05 * c.w);
     EXPECT_DOUBLE_EQ(l.ScaleTop() + l.ScaleHeight(), -1.1 * c.w / 8);
   }
   LienzoGrabado l;
-  AnchosDibujo a;
-  DibujarPerfil(l, Eje({{50, 400}}), a);
+  DibujarPerfil(l, Eje({{50, 400}}));
   EXPECT_DOUBLE_EQ(l.ScaleLeft(), -20);
   EXPECT_DOUBLE_EQ(l.ScaleTop(), 55);
   EXPECT_DOUBLE_EQ(l.ScaleWidth(), 440);
@@ -63,8 +61,7 @@ TEST(Perfil, ExtensionYEscala) {
 
 TEST(Perfil, UnaSeccionEsUnaCajaYElEje) {
   LienzoGrabado l;
-  AnchosDibujo a;
-  DibujarPerfil(l, Eje({{50, 400}}), a);
+  DibujarPerfil(l, Eje({{50, 400}}));
   ASSERT_FALSE(l.primitivas.empty());
   EXPECT_EQ(l.primitivas.front().tipo, TipoPrimitiva::Cls);
   auto lineas = l.LineasVisibles();
@@ -83,8 +80,7 @@ TEST(Perfil, UnaSeccionEsUnaCajaYElEje) {
 TEST(Perfil, HuecosDiscontinuosYRecortadosAlEje) {
   DatosEje d = Eje({{30, 20}, {40, 70}, {30, 100}}, {{10, 50}, {20, 90}, {15, 130}});
   LienzoGrabado l;
-  AnchosDibujo a;
-  DibujarPerfil(l, d, a);
+  DibujarPerfil(l, d);
   auto cajas = Cajas(l);
   ASSERT_EQ(cajas.size(), 6u);
   EsperarCaja(cajas[0], 0, 15, 20, ESTILO_CONTINUO);
@@ -94,12 +90,12 @@ TEST(Perfil, HuecosDiscontinuosYRecortadosAlEje) {
   EsperarCaja(cajas[4], 50, 10, 90, ESTILO_DISCONTINUO);
   EsperarCaja(cajas[5], 90, 7.5, 100, ESTILO_DISCONTINUO);
   EXPECT_EQ(l.DrawStyle(), ESTILO_DISCONTINUO);
-  EXPECT_FLOAT_EQ(a.anchoDibujo, 160);  // 4 × 40
+  EXPECT_FLOAT_EQ(AnchoPerfil(d), 160);  // 4 × 40
   // El dibujo no toca el modelo; la pantalla de secciones aplica antes la regla.
   EXPECT_EQ(Cantidad(d.seccionesInt), 3);
   LienzoGrabado m;
   EXPECT_EQ(AplicarReglaLongitudInterior(d), 2);
-  DibujarPerfil(m, d, a);
+  DibujarPerfil(m, d);
   EXPECT_FLOAT_EQ(d.seccionesInt[2].fin, 100);
   EXPECT_EQ(Cajas(m).size(), 6u);
   EXPECT_EQ(AplicarReglaLongitudInterior(d), -1);
@@ -107,28 +103,23 @@ TEST(Perfil, HuecosDiscontinuosYRecortadosAlEje) {
 
 TEST(Perfil, SinSeccionesNoSeEscala) {
   LienzoGrabado l;
-  AnchosDibujo a;
-  a.anchoDibujo = 123;
-  DibujarPerfil(l, DatosEje{}, a);
-  EXPECT_EQ(a.anchoDibujo, 0);
+  DibujarPerfil(l, DatosEje{});
+  EXPECT_EQ(AnchoPerfil(DatosEje{}), 0);
   EXPECT_DOUBLE_EQ(l.ScaleWidth(), 800 * 15.0);  // sigue en twips
   EXPECT_TRUE(Cajas(l).empty());
 }
 
-TEST(Perfil, SimpleReutilizaElAnchoYDibujaElEjeAlFinal) {
+TEST(Perfil, SimpleUsaElAnchoDelPerfilYDibujaElEjeAlFinal) {
   DatosEje d = Eje({{30, 100}}, {{10, 60}});
-  AnchosDibujo a;
-  a.anchoDibujo = 480;
   LienzoGrabado l;
-  DibujarPerfilSimple(l, d, a);
-  EXPECT_DOUBLE_EQ(l.ScaleLeft(), -24);
+  DibujarPerfilSimple(l, d);
+  EXPECT_DOUBLE_EQ(l.ScaleLeft(), -0.05 * 120);  // 4 × 30
   auto cajas = Cajas(l);
   ASSERT_EQ(cajas.size(), 2u);
   EsperarCaja(cajas[0], 0, 15, 100, ESTILO_CONTINUO);
   EsperarCaja(cajas[1], 0, 5, 60, ESTILO_DISCONTINUO);
   EXPECT_EQ(l.primitivas.back().tipo, TipoPrimitiva::Linea);
   EXPECT_EQ(l.primitivas.back().estilo, ESTILO_PUNTO_RAYA);
-  EXPECT_FLOAT_EQ(a.anchoDibujo, 480);
 }
 
 TEST(Lienzo, ValoresNoFinitosNoSeDibujan) {

@@ -155,9 +155,8 @@ TEST(RotulosDeResultados, NingunoPisaOtroNiElDibujoNiSeSaleDeLaFranja) {
     for (VistaResultados vista : VISTAS) {
       SCOPED_TRACE(std::string(eje.nombre) + ", vista " + std::to_string(static_cast<int>(vista)));
       LienzoGrabado l;
-      AnchosDibujo anchos;
       eje.datos.planoActual = vista == VistaResultados::EjeXZ ? PLANO_XZ : PLANO_XY;
-      DibujarVistaResultados(vista, l, eje.datos, r, anchos);
+      DibujarVistaResultados(vista, l, eje.datos, r);
       EXPECT_TRUE(TodoFinito(l));
       const auto cajas = Cajas(l);
       if (vista != VistaResultados::EjeXY && vista != VistaResultados::EjeXZ) {
@@ -194,8 +193,7 @@ TEST(RotulosDeResultados, ElValorQuedaJuntoASuPunto) {
   ResultadosEstaticos r;
   CalcularEstatico(d, r);
   LienzoGrabado l;
-  AnchosDibujo anchos;
-  DibujarVistaResultados(VistaResultados::FlectoresTotal, l, d, r, anchos);
+  DibujarVistaResultados(VistaResultados::FlectoresTotal, l, d, r);
   const auto tramos = TramosVisibles(l);
   const double renglon = l.TextHeight() / std::fabs(l.ScaleHeight()) * l.AltoPx();
   int vistos = 0;

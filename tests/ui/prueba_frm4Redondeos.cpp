@@ -31,9 +31,6 @@ class PantallaRedondeos : public ::testing::Test {
     d.seccionesInt = std::move(in);
     d.radiosExt = {7, 7, 7, 7, 7};  // restos que la carga debe borrar
     d.radiosInt = {7};
-    float maximo = DiametroMaximo(d);
-    float L = LongitudEje(d);
-    entorno.app.anchos.anchoDibujo = maximo < L / 4 ? L : 4 * maximo;
     entorno.app.Avanzar(IdPantalla::Medidas, IdPantalla::Redondeos);
     return entorno.app.Buscar(IdPantalla::Redondeos);
   }

@@ -33,8 +33,6 @@ class PruebaChaveteros : public ::testing::Test {
   void Eje(std::vector<Seccion> ext, int huecos = 1) {
     e.app.datos.seccionesExt = std::move(ext);
     e.app.datos.seccionesInt.assign(static_cast<size_t>(huecos), Seccion{10, e.app.datos.seccionesExt.back().fin});
-    float L = LongitudEje(e.app.datos), base = DiametroMaximo(e.app.datos);
-    e.app.anchos.anchoDibujo = base < L / 4 ? L : 4 * base;
   }
   frm5Chaveteros* Abrir() {
     p = static_cast<frm5Chaveteros*>(e.app.Mostrar(IdPantalla::Chaveteros));

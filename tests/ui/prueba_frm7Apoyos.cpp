@@ -8,6 +8,7 @@
 
 #include "editores/EdicionApoyos.h"
 #include "soporte/Ayudas.h"
+#include "draw/DibujosEje.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm5Chaveteros.h"
@@ -103,7 +104,7 @@ TEST_F(PantallaApoyos, CargaConSusControlesYElDibujo) {
   auto* p = static_cast<ejes::Pantalla*>(v);
   EXPECT_EQ(dibujo->geometry(), QRect(p->Tw(720), p->Tw(480), p->Tw(12000), p->Tw(3000)));
   EXPECT_FALSE(dibujo->isEnabled());
-  EXPECT_FLOAT_EQ(e.app.anchos.anchoApoyos, 340);
+  EXPECT_FLOAT_EQ(AnchoApoyos(e.app.datos), 340);
   EXPECT_DOUBLE_EQ(dibujo->ScaleLeft(), -0.05 * 340);
   // La ranura del chavetero está dibujada (línea en y = 5 entre 25 y 55).
   const QColor fondo = dibujo->ColorQt(COLOR_FONDO);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Calculo.h"
+#include "draw/VistaFuerzas.h"
 #include "soporte/Ayudas.h"
 #include "ui/Controles.h"
 #include "ui/CampoNumerico.h"
@@ -151,7 +152,7 @@ TEST_F(PantallaCargas, CargaConSusControles) {
   EXPECT_EQ(dibujo->geometry(), QRect(p->Tw(720), p->Tw(480), p->Tw(12000), p->Tw(3000)));
   EXPECT_FALSE(dibujo->isEnabled());
   // Sin elementos: base = 40 + 45 = 85 < 100, W = L.
-  EXPECT_FLOAT_EQ(e.app.anchos.anchoCargas, 400);
+  EXPECT_FLOAT_EQ(AnchoCargas(e.app.datos), 400);
 }
 
 TEST_F(PantallaCargas, OpcionPoleaCambiaEtiquetasYAvisaHastaEnviar) {

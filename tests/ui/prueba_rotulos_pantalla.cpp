@@ -140,7 +140,7 @@ TEST(RotulosEnPantalla, ResultadosConLaLetraDeVerdad) {
       SCOPED_TRACE(std::string(caso.nombre) + " " + vista.nombre);
       e.app.datos.planoActual = vista.vista == VistaResultados::EjeXZ ? PLANO_XZ : PLANO_XY;
       LienzoEspia espia(v->Dibujo());
-      DibujarVistaResultados(vista.vista, espia, e.app.datos, r, e.app.anchos);
+      DibujarVistaResultados(vista.vista, espia, e.app.datos, r);
       Comprobar(espia, v->Dibujo().AnchoPx(), v->Dibujo().AltoPx());
       v->Dibujo().update();
       Capturar(v, QString("%1_%2").arg(caso.nombre, vista.nombre));
@@ -163,7 +163,7 @@ TEST(RotulosEnPantalla, FuerzasDeLaPantallaDeElementos) {
       LienzoEspia espia(*dibujo);
       {
         LienzoRotulado l(espia);
-        DibujarEjeCargas(l, e.app.datos, e.app.anchos);
+        DibujarEjeCargas(l, e.app.datos);
         DibujarFuerzasXY(l, e.app.datos);
         DibujarFuerzasXZ(l, e.app.datos);
       }

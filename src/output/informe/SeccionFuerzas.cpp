@@ -11,18 +11,17 @@ void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c) {
       "de los engranajes; Fp de las poleas. Los valores de cada fuerza están en los datos."));
   struct Vista {
     Plano plano;
-    void (*dibujar)(Lienzo&, const DatosEje&, AnchosDibujo&);
+    void (*dibujar)(Lienzo&, const DatosEje&);
     const char* pie;
   } vistas[] = {{PLANO_XY, DibujarEjeCargadoXY, "Eje Plano XY"},
                 {PLANO_XZ, DibujarEjeCargadoXZ, "Eje Plano XZ"}};
   for (const Vista& v : vistas) {
     DatosEje d = c.datos;  // con el plano de la vista
     d.planoActual = v.plano;
-    AnchosDibujo anchos;
     LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
     {
       LienzoRotulado rotulado(l);  // rótulos sin pisar el eje ni entre sí, como en pantalla
-      v.dibujar(rotulado, d, anchos);
+      v.dibujar(rotulado, d);
     }
     doc.Figura(l, ALTO_FRANJA_MM, QString::fromUtf8(v.pie));
   }
