@@ -69,17 +69,22 @@ void ModeloExactoPlanos(benchmark::State& estado) {
 }
 BENCHMARK(ModeloExactoPlanos)->Unit(benchmark::kMicrosecond);
 
-// Primera velocidad crítica del mismo eje, con la masa propia del acero y 2 kg por elemento.
-void VelocidadCriticaEje(benchmark::State& estado) {
+// Primera velocidad crítica del mismo eje, con la masa propia del acero y 2 kg por elemento:
+// con cortante e inercia de giro (Timoshenko) y, la segunda, como viga de Euler–Bernoulli.
+void Critica(benchmark::State& estado, bool cortante) {
   const DatosEje d = EjeDePrueba();
-  const MaterialExacto acero{E_DEFECTO_GPA, DENSIDAD_DEFECTO, std::vector<double>(10, 2.0)};
+  MaterialExacto acero{E_DEFECTO_GPA, DENSIDAD_DEFECTO, std::vector<double>(10, 2.0)};
+  acero.cortante = cortante;
   for (auto _ : estado) {
     double rpm = 0;
     benchmark::DoNotOptimize(VelocidadCritica(d, acero, rpm));
     benchmark::DoNotOptimize(rpm);
   }
 }
+void VelocidadCriticaEje(benchmark::State& estado) { Critica(estado, true); }
+void VelocidadCriticaEjeEuler(benchmark::State& estado) { Critica(estado, false); }
 BENCHMARK(VelocidadCriticaEje)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelocidadCriticaEjeEuler)->Unit(benchmark::kMicrosecond);
 // Recorrido a fatiga del mismo eje (radio 1 en cada cambio), con SAE 1045 pulido: debe
 // quedar por debajo de 5 ms.
 void RecorridoFatiga(benchmark::State& estado) {

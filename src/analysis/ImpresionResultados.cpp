@@ -26,7 +26,8 @@ std::ostream& operator<<(std::ostream& os, const ResultadosEstaticos& r) {
 std::ostream& operator<<(std::ostream& os, const MaterialExacto& m) {
   {
     Impresion i(os);
-    i("E", m.E)("densidad", m.densidad)("masas", m.masas);
+    i("E", m.E)("densidad", m.densidad)("masas", m.masas)("cortante", m.cortante)(
+        "poisson", m.poisson);
   }
   return os;
 }
@@ -61,7 +62,8 @@ std::ostream& operator<<(std::ostream& os, const ResultadoExacto& r) {
     Impresion i(os);
     i("definido", r.definido)("motivo", r.motivo)("material", r.material)("xPuntos", r.xPuntos)(
         "tipoPuntos", r.tipoPuntos)("indicePuntos", r.indicePuntos)("nodos", r.nodos)("xy", r.xy)(
-        "xz", r.xz)("flechaMaxima", r.flechaMaxima)("giroApoyos", r.giroApoyos)(
+        "xz", r.xz)("fiTramos", r.fiTramos)("flechaMaxima", r.flechaMaxima)(
+        "efectoCortante", r.efectoCortante)("giroApoyos", r.giroApoyos)(
         "criticaDefinida", r.criticaDefinida)("velocidadCritica", r.velocidadCritica);
   }
   return os;

@@ -1,6 +1,8 @@
 // Malla de vigas del eje y matriz simétrica en banda.
 #include "analysis/MallaViga.h"
 
+#include "analysis/ModeloExacto.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,12 +54,14 @@ std::string MallarEje(const DatosEje& datos, MallaViga& m) {
   const size_t elementos = m.x.size() - 1;
   m.inercia.resize(elementos);
   m.area.resize(elementos);
+  m.hueco.resize(elementos);
   for (size_t k = 0; k < elementos; ++k) {
     const double medio = (m.x[k] + m.x[k + 1]) / 2;
     const double D = DiametroEn(datos.seccionesExt, medio);
     const double d = DiametroEn(datos.seccionesInt, medio);
     m.inercia[k] = PI * (std::pow(D, 4) - std::pow(d, 4)) / 64;
     m.area[k] = PI * (D * D - d * d) / 4;
+    m.hueco[k] = D > 0 ? d / D : 0;
     if (!(m.inercia[k] > 0) || !std::isfinite(m.inercia[k]))
       return "Hay un tramo del eje sin material (el hueco no es menor que el diámetro exterior)";
   }
@@ -81,6 +85,7 @@ MallaViga RefinarMalla(const MallaViga& m, int nivel) {
       f.x.push_back(t == trozos ? m.x[k + 1] : m.x[k] + h * t / trozos);
       f.inercia.push_back(m.inercia[k]);
       f.area.push_back(m.area[k]);
+      f.hueco.push_back(m.hueco[k]);
     }
     nuevoNodo[k + 1] = static_cast<int>(f.x.size()) - 1;
   }
@@ -106,12 +111,13 @@ std::vector<int> GradosLibres(const MallaViga& m, size_t& libres) {
   return libre;
 }
 
-Matriz4 RigidezElemento(double EI, double h) {
-  const double c = EI / (h * h * h);
+Matriz4 RigidezElemento(double EI, double h, double fi) {
+  // Con fi = 0 son, operación por operación, los valores de Euler–Bernoulli.
+  const double c = EI / (h * h * h * (1 + fi));
   return {{{12 * c, 6 * h * c, -12 * c, 6 * h * c},
-           {6 * h * c, 4 * h * h * c, -6 * h * c, 2 * h * h * c},
+           {6 * h * c, (4 + fi) * h * h * c, -6 * h * c, (2 - fi) * h * h * c},
            {-12 * c, -6 * h * c, 12 * c, -6 * h * c},
-           {6 * h * c, 2 * h * h * c, -6 * h * c, 4 * h * h * c}}};
+           {6 * h * c, (2 - fi) * h * h * c, -6 * h * c, (4 + fi) * h * h * c}}};
 }
 
 Matriz4 MasaElemento(double masaPorLongitud, double h) {
@@ -120,6 +126,69 @@ Matriz4 MasaElemento(double masaPorLongitud, double h) {
            {22 * h * c, 4 * h * h * c, 13 * h * c, -3 * h * h * c},
            {54 * c, 13 * h * c, 156 * c, -22 * h * c},
            {-13 * h * c, -3 * h * h * c, -22 * h * c, 4 * h * h * c}}};
+}
+
+Matriz4 MasaTimoshenko(double rhoA, double rhoI, double h, double fi) {
+  const double f2 = fi * fi, u = 1 + fi;
+  const double a = rhoA * h / (210 * u * u);
+  const double a11 = (70 * f2 + 147 * fi + 78) * a, a12 = (35 * f2 + 77 * fi + 44) * h / 4 * a;
+  const double a13 = (35 * f2 + 63 * fi + 27) * a, a14 = -(35 * f2 + 63 * fi + 26) * h / 4 * a;
+  const double a22 = (7 * f2 + 14 * fi + 8) * h * h / 4 * a;
+  const double a24 = -(7 * f2 + 14 * fi + 6) * h * h / 4 * a;
+  const double r = rhoI / (30 * u * u * h);
+  const double r11 = 36 * r, r12 = -(15 * fi - 3) * h * r;
+  const double r22 = (10 * f2 + 5 * fi + 4) * h * h * r, r24 = (5 * f2 - 5 * fi - 1) * h * h * r;
+  return {{{a11 + r11, a12 + r12, a13 - r11, a14 + r12},
+           {a12 + r12, a22 + r22, -a14 - r12, a24 + r24},
+           {a13 - r11, -a14 - r12, a11 + r11, -a12 - r12},
+           {a14 + r12, a24 + r24, -a12 - r12, a22 + r22}}};
+}
+
+double CoeficienteCortante(double poisson, double m) {
+  const double m2 = m * m, q = (1 + m2) * (1 + m2);
+  return 6 * (1 + poisson) * q / ((7 + 6 * poisson) * q + (20 + 12 * poisson) * m2);
+}
+
+double FiElemento(const MallaViga& m, size_t k, double h, double poisson) {
+  const double kappa = CoeficienteCortante(poisson, m.hueco[k]);
+  return 24 * (1 + poisson) * m.inercia[k] / (kappa * m.area[k] * h * h);
+}
+
+double TramoViga::Flecha(double t) const {
+  const double t2 = t * t, t3 = t2 * t;
+  if (fi == 0)
+    return w0 * (1 - 3 * t2 + 2 * t3) + h * t0 * (t - 2 * t2 + t3) + w1 * (3 * t2 - 2 * t3) +
+           h * t1 * (t3 - t2);
+  // El giro es cuadrático y la flecha cúbica: w' = θ - (EI / κGA) θ''.
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return w0 + t0 * h * t + B * t2 / 2 + C * t3 / 3 - C * fi * t / 6;
+}
+
+double TramoViga::Pendiente(double t) const {
+  const double t2 = t * t;
+  if (fi == 0)
+    return w0 * (6 * t2 - 6 * t) + h * t0 * (1 - 4 * t + 3 * t2) + w1 * (6 * t - 6 * t2) +
+           h * t1 * (3 * t2 - 2 * t);
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return t0 * h + B * t + C * t2 - C * fi / 6;
+}
+
+double TramoViga::Giro(double t) const {
+  if (fi == 0) return Pendiente(t) / h;
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return t0 + (B * t + C * t * t) / h;
+}
+
+double TramoViga::Cota() const {
+  // Euler–Bernoulli: el mayor extremo más 4/27 h de cada giro. Timoshenko: el mayor
+  // coeficiente de la cúbica en la base de Bernstein.
+  if (fi == 0)
+    return std::max(std::fabs(w0), std::fabs(w1)) + 4.0 / 27 * h * (std::fabs(t0) + std::fabs(t1));
+  const double b1 = w0 + Pendiente(0) / 3, b2 = w1 - Pendiente(1) / 3;
+  return std::max({std::fabs(w0), std::fabs(w1), std::fabs(b1), std::fabs(b2)});
 }
 
 void BandaSimetrica::Sumar(size_t i, size_t j, double v) {
@@ -160,13 +229,14 @@ void BandaSimetrica::SumarMultiplo(const BandaSimetrica& b, double s) {
 }
 
 std::vector<double> BandaSimetrica::Producto(const std::vector<double>& x) const {
+  // Fila a fila, sin acumular en las filas anteriores: sumas independientes entre sí.
   std::vector<double> y(n_, 0.0);
   for (size_t i = 0; i < n_; ++i) {
-    y[i] += L(i, i) * x[i];
-    for (size_t j = i >= 3 ? i - 3 : 0; j < i; ++j) {
-      y[i] += L(i, j) * x[j];
-      y[j] += L(i, j) * x[i];
-    }
+    const std::array<double, 4>& f = a_[i];
+    double v = f[0] * x[i];
+    for (size_t k = 1; k <= 3 && k <= i; ++k) v += f[k] * x[i - k];
+    for (size_t k = 1; k <= 3 && i + k < n_; ++k) v += a_[i + k][k] * x[i + k];
+    y[i] = v;
   }
   return y;
 }

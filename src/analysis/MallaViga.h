@@ -1,6 +1,6 @@
 #pragma once
-// Utilidades internas del modelo exacto: malla de elementos de viga del eje y matriz
-// simétrica en banda con su factorización LDLᵀ.
+// Utilidades internas del modelo exacto: malla de elementos de viga del eje, elementos de
+// Euler–Bernoulli y de Timoshenko, y matriz simétrica en banda con su factorización LDLᵀ.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ struct MallaViga {
   std::vector<double> x;        // abscisas de los nodos, mm
   std::vector<double> inercia;  // momento de inercia de cada elemento, mm⁴
   std::vector<double> area;     // área de cada elemento, mm²
+  std::vector<double> hueco;    // d / D de cada elemento (0 si es macizo)
   std::vector<int> nodoApoyo;   // nodo de cada apoyo
   std::vector<int> nodoElemento;  // nodo de cada elemento de transmisión
 };
@@ -34,10 +35,27 @@ int NodoMasCercano(const MallaViga& m, double x);
 std::vector<int> GradosLibres(const MallaViga& m, size_t& libres);
 
 // Rigidez y masa consistente de un elemento de viga de longitud h, en el orden
-// (flecha 0, giro 0, flecha 1, giro 1).
+// (flecha 0, giro 0, flecha 1, giro 1). fi = 12 EI / (κ G A h²) es el peso de la
+// deformación por cortante (0: Euler–Bernoulli); el giro es el de la sección.
 using Matriz4 = std::array<std::array<double, 4>, 4>;
-Matriz4 RigidezElemento(double EI, double h);
+Matriz4 RigidezElemento(double EI, double h, double fi = 0);
 Matriz4 MasaElemento(double masaPorLongitud, double h);
+// Masa de Timoshenko: la de traslación (ρA por longitud) y la de giro de las secciones
+// (ρI por longitud), con las funciones de forma del elemento exacto.
+Matriz4 MasaTimoshenko(double rhoA, double rhoI, double h, double fi);
+
+// fi de un elemento de la malla: 24 (1 + ν) I / (κ A h²) (no depende de E).
+double FiElemento(const MallaViga& m, size_t k, double h, double poisson);
+
+// Deformada exacta de un elemento sin cargas entre sus nodos (Timoshenko con fi; con
+// fi = 0, los polinomios de Hermite de Euler–Bernoulli), en t ∈ [0, 1].
+struct TramoViga {
+  double w0, t0, w1, t1, h, fi = 0;
+  double Flecha(double t) const;
+  double Pendiente(double t) const;  // d(flecha)/dt
+  double Giro(double t) const;       // giro de la sección
+  double Cota() const;               // cota de |flecha| en el tramo
+};
 
 // Matriz simétrica en banda de semiancho 3 (guarda la parte inferior).
 class BandaSimetrica {
@@ -55,6 +73,8 @@ class BandaSimetrica {
   void SumarMultiplo(const BandaSimetrica& b, double s);
   // Producto y = A x (antes de factorizar).
   std::vector<double> Producto(const std::vector<double>& x) const;
+  // Fila i de la banda: A(i, i - k) para k = 0..3 (0 fuera de la matriz).
+  const std::array<double, 4>& Fila(size_t i) const { return a_[i]; }
 
  private:
   double& L(size_t i, size_t j) { return a_[i][i - j]; }

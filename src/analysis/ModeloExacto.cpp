@@ -11,25 +11,9 @@ namespace ejes {
 
 namespace {
 
-// Polinomios de Hermite en t ∈ [0, 1] de un elemento de longitud h: flecha y su derivada
-// respecto de t.
-struct Hermite {
-  double w0, t0, w1, t1, h;
-  double Flecha(double t) const {
-    const double t2 = t * t, t3 = t2 * t;
-    return w0 * (1 - 3 * t2 + 2 * t3) + h * t0 * (t - 2 * t2 + t3) + w1 * (3 * t2 - 2 * t3) +
-           h * t1 * (t3 - t2);
-  }
-  double Derivada(double t) const {
-    const double t2 = t * t;
-    return w0 * (6 * t2 - 6 * t) + h * t0 * (1 - 4 * t + 3 * t2) + w1 * (6 * t - 6 * t2) +
-           h * t1 * (3 * t2 - 2 * t);
-  }
-};
-
-Hermite TramoDeformada(const ResultadoExacto& r, const PlanoExacto& p, size_t k) {
+TramoViga TramoDeformada(const ResultadoExacto& r, const PlanoExacto& p, size_t k) {
   return {p.flechaNodos[k], p.giroNodos[k], p.flechaNodos[k + 1], p.giroNodos[k + 1],
-          r.nodos[k + 1] - r.nodos[k]};
+          r.nodos[k + 1] - r.nodos[k], k < r.fiTramos.size() ? r.fiTramos[k] : 0};
 }
 
 // Valores de redondeo frente al mayor de la lista pasan a 0 exacto.
@@ -52,6 +36,7 @@ bool Finitos(const std::vector<double>& v) {
 void ResolverPlano(const DatosEje& datos, const ResultadosEstaticos& r, const MallaViga& m,
                    const std::vector<int>& libre, const BandaSimetrica& K, double E,
                    Plano plano, const ResultadoExacto& res, PlanoExacto& p) {
+  const std::vector<double>& fi = res.fiTramos;
   const CargasPlano c = CargasDelPlano(datos, r, plano);
   const size_t nodos = m.x.size();
   // Fuerza en la flecha del nodo; el par C que hace saltar el flector en +C es un momento
@@ -73,7 +58,7 @@ void ResolverPlano(const DatosEje& datos, const ResultadosEstaticos& r, const Ma
   // Reacción: lo que el elemento pide al nodo de apoyo menos la carga que ya hay en él.
   std::vector<double> interna(2 * nodos, 0.0);
   for (size_t k = 0; k + 1 < nodos; ++k) {
-    const Matriz4 ke = RigidezElemento(E * m.inercia[k], m.x[k + 1] - m.x[k]);
+    const Matriz4 ke = RigidezElemento(E * m.inercia[k], m.x[k + 1] - m.x[k], fi[k]);
     for (size_t a = 0; a < 4; ++a)
       for (size_t q = 0; q < 4; ++q) interna[2 * k + a] += ke[a][q] * u[2 * k + q];
   }
@@ -149,6 +134,8 @@ std::string ComprobarMaterialExacto(const MaterialExacto& m) {
     if (!(m.masas[i] >= 0)) return elemento + " no puede ser negativa";
     if (!(m.masas[i] <= MASA_MAXIMA)) return elemento + " debe estar entre 0 y 100000 kg";
   }
+  if (!(m.poisson >= 0 && m.poisson <= 0.5))
+    return "El coeficiente de Poisson debe estar entre 0 y 0.5";
   return "";
 }
 
@@ -179,13 +166,18 @@ ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEst
   res.tipoPuntos = r.tipoPuntos;
   res.indicePuntos = r.indicePuntos;
   res.nodos = m.x;
+  res.fiTramos.assign(m.inercia.size(), 0.0);
+  if (material.cortante)
+    for (size_t k = 0; k < m.inercia.size(); ++k)
+      res.fiTramos[k] = FiElemento(m, k, m.x[k + 1] - m.x[k], material.poisson);
 
   const double E = ModuloKgMm2(material.E);
   size_t libres = 0;
   const std::vector<int> libre = GradosLibres(m, libres);
   BandaSimetrica K(libres);
   for (size_t k = 0; k + 1 < m.x.size(); ++k)
-    Ensamblar(K, libre, k, RigidezElemento(E * m.inercia[k], m.x[k + 1] - m.x[k]));
+    Ensamblar(K, libre, k,
+              RigidezElemento(E * m.inercia[k], m.x[k + 1] - m.x[k], res.fiTramos[k]));
   if (K.Factorizar() != 0) {
     res.motivo = "El eje no tiene rigidez suficiente para el modelo exacto";
     return res;
@@ -204,6 +196,12 @@ ResultadoExacto ResolverPlanosExactos(const DatosEje& datos, const ResultadosEst
     const size_t k = static_cast<size_t>(n);
     res.giroApoyos.push_back(std::hypot(res.xy.giroNodos[k], res.xz.giroNodos[k]));
   }
+  if (material.cortante) {
+    MaterialExacto sin = material;
+    sin.cortante = false;
+    const double euler = ResolverPlanosExactos(datos, r, sin).flechaMaxima.valor;
+    if (euler > 0) res.efectoCortante = res.flechaMaxima.valor / euler - 1;
+  }
   return res;
 }
 
@@ -214,10 +212,10 @@ PuntoDeformada DeformadaEn(const ResultadoExacto& r, Plano plano, double x) {
   const auto it = std::upper_bound(r.nodos.begin(), r.nodos.end(), x);
   size_t k = it == r.nodos.begin() ? 0 : static_cast<size_t>(it - r.nodos.begin()) - 1;
   k = std::min(k, r.nodos.size() - 2);
-  const Hermite h = TramoDeformada(r, p, k);
+  const TramoViga h = TramoDeformada(r, p, k);
   const double t = std::clamp((x - r.nodos[k]) / h.h, 0.0, 1.0);
   d.flecha = h.Flecha(t);
-  d.giro = h.Derivada(t) / h.h;
+  d.giro = h.Giro(t);
   return d;
 }
 
@@ -238,22 +236,17 @@ FlechaMaxima MayorFlecha(const ResultadoExacto& r, Plano plano) {
       mejor = {nodal(k), r.nodos[k]};
     }
   for (size_t k = 0; k + 1 < r.nodos.size(); ++k) {
-    const Hermite a = TramoDeformada(r, pa, k);
-    const Hermite b = TramoDeformada(r, r.xz, k);
-    // Cota de la cúbica: el mayor extremo más 4/27 h de cada giro.
-    auto cota = [](const Hermite& c) {
-      return std::max(std::fabs(c.w0), std::fabs(c.w1)) +
-             4.0 / 27 * c.h * (std::fabs(c.t0) + std::fabs(c.t1));
-    };
-    if ((total ? std::hypot(cota(a), cota(b)) : cota(a)) <= mayor) continue;
+    const TramoViga a = TramoDeformada(r, pa, k);
+    const TramoViga b = TramoDeformada(r, r.xz, k);
+    if ((total ? std::hypot(a.Cota(), b.Cota()) : a.Cota()) <= mayor) continue;
     auto valor = [&](double t) {
       const double wa = a.Flecha(t);
       return total ? std::hypot(wa, b.Flecha(t)) : wa;
     };
     // Extremos de la flecha (o de su cuadrado en el total): ceros de la derivada.
     auto pendiente = [&](double t) {
-      const double d = a.Flecha(t) * a.Derivada(t);
-      return total ? d + b.Flecha(t) * b.Derivada(t) : d;
+      const double d = a.Flecha(t) * a.Pendiente(t);
+      return total ? d + b.Flecha(t) * b.Pendiente(t) : d;
     };
     auto probar = [&](double t) {
       const double v = valor(t);

@@ -1,7 +1,8 @@
 #pragma once
-// Modelo exacto del eje escalonado (viga de Euler–Bernoulli con la rigidez real de cada
-// trozo, apoyos articulados rígidos), resuelto por rigidez directa en cada plano, y su
-// primera velocidad crítica de flexión.
+// Modelo exacto del eje escalonado (viga de Timoshenko, o de Euler–Bernoulli sin la
+// deformación por cortante, con la rigidez real de cada trozo y apoyos articulados
+// rígidos), resuelto por rigidez directa en cada plano, y su primera velocidad crítica de
+// flexión.
 // Unidades: cargas Kg, longitudes mm, momentos Kg·mm, flechas mm, giros rad, E en GPa,
 // densidad en kg/m³, masas en kg, velocidades en rpm.
 #include <cstdint>
@@ -16,15 +17,19 @@ namespace ejes {
 
 inline constexpr double E_DEFECTO_GPA = 210;
 inline constexpr double DENSIDAD_DEFECTO = 7850;
+inline constexpr double POISSON_DEFECTO = 0.3;
 // Aceleración normal: 1 Kg = 9.80665 N.
 inline constexpr double GRAVEDAD = 9.80665;
 
 // Datos del material y masas puntuales (una por elemento, en el orden de `elementos`; las
-// que falten valen 0).
+// que falten valen 0). Con cortante, viga de Timoshenko: G = E / (2 (1 + ν)), el
+// coeficiente de cortante de Cowper de cada trozo y la inercia de giro de las secciones.
 struct MaterialExacto {
   double E = E_DEFECTO_GPA;            // GPa
   double densidad = DENSIDAD_DEFECTO;  // kg/m³
   std::vector<double> masas;           // kg
+  bool cortante = true;
+  double poisson = POISSON_DEFECTO;
 
   bool operator==(const MaterialExacto&) const = default;
 };
@@ -36,6 +41,9 @@ inline constexpr double E_MINIMO_GPA = 1;        // plásticos técnicos
 inline constexpr double E_MAXIMO_GPA = 1000;     // más rígido que cualquier metal
 inline constexpr double DENSIDAD_MAXIMA = 25000; // kg/m³, más que el osmio
 inline constexpr double MASA_MAXIMA = 100000;    // kg por elemento
+
+// Coeficiente de cortante de Cowper de un círculo hueco (m = d / D; 0 si es macizo).
+double CoeficienteCortante(double poisson, double m);
 
 // Mensaje del primer dato inaceptable del material ("" si todos valen).
 std::string ComprobarMaterialExacto(const MaterialExacto& m);
@@ -49,7 +57,7 @@ struct PlanoExacto {
   std::vector<double> mfIzq, mfDer;  // flector justo a la izquierda / derecha, Kg·mm
   std::vector<double> cortante;      // justo a la derecha, Kg
   std::vector<double> flecha;        // mm, positiva hacia las componentes positivas
-  std::vector<double> giro;          // rad, d(flecha)/dx
+  std::vector<double> giro;          // rad, giro de la sección (sin cortante, d(flecha)/dx)
   // Flecha y giro en cada nodo de la malla (para trazar la deformada).
   std::vector<double> flechaNodos, giroNodos;
 
@@ -75,8 +83,11 @@ struct ResultadoExacto {
   std::vector<TipoPunto> tipoPuntos;
   std::vector<int> indicePuntos;
   std::vector<double> nodos;  // abscisas de los nodos de la malla, mm
+  std::vector<double> fiTramos;  // 12 EI / (κ G A h²) de cada elemento (0 sin cortante)
   PlanoExacto xy, xz;
   FlechaMaxima flechaMaxima;         // resultante √(XY² + XZ²) en cualquier punto del eje
+  // Con cortante: mayor flecha con cortante entre la de Euler–Bernoulli, menos uno.
+  double efectoCortante = 0;
   std::vector<double> giroApoyos;    // resultante en cada apoyo, rad
   bool criticaDefinida = false;      // falso si el eje no tiene masa
   double velocidadCritica = 0;       // rpm

@@ -69,7 +69,12 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
   exacto         (opcional) datos del modelo exacto, cada clave opcional:
                    {"E": módulo de elasticidad en GPa (210; de 1 a 1000), "densidad":
                     kg/m³ (7850; de 0 a 25000), "masas": [masa puntual de cada elemento
-                    en kg (de 0 a 100000), en el orden de "elementos" (0)]}
+                    en kg (de 0 a 100000), en el orden de "elementos" (0)],
+                    "cortante": true (viga de Timoshenko: deformación por cortante y, en la
+                              crítica, inercia de giro de las secciones) o false (viga de
+                              Euler-Bernoulli, la salida de siempre) (true),
+                    "poisson": coeficiente de Poisson ν, de 0 a 0.5, para G = E/(2(1 + ν))
+                              y el coeficiente de cortante de Cowper de cada tramo (0.3)}
   fatiga         (opcional) cálculo a fatiga en una sección, como "Calcular" de la pantalla
                  de fatiga: {"distancia" (mm), "acabado" (nombre de la tabla Acabado; sin él,
                  el primero), "temperatura" (ºC; sin ella, 20), "probabilidad" (%; sin ella,
@@ -125,18 +130,23 @@ Salida:
                    "elemento"), indice (desde 0), x, mfIzq y mfDer (flector justo a la
                    izquierda y a la derecha), cortante (justo a la derecha)
   exacto         (con dos o más apoyos) el eje escalonado real resuelto como viga de
-                 Euler-Bernoulli, con la rigidez de cada tramo y de cada hueco:
+                 Timoshenko (o de Euler-Bernoulli con "cortante": false), con la rigidez
+                 de cada tramo y de cada hueco:
     E, densidad    los usados (GPa, kg/m³)
+    modelo, poisson  (con cortante) "Timoshenko" y el ν usado; sin cortante no salen
     XY, XZ         por plano: reacciones (Kg, con el signo de las de arriba) y puntos,
                    en el orden de los puntos del plano: tipo, indice, x, mfIzq, mfDer,
                    cortante, flecha (mm, positiva hacia las componentes positivas de las
-                   cargas) y giro (rad, derivada de la flecha respecto de x)
+                   cargas) y giro (rad, giro de la sección, el que ve un rodamiento; sin
+                   cortante es la derivada de la flecha respecto de x)
     flechaMaxima   {"valor", "x"}: la mayor flecha resultante √(XY² + XZ²) en todo el eje
                    (no sólo en los puntos), mm, y dónde está
+    efectoCortante (con cortante) la mayor flecha entre la de Euler-Bernoulli, menos uno:
+                   lo que la deformación por cortante añade (mucho en ejes cortos y gruesos)
     giroApoyos     giro resultante en cada apoyo, rad
     velocidadCritica  primera velocidad crítica de flexión, rpm, con la masa del eje y
-                   las masas de los elementos (null sólo si el eje no tiene masa:
-                   densidad y masas 0)
+                   las masas de los elementos (con cortante, también con la inercia de giro
+                   de las secciones) (null sólo si el eje no tiene masa: densidad y masas 0)
     motivo         en lugar de lo anterior, si el modelo no se puede resolver
   fatiga         (con el bloque fatiga) todos los valores del cálculo en la sección
                  (factores, Kt, q, Kf, tensiones nominales en MPa, tensión máxima y

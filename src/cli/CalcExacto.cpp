@@ -44,6 +44,11 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   ordered_json o = ordered_json::object();
   o["E"] = m.E;
   o["densidad"] = m.densidad;
+  // Sin cortante, el bloque de siempre, byte a byte.
+  if (m.cortante) {
+    o["modelo"] = "Timoshenko";
+    o["poisson"] = m.poisson;
+  }
   if (!x.definido) {
     o["motivo"] = x.motivo;
     salida["exacto"] = o;
@@ -52,6 +57,7 @@ void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
   o["XY"] = Plano(r, x.xy);
   o["XZ"] = Plano(r, x.xz);
   o["flechaMaxima"] = {{"valor", x.flechaMaxima.valor}, {"x", x.flechaMaxima.x}};
+  if (m.cortante) o["efectoCortante"] = x.efectoCortante;
   o["giroApoyos"] = x.giroApoyos;
   // null sólo cuando el eje no tiene masa (densidad y masas nulas): no hay nada que calcular.
   if (x.criticaDefinida)

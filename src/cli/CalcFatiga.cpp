@@ -8,10 +8,12 @@
 
 #include "cli/SalidaCalc.h"
 #include "data/BibliotecaMateriales.h"
+#include "data/EsquemaReferencia.h"
 #include "data/LecturaFatiga.h"
 #include "data/UbicacionBaseDatos.h"
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/CurvaSN.h"
+#include "fatigue/PropiedadesMaterial.h"
 #include "fatigue/Recorrido.h"
 
 namespace ejes::calc {
@@ -22,20 +24,15 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using C = CampoFatiga;
 
-// Columnas de Materiales que admite el objeto "material", con su campo.
-struct ColumnaEntrada {
-  const char* columna;
-  CampoFatiga campo;
-};
-constexpr ColumnaEntrada COLUMNAS[] = {
-    {"Tension de rotura", C::Rotura}, {"Limite elastico", C::Elastico},
-    {"Ratio de fatiga", C::Ratio},    {"Log Ciclos", C::Ciclos},
-    {"a", C::A},                      {"sigma", C::Desviacion},
-    {"nprima", C::Nprima},            {"kprima", C::Kprima},
-    {"b", C::Exponenteb},             {"c", C::Exponentec},
-    {"sigmaprimaf", C::Sigmaprimaf},  {"epsilonprimaf", C::Epsilonprimaf},
-    {"E", C::Young},
-};
+// Columnas de Materiales que admite el objeto "material", en el orden de la tabla.
+std::vector<const PropiedadMaterial*> Columnas() {
+  std::vector<const PropiedadMaterial*> r;
+  for (const TablaReferencia& t : TablasReferencia())
+    if (t.nombre == "Materiales")
+      for (const ColumnaReferencia& c : t.columnas)
+        if (const PropiedadMaterial* p = PropiedadDeColumna(c.nombre)) r.push_back(p);
+  return r;
+}
 
 // Número de un campo: ausente, el texto inicial de la pantalla; null, el campo vacío.
 bool Numero(const json& o, const char* clave, const std::string& ruta, std::optional<double> inicial,
@@ -131,15 +128,13 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
     return false;
   }
   for (auto it = m->begin(); it != m->end(); ++it) {
-    bool conocida = false;
-    for (const ColumnaEntrada& c : COLUMNAS) conocida = conocida || it.key() == c.columna;
-    if (!conocida) {
+    if (!PropiedadDeColumna(it.key())) {
       error = "Clave desconocida \"" + it.key() + "\" en fatiga.material (las de la tabla Materiales)";
       return false;
     }
   }
-  for (const ColumnaEntrada& c : COLUMNAS)
-    if (!Numero(*m, c.columna, "fatiga.material", std::nullopt, e[c.campo], error)) return false;
+  for (const PropiedadMaterial* p : Columnas())
+    if (!Numero(*m, p->columna, "fatiga.material", std::nullopt, e[p->fatiga], error)) return false;
   return true;
 }
 

@@ -76,109 +76,99 @@ const std::string& Campo(const TextosMaterial& t, CampoMaterial c) {
   return t[static_cast<size_t>(c)];
 }
 
-bool MismoNumero(const Registros& r, const TextosMaterial& t, CampoMaterial c) {
-  return static_cast<float>(LeerNumero(Campo(t, c))) ==
-         static_cast<float>(r.Numero(ColumnaMaterial(c)));
-}
+bool MismoValor(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
 
 // Pone los catorce campos como valores pendientes de la fila.
-void PonerCampos(Registros& r, const TextosMaterial& t) {
-  r.Poner(ColumnaMaterial(C::Nombre), Campo(t, C::Nombre));
-  for (int i = 1; i < CAMPOS_MATERIAL; ++i) {
-    const auto c = static_cast<CampoMaterial>(i);
-    r.Poner(ColumnaMaterial(c), LeerNumero(Campo(t, c)));
+void PonerCampos(Registros& r, const Material& m) {
+  r.Poner(ColumnaMaterial(C::Nombre), m.nombre);
+  for (const PropiedadMaterial& p : PropiedadesMaterial()) r.Poner(p.columna, m.*p.valor);
+}
+
+// Abre la tabla y se sitúa en la fila de ese nombre.
+bool Situar(BaseDatos& bd, Registros& r, const std::string& nombre, std::string& error) {
+  if (!r.AbrirTabla(bd, "Materiales")) {
+    error = bd.UltimoError();
+    return false;
   }
+  r.MoveFirst();
+  if (r.Find("Nombre", nombre)) return true;
+  error = "No hay ningún material «" + nombre + "» en la biblioteca de materiales.";
+  return false;
+}
+
+bool Escrito(Registros& r, bool bien, std::string& error) {
+  if (!bien) error = r.UltimoError();
+  return bien;
 }
 
 }  // namespace
-
-const char* ColumnaMaterial(CampoMaterial c) {
-  static const char* const columnas[] = {
-      "Nombre", "Tension de rotura", "Limite elastico", "a",           "sigma",
-      "Ratio de fatiga", "Log Ciclos", "nprima",      "kprima",      "b",
-      "sigmaprimaf", "c", "epsilonprimaf", "E"};
-  const size_t i = static_cast<size_t>(c);
-  return i < std::size(columnas) ? columnas[i] : "";
-}
 
 FalloMaterial ComprobarAnadir(const TextosMaterial& t) { return Comprobar(ANADIR, t); }
 FalloMaterial ComprobarModificar(const TextosMaterial& t) { return Comprobar(MODIFICAR, t); }
 
 Material MaterialDeTextos(const TextosMaterial& t) {
-  auto n = [&](CampoMaterial c) { return LeerNumero(Campo(t, c)); };
   Material m;
   m.nombre = Campo(t, C::Nombre);
-  m.tensionRotura = n(C::Rotura);
-  m.limiteElastico = n(C::Elastico);
-  m.a = n(C::A);
-  m.sigma = n(C::Desviacion);
-  m.ratioFatiga = n(C::Ratio);
-  m.logCiclos = n(C::Ciclos);
-  m.nPrima = n(C::Nprima);
-  m.kPrima = n(C::Kprima);
-  m.b = n(C::Exponenteb);
-  m.sigmaPrimaF = n(C::Sigmaprimaf);
-  m.c = n(C::Exponentec);
-  m.epsilonPrimaF = n(C::Epsilonprimaf);
-  m.E = n(C::Young);
+  for (const PropiedadMaterial& p : PropiedadesMaterial()) m.*p.valor = LeerNumero(Campo(t, p.campo));
   return m;
 }
 
-std::vector<std::string> NombresMateriales(Registros& r) {
-  std::vector<std::string> nombres;
-  for (r.MoveFirst(); !r.Eof(); r.MoveNext()) nombres.push_back(r.Texto("Nombre"));
-  return nombres;
-}
-
-bool BuscarMaterial(Registros& r, const std::string& nombre) {
-  r.MoveFirst();
-  return r.Find("Nombre", nombre);
-}
-
-TextosMaterial TextosFila(const Registros& r) {
+TextosMaterial TextosDeMaterial(const Material& m) {
   TextosMaterial t;
-  for (int i = 0; i < CAMPOS_MATERIAL; ++i)
-    t[static_cast<size_t>(i)] = r.Texto(ColumnaMaterial(static_cast<CampoMaterial>(i)));
+  t[static_cast<size_t>(C::Nombre)] = m.nombre;
+  for (const PropiedadMaterial& p : PropiedadesMaterial())
+    t[static_cast<size_t>(p.campo)] = Formato15(m.*p.valor);
   return t;
 }
 
-Material MaterialFila(const Registros& r) { return MaterialDeTextos(TextosFila(r)); }
+const Material* BuscarMaterial(const std::vector<Material>& biblioteca, const std::string& nombre) {
+  for (const Material& m : biblioteca)
+    if (m.nombre == nombre) return &m;
+  return nullptr;
+}
 
-int FilasConMismosValores(Registros& r, const TextosMaterial& t) {
+int MaterialesConMismosValores(const std::vector<Material>& biblioteca, const Material& m) {
   int iguales = 0;
-  for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+  for (const Material& g : biblioteca) {
     bool todos = true;
-    for (int i = 1; i < CAMPOS_MATERIAL && todos; ++i)
-      todos = MismoNumero(r, t, static_cast<CampoMaterial>(i));
+    for (const PropiedadMaterial& p : PropiedadesMaterial())
+      todos = todos && MismoValor(g.*p.valor, m.*p.valor);
     if (todos) ++iguales;
   }
   return iguales;
 }
 
-bool SinCambiosModificables(const Registros& r, const TextosMaterial& t) {
-  for (int i = 1; i < CAMPOS_MATERIAL; ++i) {
-    const auto c = static_cast<CampoMaterial>(i);
-    if (c == C::Ratio || c == C::Ciclos) continue;
-    if (!MismoNumero(r, t, c)) return false;
+bool SinCambiosModificables(const Material& guardado, const Material& m) {
+  for (const PropiedadMaterial& p : PropiedadesMaterial()) {
+    if (p.campo == C::Ratio || p.campo == C::Ciclos) continue;
+    if (!MismoValor(guardado.*p.valor, m.*p.valor)) return false;
   }
   return true;
 }
 
-bool AnadirMaterial(Registros& r, const TextosMaterial& t) {
+bool AnadirMaterial(BaseDatos& bd, const Material& m, std::string& error) {
+  Registros r;
+  if (!r.AbrirTabla(bd, "Materiales")) {
+    error = bd.UltimoError();
+    return false;
+  }
   r.AddNew();
-  PonerCampos(r, t);
-  return r.Update();
+  PonerCampos(r, m);
+  return Escrito(r, r.Update(), error);
 }
 
-bool ModificarMaterial(Registros& r, const std::string& nombre, const TextosMaterial& t) {
-  if (!BuscarMaterial(r, nombre)) return false;
-  PonerCampos(r, t);
-  return r.Update();
+bool ModificarMaterial(BaseDatos& bd, const std::string& nombre, const Material& m,
+                       std::string& error) {
+  Registros r;
+  if (!Situar(bd, r, nombre, error)) return false;
+  PonerCampos(r, m);
+  return Escrito(r, r.Update(), error);
 }
 
-bool EliminarMaterial(Registros& r, const std::string& nombre) {
-  if (!BuscarMaterial(r, nombre)) return false;
-  return r.Delete();
+bool EliminarMaterial(BaseDatos& bd, const std::string& nombre, std::string& error) {
+  Registros r;
+  if (!Situar(bd, r, nombre, error)) return false;
+  return Escrito(r, r.Delete(), error);
 }
 
 }  // namespace ejes

@@ -1,40 +1,19 @@
 #pragma once
-// Biblioteca de materiales (tabla Materiales): textos de los catorce campos, comprobaciones
-// de "Añadir" y "Modificar" y operaciones sobre el conjunto de filas. Todo nombre se busca
-// desde la primera fila como valor literal.
+// Biblioteca de materiales (tabla Materiales): textos de los catorce campos (ver
+// fatigue/PropiedadesMaterial.h), comprobaciones de "Añadir" y "Modificar", búsquedas en la
+// biblioteca leída y escrituras en la base de datos. Todo nombre se busca desde el primer
+// material como valor literal.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "data/BaseDatos.h"
 #include "fatigue/Material.h"
+#include "fatigue/PropiedadesMaterial.h"
 
 namespace ejes {
 
-// Los catorce campos de un material, en el orden de la pantalla.
-enum class CampoMaterial {
-  Nombre,
-  Rotura,
-  Elastico,
-  A,
-  Desviacion,
-  Ratio,
-  Ciclos,
-  Nprima,
-  Kprima,
-  Exponenteb,
-  Sigmaprimaf,
-  Exponentec,
-  Epsilonprimaf,
-  Young,
-  Cantidad
-};
-inline constexpr int CAMPOS_MATERIAL = static_cast<int>(CampoMaterial::Cantidad);
-
 using TextosMaterial = std::array<std::string, CAMPOS_MATERIAL>;
-
-// Columna de la tabla Materiales de cada campo.
-const char* ColumnaMaterial(CampoMaterial c);
 
 // Primer campo que falla y su mensaje; campo Cantidad si no falla ninguno.
 struct FalloMaterial {
@@ -63,25 +42,25 @@ inline const std::string PREGUNTA_ELIMINAR =
 // Material de los catorce textos (números con el análisis del número inicial).
 Material MaterialDeTextos(const TextosMaterial& t);
 
-// Nombres de todas las filas, en el orden de la tabla.
-std::vector<std::string> NombresMateriales(Registros& r);
-// Se sitúa en la primera fila y busca hacia delante la fila de ese nombre.
-bool BuscarMaterial(Registros& r, const std::string& nombre);
-// Textos de la fila actual (los números con "." como separador).
-TextosMaterial TextosFila(const Registros& r);
-Material MaterialFila(const Registros& r);
+// Textos de los catorce campos de un material (los números con "." como separador).
+TextosMaterial TextosDeMaterial(const Material& m);
 
-// Filas, en orden de tabla, cuyos trece valores son los de los textos (comparados como
-// números de 32 bits).
-int FilasConMismosValores(Registros& r, const TextosMaterial& t);
-// La fila actual coincide con los textos en las once columnas que mira "Modificar" (todas
-// salvo "Nombre", "Ratio de fatiga" y "Log Ciclos").
-bool SinCambiosModificables(const Registros& r, const TextosMaterial& t);
+// El primer material de ese nombre (comparado como texto literal) desde el principio de la
+// biblioteca; nullptr si no hay.
+const Material* BuscarMaterial(const std::vector<Material>& biblioteca, const std::string& nombre);
+// Materiales de la biblioteca cuyos trece valores son los de m (comparados como números de
+// 32 bits).
+int MaterialesConMismosValores(const std::vector<Material>& biblioteca, const Material& m);
+// El material guardado coincide con m en las once propiedades que mira "Modificar" (todas
+// salvo el nombre, "Ratio de fatiga" y "Log Ciclos").
+bool SinCambiosModificables(const Material& guardado, const Material& m);
 
-// Escrituras (cada una en su transacción, con parámetros enlazados).
-bool AnadirMaterial(Registros& r, const TextosMaterial& t);
-// Reescribe los catorce campos de la fila de nombre "nombre".
-bool ModificarMaterial(Registros& r, const std::string& nombre, const TextosMaterial& t);
-bool EliminarMaterial(Registros& r, const std::string& nombre);
+// Escrituras en la tabla Materiales de la base de datos abierta, cada una en su transacción y
+// con parámetros enlazados; false con el motivo.
+bool AnadirMaterial(BaseDatos& bd, const Material& m, std::string& error);
+// Reescribe las catorce columnas de la fila de nombre "nombre".
+bool ModificarMaterial(BaseDatos& bd, const std::string& nombre, const Material& m,
+                       std::string& error);
+bool EliminarMaterial(BaseDatos& bd, const std::string& nombre, std::string& error);
 
 }  // namespace ejes

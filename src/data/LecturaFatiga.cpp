@@ -105,7 +105,12 @@ bool LeerMateriales(BaseDatos& bd, std::vector<Material>& materiales, std::strin
   materiales.clear();
   Registros r;
   if (!AbrirEn(bd, r, "Materiales", error)) return false;
-  for (r.MoveFirst(); !r.Eof(); r.MoveNext()) materiales.push_back(MaterialFila(r));
+  for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+    Material m;
+    m.nombre = r.Texto(ColumnaMaterial(CampoMaterial::Nombre));
+    for (const PropiedadMaterial& p : PropiedadesMaterial()) m.*p.valor = r.Numero(p.columna);
+    materiales.push_back(std::move(m));
+  }
   return true;
 }
 

@@ -92,6 +92,16 @@ bool LeerTablasChaveteros(Registros& une, Registros& longitudes, TablasChavetero
   return true;
 }
 
+bool LeerNormaChaveteros(BaseDatos& bd, TablasChaveteros& tablas, std::string& error) {
+  tablas = {};
+  Registros une, longitudes;
+  if (!une.AbrirTabla(bd, "UNE17102") || !longitudes.AbrirTabla(bd, "LongitudesNormalizadas")) {
+    error = bd.UltimoError();
+    return false;
+  }
+  return LeerTablasChaveteros(une, longitudes, tablas, error);
+}
+
 namespace {
 
 bool LeerTablasIncluidas(TablasChaveteros& tablas, std::string& error) {

@@ -9,6 +9,7 @@
 
 namespace ejes {
 
+class BaseDatos;
 class Registros;
 
 struct FilaUNE17102 {
@@ -34,6 +35,10 @@ struct TablasChaveteros {
 // o alguna está vacía.
 bool LeerTablasChaveteros(Registros& une, Registros& longitudes, TablasChaveteros& tablas,
                           std::string& error);
+
+// Las dos tablas de la base de datos abierta, leídas de una vez (los conjuntos de filas se
+// abren y se cierran dentro). false con el motivo si no se pueden leer.
+bool LeerNormaChaveteros(BaseDatos& bd, TablasChaveteros& tablas, std::string& error);
 
 // Las mismas tablas tomadas de los datos incluidos en el programa, sin base de datos (para
 // la calculadora de órdenes).

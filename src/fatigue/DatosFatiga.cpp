@@ -1,5 +1,7 @@
 #include "fatigue/DatosFatiga.h"
 
+#include "fatigue/PropiedadesMaterial.h"
+
 namespace ejes {
 
 const std::string& MensajeCampoVacio(CampoFatiga c) {
@@ -42,19 +44,7 @@ const std::string& NombreCampo(CampoFatiga c) {
 }
 
 void PonerMaterial(EntradaFatiga& e, const Material& m) {
-  e[CampoFatiga::Rotura] = m.tensionRotura;
-  e[CampoFatiga::Elastico] = m.limiteElastico;
-  e[CampoFatiga::A] = m.a;
-  e[CampoFatiga::Desviacion] = m.sigma;
-  e[CampoFatiga::Ratio] = m.ratioFatiga;
-  e[CampoFatiga::Ciclos] = m.logCiclos;
-  e[CampoFatiga::Nprima] = m.nPrima;
-  e[CampoFatiga::Kprima] = m.kPrima;
-  e[CampoFatiga::Exponenteb] = m.b;
-  e[CampoFatiga::Sigmaprimaf] = m.sigmaPrimaF;
-  e[CampoFatiga::Exponentec] = m.c;
-  e[CampoFatiga::Epsilonprimaf] = m.epsilonPrimaF;
-  e[CampoFatiga::Young] = m.E;
+  for (const PropiedadMaterial& p : PropiedadesMaterial()) e[p.fatiga] = m.*p.valor;
 }
 
 }  // namespace ejes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeros/Numeros.h"
+
 namespace ejes {
 
 CoeficientesKt CoeficientesRedondeo(double s) {
@@ -28,6 +30,13 @@ double KtChavetero(double r1, double D) {
 }
 
 double Sensibilidad(double a, double r) { return 1 / (1 + a / r); }
+
+std::optional<double> ProponerConstanteNeuber(double Su) {
+  if (Su == 0) return std::nullopt;
+  const double a = 0.025 * std::pow(2070 / Su, 1.8);
+  if (!std::isfinite(a)) return std::nullopt;
+  return RedondearPar(a, 4);
+}
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 // Concentración de tensiones en la sección estudiada: redondeo de un cambio de sección
 // (exterior o interior) o chavetero.
+#include <optional>
+
 #include "model/DatosEje.h"
 
 namespace ejes {
@@ -19,6 +21,11 @@ double KtRedondeo(double d1, double d2, double r);
 double KtChavetero(double r1, double D);
 // Sensibilidad a la entalla q = 1 / (1 + a / r).
 double Sensibilidad(double a, double r);
+
+// Constante de Neuber propuesta para un acero de tensión de rotura Su (MPa):
+// a = 0.025 (2070 / Su)^1.8 mm, redondeada a 4 decimales. Ninguna si Su es 0 o no da un
+// número finito.
+std::optional<double> ProponerConstanteNeuber(double Su);
 
 struct EntallaSeccion {
   bool hayEntalla = false;   // redondeo o chavetero en x

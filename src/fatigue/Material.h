@@ -19,6 +19,8 @@ struct Material {
   double c = 0;               // "c"
   double epsilonPrimaF = 0;   // "epsilonprimaf"
   double E = 0;               // "E", GPa
+
+  bool operator==(const Material&) const = default;
 };
 
 }  // namespace ejes

@@ -398,22 +398,32 @@ ResultadoDimensionado Busqueda::Resolver() {
 }  // namespace
 
 std::string ComprobarEntradaDimensionado(const ProblemaDimensionado& p,
-                                         const EntradaDimensionado& e) {
+                                         const EntradaDimensionado& e,
+                                         CampoDimensionado* campo) {
+  using C = CampoDimensionado;
+  auto fallo = [&](C c, std::string m) {
+    if (campo) *campo = c;
+    return m;
+  };
+  if (campo) *campo = C::Ninguno;
   const LimitesDimensionado& l = e.limites;
-  if (!Valido(l.coefSeguridad)) return "El coeficiente de seguridad debe ser mayor que 0";
+  if (!Valido(l.coefSeguridad))
+    return fallo(C::CoefSeguridad, "El coeficiente de seguridad debe ser mayor que 0");
   if (l.flechaElementos && !Valido(*l.flechaElementos))
-    return "La flecha máxima en los elementos debe ser mayor que 0";
+    return fallo(C::FlechaElementos, "La flecha máxima en los elementos debe ser mayor que 0");
   if (l.giroApoyos && !Valido(*l.giroApoyos))
-    return "El giro máximo en los apoyos debe ser mayor que 0";
+    return fallo(C::GiroApoyos, "El giro máximo en los apoyos debe ser mayor que 0");
   if (l.margenVelocidadCritica && !Valido(*l.margenVelocidadCritica))
-    return "El margen de la velocidad crítica debe ser mayor que 0";
+    return fallo(C::MargenVelocidadCritica,
+                 "El margen de la velocidad crítica debe ser mayor que 0");
   if (e.diametroMaximo && !Valido(*e.diametroMaximo))
-    return "El diámetro máximo debe ser mayor que 0";
-  if (e.serie.empty()) return "La serie de diámetros no tiene ningún valor";
+    return fallo(C::DiametroMaximo, "El diámetro máximo debe ser mayor que 0");
+  if (e.serie.empty()) return fallo(C::Serie, "La serie de diámetros no tiene ningún valor");
   for (size_t i = 0; i < e.serie.size(); ++i) {
-    if (!Valido(e.serie[i])) return "Los diámetros de la serie deben ser mayores que 0";
+    if (!Valido(e.serie[i]))
+      return fallo(C::Serie, "Los diámetros de la serie deben ser mayores que 0");
     if (i > 0 && !(e.serie[i - 1] < e.serie[i]))
-      return "Los diámetros de la serie deben ir de menor a mayor, sin repetir";
+      return fallo(C::Serie, "Los diámetros de la serie deben ir de menor a mayor, sin repetir");
   }
   if (e.fijas.size() > p.datos.seccionesExt.size())
     return "Hay más secciones fijas que secciones exteriores";

@@ -55,9 +55,16 @@ struct ProblemaDimensionado {
   TablasChaveteros tablasChaveteros;
 };
 
-// Mensaje del primer dato inaceptable ("" si todos valen).
+// Dato de la entrada al que se refiere un rechazo.
+enum class CampoDimensionado {
+  Ninguno, CoefSeguridad, FlechaElementos, GiroApoyos, MargenVelocidadCritica, DiametroMaximo,
+  Serie
+};
+
+// Mensaje del primer dato inaceptable ("" si todos valen) y, si se pide, su dato.
 std::string ComprobarEntradaDimensionado(const ProblemaDimensionado& p,
-                                         const EntradaDimensionado& e);
+                                         const EntradaDimensionado& e,
+                                         CampoDimensionado* campo = nullptr);
 
 // Lo que impide una combinación (o un diámetro menor).
 enum class Criterio : uint8_t {

@@ -88,7 +88,8 @@ void Bloque(Json& raiz, const char* clave, const std::string& texto) {
 }
 
 bool Igual(const MaterialExacto& a, const MaterialExacto& b) {
-  return a.E == b.E && a.densidad == b.densidad && a.masas == b.masas;
+  return a.E == b.E && a.densidad == b.densidad && a.masas == b.masas &&
+         a.cortante == b.cortante && a.poisson == b.poisson;
 }
 
 // Bloque "exacto": el leído si el material es el mismo; si no, el material (nada si es el
@@ -103,7 +104,11 @@ std::string TextoExacto(const DocumentoEje& doc) {
   auto campo = [](double v) { return Json(ValorCorto(static_cast<float>(v))); };
   Json masas = Json::array();
   for (double x : m.masas) masas.push_back(campo(x));
-  return Json{{"E", campo(m.E)}, {"densidad", campo(m.densidad)}, {"masas", masas}}.dump();
+  Json j{{"E", campo(m.E)}, {"densidad", campo(m.densidad)}, {"masas", masas}};
+  // El modelo, sólo si no es el de por defecto.
+  if (!m.cortante) j["cortante"] = false;
+  if (m.poisson != POISSON_DEFECTO) j["poisson"] = campo(m.poisson);
+  return j.dump();
 }
 
 }  // namespace

@@ -222,11 +222,19 @@ std::string LeerExacto(const json& o, size_t elementos, MaterialExacto& m) {
   m = MaterialExacto{};
   if (!o.is_object()) return "\"exacto\" debe ser un objeto JSON ({...})";
   for (auto c = o.begin(); c != o.end(); ++c)
-    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas")
-      return "Clave desconocida \"" + c.key() + "\" en exacto (E, densidad, masas)";
+    if (c.key() != "E" && c.key() != "densidad" && c.key() != "masas" && c.key() != "cortante" &&
+        c.key() != "poisson")
+      return "Clave desconocida \"" + c.key() +
+             "\" en exacto (E, densidad, masas, cortante, poisson)";
   std::string error = NumeroExacto(o, "E", m.E);
   if (error.empty()) error = NumeroExacto(o, "densidad", m.densidad);
+  if (error.empty()) error = NumeroExacto(o, "poisson", m.poisson);
   if (!error.empty()) return error;
+  const auto cortante = o.find("cortante");
+  if (cortante != o.end() && !cortante->is_null()) {
+    if (!cortante->is_boolean()) return "\"exacto.cortante\" debe ser true o false";
+    m.cortante = cortante->get<bool>();
+  }
   const auto masas = o.find("masas");
   if (masas != o.end() && !masas->is_null()) {
     if (!masas->is_array()) return "\"exacto.masas\" debe ser una lista JSON ([...])";

@@ -171,7 +171,10 @@ void Aplicacion::Desechar(std::unique_ptr<Pantalla>& p) {
 void Aplicacion::Descartar(IdPantalla id) {
   if (Indice(id) < pantallas_.size()) Desechar(pantallas_[Indice(id)]);
   // La ventana del recorrido escribe en la pantalla de fatiga: se va con ella.
-  if (id == IdPantalla::Fatiga) Descartar(IdPantalla::Recorrido);
+  if (id == IdPantalla::Fatiga) {
+    Descartar(IdPantalla::Recorrido);
+    Descartar(IdPantalla::Dimensionado);
+  }
 }
 
 bool Aplicacion::Avanzar(IdPantalla desde, IdPantalla hacia) {
@@ -218,7 +221,8 @@ void Aplicacion::VentanaCerrada(IdPantalla id) {
     Terminar();
     return;
   }
-  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido)
+  if (id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido ||
+      id == IdPantalla::Dimensionado)
     Descartar(id);
   // El visor de ratios solo se oculta, como con "Cerrar".
   if (!HayVisible(id)) Terminar();

@@ -36,9 +36,12 @@ class Aplicacion {
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
   ResultadoFatiga& resultadoFatiga = documento.fatiga;
   Avisos& avisos;
-  // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. La abren
-  // y cierran las pantallas que la usan; dura más que todas ellas.
+  // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. Se abre
+  // la primera vez que una pantalla la pide (BaseReferencia) y dura hasta el final.
   BaseDatos baseDatos;
+  // baseDatos, abierta si aún no lo estaba; un fichero que se deja de lado se avisa una vez.
+  // Si no se puede abrir (motivo en UltimoError), la siguiente petición lo intenta otra vez.
+  BaseDatos& BaseReferencia();
 
   // Carpeta del programa: debajo de ella están la guía y las imágenes (la del ejecutable o,
   // instalado, la carpeta de datos compartida). El programa nunca escribe en ella.

@@ -7,6 +7,7 @@
 #include "ui/frm14Ratios.h"
 #include "ui/frm15ResultadosEN.h"
 #include "ui/frm16Recorrido.h"
+#include "ui/frm17Dimensionado.h"
 #include "ui/frm1Inicio.h"
 #include "ui/frm3Medidas.h"
 #include "ui/frm4Redondeos.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Pantalla> CrearPantalla(Aplicacion& app, IdPantalla id) {
     case IdPantalla::Ratios: return std::make_unique<frm14Ratios>(app);
     case IdPantalla::ResultadosEN: return std::make_unique<frm15ResultadosEN>(app);
     case IdPantalla::Recorrido: return std::make_unique<frm16Recorrido>(app);
+    case IdPantalla::Dimensionado: return std::make_unique<frm17Dimensionado>(app);
     default: return nullptr;
   }
 }

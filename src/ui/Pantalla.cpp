@@ -15,7 +15,8 @@ namespace {
 constexpr const char* NOMBRES[] = {
     "frm1Inicio", "frm3Medidas", "frm4Redondeos",   "frm5Chaveteros",
     "frm6Tabla",  "frm7Apoyos",  "frm8Cargas",      "frm11Resultados",
-    "frm12Fatiga", "frm13ResultadosSN", "frm14Ratios", "frm15ResultadosEN", "frm16Recorrido"};
+    "frm12Fatiga", "frm13ResultadosSN", "frm14Ratios", "frm15ResultadosEN", "frm16Recorrido",
+    "frm17Dimensionado"};
 static_assert(std::size(NOMBRES) == static_cast<size_t>(IdPantalla::Cantidad));
 }  // namespace
 

@@ -27,6 +27,7 @@ enum class IdPantalla {
   Ratios,
   ResultadosEN,
   Recorrido,
+  Dimensionado,
   Cantidad
 };
 

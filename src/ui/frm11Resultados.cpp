@@ -213,4 +213,15 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   return true;
 }
 
+void frm11Resultados::Recalcular() {
+  CalcularEstatico(datos, resultados_);
+  RecalcularExacto();
+  fraExacto_->hide();
+  optEje_->setChecked(true);
+  estado_ = EstadoResultados{};
+  VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
+  DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
+  MostrarEstado();
+}
+
 }  // namespace ejes

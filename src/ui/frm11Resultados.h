@@ -26,6 +26,8 @@ class frm11Resultados : public Pantalla {
   ResultadosEstaticos& Resultados() { return resultados_; }
   const ResultadosEstaticos& Resultados() const { return resultados_; }
   LienzoQt& Dibujo() { return *pctDibujo_; }
+  // Vuelve a calcular todo con el eje del modelo y dibuja la vista de apertura.
+  void Recalcular();
   // Modelo exacto con los datos del marco "fraExacto".
   const ResultadoExacto& Exacto() const { return exacto_; }
 

@@ -8,6 +8,8 @@
 #include "analysis/ResultadosEstaticos.h"
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
+#include "fatigue/Entallas.h"
+#include "fatigue/PropiedadesMaterial.h"
 #include "numeros/Numeros.h"
 #include "output/informe/Informe.h"
 #include "ui/Aplicacion.h"
@@ -21,36 +23,8 @@ namespace {
 
 using M = CampoMaterial;
 
-// Un campo de material: sufijo del nombre, etiqueta (texto enriquecido), unidad, ayuda.
-struct CampoTexto {
-  CampoMaterial campo;
-  const char* sufijo;
-  const char* etiqueta;
-  const char* unidad;
-  const char* ayuda;
-  ClaseCampo clase;
-};
-
-constexpr ClaseCampo D = ClaseCampo::Decimal;
-constexpr ClaseCampo DM = ClaseCampo::DecimalConMenos;
-
-// Dos columnas en cada marco: los valores de tensión y la curva S-N a la izquierda, la
-// curva cíclica y la de deformación-vida a la derecha.
-const CampoTexto CAMPOS[] = {
-    {M::Rotura, "Rotura", "Tensión de Rotura", "MPa", "", D},
-    {M::Elastico, "Elastico", "Límite Elástico", "MPa", "", D},
-    {M::A, "a", "a", "mm", "Constante de Neuber", D},
-    {M::Desviacion, "Desviacion", "σ", "", "Desviación Típica", D},
-    {M::Ratio, "Ratio", "Ratio Fatiga", "", "Relación entre el límite de fatiga y la tensión de rotura", D},
-    {M::Ciclos, "Ciclos", "Log (ciclos)", "", "Ciclos correspondientes al límite de fatiga", D},
-    {M::Young, "Young", "E", "GPa", "Módulo de Young o Módulo de Elasticidad", D},
-    {M::Nprima, "Nprima", "n′", "", "Exponente de endurecimiento por deformación plástica", D},
-    {M::Kprima, "Kprima", "k′", "MPa", "Coeficiente de resistencia cíclica", D},
-    {M::Exponenteb, "Exponenteb", "b", "", "Exponente de resistencia a fatiga", DM},
-    {M::Sigmaprimaf, "Sigmaprimaf", "σ′<sub>f</sub>", "MPa", "Coeficiente de resistencia a fatiga", D},
-    {M::Exponentec, "Exponentec", "c", "", "Exponente de ductilidad a fatiga", DM},
-    {M::Epsilonprimaf, "Epsilonprimaf", "ε′<sub>f</sub>", "", "Coeficiente de ductilidad a fatiga", D},
-};
+// Dos columnas en cada marco, en el orden de la tabla de propiedades: los valores de tensión
+// y la curva S-N a la izquierda, la curva cíclica y la de deformación-vida a la derecha.
 constexpr int FILAS_COLUMNA = 7;
 
 size_t I(CampoMaterial c) { return static_cast<size_t>(c); }
@@ -65,24 +39,23 @@ frm12Fatiga::frm12Fatiga(Aplicacion& a)
   Abrir();
 }
 
-frm12Fatiga::~frm12Fatiga() { CerrarTablas(); }
 
 void frm12Fatiga::CrearCamposMaterial(QWidget* marco,
                                       std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
                                       const QString& prefijo) {
   int fila = 0;
-  for (const CampoTexto& c : CAMPOS) {
+  for (const PropiedadMaterial& c : PropiedadesMaterial()) {
     const int columna = fila < FILAS_COLUMNA ? 0 : 1;
     const int arriba = 780 + 420 * (fila % FILAS_COLUMNA);
     // Etiquetas largas a la izquierda, símbolos a la derecha.
     const int izquierda = columna == 0 ? 120 : 3480;
     const int ancho = columna == 0 ? 1620 : 600;
-    const QString sufijo = QString::fromUtf8(c.sufijo);
+    const QString sufijo = QString::fromUtf8(c.nombre);
     QLabel* etiqueta = EtiquetaNegra(marco, "lbl" + prefijo + sufijo, QString::fromUtf8(c.etiqueta));
     etiqueta->setTextFormat(Qt::RichText);
     if (*c.ayuda) etiqueta->setToolTip(QString::fromUtf8(c.ayuda));
     Colocar(etiqueta, izquierda, arriba + 30, ancho, 315);
-    auto* campo = new CampoNumerico(marco, "txt" + prefijo + sufijo, c.clase);
+    auto* campo = new CampoNumerico(marco, "txt" + prefijo + sufijo, c.regla);
     campo->setAlignment(Qt::AlignRight);
     Colocar(campo, izquierda + ancho + 60, arriba, 960, 375);
     if (*c.unidad)
@@ -167,11 +140,13 @@ void frm12Fatiga::CrearControles() {
   if (!foto.isNull()) picture1->setPixmap(foto.scaled(picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
   auto* cmdRatios = Boton(this, "cmdRatios", QStringLiteral("Ratios/Ciclos"));
-  Colocar(cmdRatios, 10560, 5640, 2760, 495);
+  Colocar(cmdRatios, 10560, 5640, 1320, 495);
+  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
+  Colocar(cmdInforme, 12000, 5640, 1320, 495);
   auto* cmdRecorrer = Boton(this, "cmdRecorrer", QStringLiteral("Recorrer eje"));
   Colocar(cmdRecorrer, 10560, 6360, 1320, 495);
-  auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
-  Colocar(cmdInforme, 12000, 6360, 1320, 495);
+  auto* cmdDimensionar = Boton(this, "cmdDimensionar", QStringLiteral("Dimensionar"));
+  Colocar(cmdDimensionar, 12000, 6360, 1320, 495);
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 10560, 7080, 1320, 495);
   auto* cmdSalir = Boton(this, "cmdSalir", QStringLiteral("Salir"));
@@ -191,6 +166,7 @@ void frm12Fatiga::CrearControles() {
   connect(cmdCalcular, &QPushButton::clicked, this, &frm12Fatiga::Calcular);
   connect(cmdRatios, &QPushButton::clicked, this, [this] { app.Mostrar(IdPantalla::Ratios); });
   connect(cmdRecorrer, &QPushButton::clicked, this, &frm12Fatiga::Recorrer);
+  connect(cmdDimensionar, &QPushButton::clicked, this, &frm12Fatiga::Dimensionar);
   connect(cmdInforme, &QPushButton::clicked, this, &frm12Fatiga::Informe);
   connect(cmdAtras, &QPushButton::clicked, this, &frm12Fatiga::Atras);
   // Como la cruz de la ventana: pregunta antes de terminar.
@@ -204,18 +180,17 @@ void frm12Fatiga::Abrir() {
   txtProbabilidad_->setText(QStringLiteral("90"));
   txtEfectosDiversos_->setText(QStringLiteral("1"));
 
-  baseDatos.Abrir();
-  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
-  if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
-  // Las tablas de factores se leen una vez; las de la base de datos o, si no, las incluidas.
+  // Las tablas de factores y la biblioteca se leen una vez; las de la base de datos o, si
+  // no, las tablas incluidas.
   FuentesFatiga fuentes;
   std::string error;
-  CargarFuentesFatiga(baseDatos, fuentes, error);
+  CargarFuentesFatiga(app.BaseReferencia(), fuentes, error);
   tablas_ = std::move(fuentes.tablas);
-  const bool bien = !fuentes.incluidas && materiales_.AbrirTabla(baseDatos, "Materiales");
-  if (!bien) {
-    errorBase_ = fuentes.incluidas ? fuentes.motivo : materiales_.UltimoError();
-    CerrarTablas();
+  hayBiblioteca_ = !fuentes.incluidas;
+  if (hayBiblioteca_) {
+    materiales_ = std::move(fuentes.materiales);
+  } else {
+    errorBase_ = fuentes.motivo;
     // Sin base de datos: los acabados del programa y los valores del material a mano.
     avisos.Cuidado(QStringLiteral("No se puede abrir la biblioteca de materiales. ") + Q(errorBase_) +
                    QStringLiteral(" Escriba los valores del material a mano."));
@@ -231,19 +206,13 @@ void frm12Fatiga::Abrir() {
   ElegirModificar(0);
 }
 
-void frm12Fatiga::CerrarTablas() {
-  materiales_.CerrarTabla();
-  baseDatos.Cerrar();
-}
-
 void frm12Fatiga::LlenarListas() {
   QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
   cboNombre_->clear();
   cboModificarMaterial_->clear();
-  if (!materiales_.Abierto()) return;
-  for (const std::string& n : NombresMateriales(materiales_)) {
-    cboNombre_->addItem(Q(n));
-    cboModificarMaterial_->addItem(Q(n));
+  for (const Material& m : materiales_) {
+    cboNombre_->addItem(Q(m.nombre));
+    cboModificarMaterial_->addItem(Q(m.nombre));
   }
 }
 
@@ -264,14 +233,12 @@ void frm12Fatiga::ElegirModificar(int i) {
 }
 
 bool frm12Fatiga::MaterialElegido(const QComboBox* lista, bool& ignorar, TextosMaterial& t) {
-  const bool hay = materiales_.Abierto() &&
-                   BuscarMaterial(materiales_, lista->currentText().toStdString());
+  const Material* m = BuscarMaterial(materiales_, lista->currentText().toStdString());
   if (ignorar) {
     ignorar = false;
     return false;
   }
-  const bool llenar = hay && materiales_.Numero("Tension de rotura") != 0;
-  t = llenar ? TextosFila(materiales_) : TextosMaterial{};
+  t = m && m->tensionRotura != 0 ? TextosDeMaterial(*m) : TextosMaterial{};
   return true;
 }
 
@@ -294,10 +261,8 @@ void frm12Fatiga::SeleccionModificar() {
 
 void frm12Fatiga::ProponerA(CampoNumerico* rotura, QComboBox* lista, CampoNumerico* a) {
   if (lista->currentIndex() > 0) return;  // un material de la biblioteca en uso
-  const double Su = rotura->Valor();
-  if (Su == 0) return;
-  const double propuesta = RedondearPar(0.025 * std::pow(2070 / Su, 1.8), 4);
-  if (std::isfinite(propuesta)) a->setText(Q(Formato15(propuesta)));
+  if (const auto propuesta = ProponerConstanteNeuber(rotura->Valor()))
+    a->setText(Q(Formato15(*propuesta)));
 }
 
 TextosMaterial frm12Fatiga::TextosBiblioteca() const {
@@ -312,14 +277,21 @@ void frm12Fatiga::VaciarBiblioteca() {
 }
 
 bool frm12Fatiga::BibliotecaDisponible() {
-  if (materiales_.Abierto()) return true;
+  if (hayBiblioteca_) return true;
   avisos.Cuidado(QStringLiteral("La biblioteca de materiales no está disponible. ") + Q(errorBase_));
   return false;
 }
 
-void frm12Fatiga::FalloEscritura() {
+void frm12Fatiga::FalloEscritura(const std::string& error) {
   avisos.Cuidado(QStringLiteral("No se ha podido guardar el cambio en la biblioteca de materiales. ") +
-                 Q(materiales_.UltimoError()));
+                 Q(error));
+}
+
+bool frm12Fatiga::Releer() {
+  std::string error;
+  if (LeerMateriales(baseDatos, materiales_, error)) return true;
+  FalloEscritura(error);
+  return false;
 }
 
 void frm12Fatiga::Anadir() {
@@ -336,14 +308,17 @@ void frm12Fatiga::Anadir() {
     avisos.Cuidado(Q(MSG_NOMBRE_REPETIDO));
     return;
   }
-  const int iguales = FilasConMismosValores(materiales_, t);
+  const Material nuevo = MaterialDeTextos(t);
+  const int iguales = MaterialesConMismosValores(materiales_, nuevo);
   for (int i = 0; i < iguales; ++i)
     avisos.Aviso(Q(MSG_MISMAS_CARACTERISTICAS), TITULO_ATENCION, Icono::Advertencia);
   if (iguales > 0) return;
-  if (!AnadirMaterial(materiales_, t)) {
-    FalloEscritura();
+  std::string error;
+  if (!AnadirMaterial(baseDatos, nuevo, error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   {
     QSignalBlocker a(cboNombre_), b(cboModificarMaterial_);
     cboModificarMaterial_->addItem(Q(nombre));
@@ -369,8 +344,9 @@ void frm12Fatiga::Modificar() {
   if (!BibliotecaDisponible()) return;
   const std::string anterior = cboModificarMaterial_->currentText().toStdString();
   const std::string& nombre = t[I(M::Nombre)];
-  modificacionPermitida_ = !BuscarMaterial(materiales_, anterior) ||
-                           !SinCambiosModificables(materiales_, t);
+  const Material cambiado = MaterialDeTextos(t);
+  const Material* guardado = BuscarMaterial(materiales_, anterior);
+  modificacionPermitida_ = !guardado || !SinCambiosModificables(*guardado, cambiado);
   if (!modificacionPermitida_) {
     avisos.Cuidado(Q(MSG_SIN_CAMBIOS));
     return;
@@ -389,10 +365,12 @@ void frm12Fatiga::Modificar() {
   // campos quedan como estaban.
   QString trabajo = cboNombre_->currentText();
   if (trabajo == Q(anterior)) trabajo = Q(nombre);
-  if (!ModificarMaterial(materiales_, anterior, t)) {
-    FalloEscritura();
+  std::string error;
+  if (!ModificarMaterial(baseDatos, anterior, cambiado, error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   LlenarListas();
   SituarSinLlenar(cboNombre_, cboNombre_->findText(trabajo));
   ElegirModificar(0);
@@ -415,10 +393,12 @@ void frm12Fatiga::Eliminar() {
   if (!BibliotecaDisponible()) return;
   const QString borrado = cboModificarMaterial_->currentText();
   const QString trabajo = cboNombre_->currentText();
-  if (!EliminarMaterial(materiales_, borrado.toStdString())) {
-    FalloEscritura();
+  std::string error;
+  if (!EliminarMaterial(baseDatos, borrado.toStdString(), error)) {
+    FalloEscritura(error);
     return;
   }
+  if (!Releer()) return;
   LlenarListas();
   ignorarNombre_ = ignorarModificar_ = false;
   // Los valores del material borrado no se quedan en los campos; otro material de trabajo
@@ -440,24 +420,12 @@ void frm12Fatiga::SituarSinLlenar(QComboBox* lista, int i) {
 
 QWidget* frm12Fatiga::CampoDe(CampoFatiga c) const {
   using C = CampoFatiga;
+  if (const PropiedadMaterial* p = Propiedad(c)) return material_[I(p->campo)];
   switch (c) {
     case C::Distancia: return txtDistancia_;
-    case C::Rotura: return material_[I(M::Rotura)];
-    case C::Elastico: return material_[I(M::Elastico)];
-    case C::Desviacion: return material_[I(M::Desviacion)];
-    case C::A: return material_[I(M::A)];
     case C::Temperatura: return txtTemperatura_;
     case C::Probabilidad: return txtProbabilidad_;
     case C::EfectosDiversos: return txtEfectosDiversos_;
-    case C::Ratio: return material_[I(M::Ratio)];
-    case C::Ciclos: return material_[I(M::Ciclos)];
-    case C::Nprima: return material_[I(M::Nprima)];
-    case C::Kprima: return material_[I(M::Kprima)];
-    case C::Exponenteb: return material_[I(M::Exponenteb)];
-    case C::Sigmaprimaf: return material_[I(M::Sigmaprimaf)];
-    case C::Exponentec: return material_[I(M::Exponentec)];
-    case C::Epsilonprimaf: return material_[I(M::Epsilonprimaf)];
-    case C::Young: return material_[I(M::Young)];
     default: return cboAcabado_;
   }
 }
@@ -522,6 +490,18 @@ void frm12Fatiga::Recorrer() {
   app.Mostrar(IdPantalla::Recorrido);
 }
 
+void frm12Fatiga::Dimensionar() {
+  EntradaFatiga e = LeerEntrada();
+  e[CampoFatiga::Distancia] = 0;
+  ResultadosEstaticos estaticos;
+  CalcularEstatico(datos, estaticos);
+  if (!Aceptado(CalcularFatiga(e, datos, estaticos, tablas_))) return;
+  entradaDimensionado_ = e;
+  hayDimensionado_ = true;
+  app.Descartar(IdPantalla::Dimensionado);
+  app.Mostrar(IdPantalla::Dimensionado);
+}
+
 void frm12Fatiga::Informe() {
   GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
     if (const auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados))
@@ -535,7 +515,6 @@ void frm12Fatiga::Informe() {
 }
 
 void frm12Fatiga::Atras() {
-  CerrarTablas();
   app.Retroceder(IdPantalla::Fatiga, IdPantalla::Resultados);
 }
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
-#include "data/BaseDatos.h"
 #include "data/BibliotecaMateriales.h"
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/DatosFatiga.h"
@@ -20,19 +20,21 @@ class frm12Fatiga : public Pantalla {
   Q_OBJECT
  public:
   explicit frm12Fatiga(Aplicacion& app);
-  ~frm12Fatiga() override;
 
-  bool TablaAbierta() const { return materiales_.Abierto(); }
-  const BaseDatos& Base() const { return baseDatos; }
+  // La biblioteca de materiales se ha leído de la base de datos de referencia.
+  bool BibliotecaAbierta() const { return hayBiblioteca_; }
   // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
   const Recorrido& UltimoRecorrido() const { return recorrido_; }
+  // Datos de fatiga del último "Dimensionar" aceptado; los lee su ventana al abrirse.
+  bool HayEntradaDimensionado() const { return hayDimensionado_; }
+  const EntradaFatiga& EntradaDimensionado() const { return entradaDimensionado_; }
+  const TablasFatiga& Tablas() const { return tablas_; }
 
  private:
   void CrearControles();
   void CrearCamposMaterial(QWidget* marco, std::array<CampoNumerico*, CAMPOS_MATERIAL>& campos,
                            const QString& prefijo);
   void Abrir();
-  void CerrarTablas();
   void LlenarListas();
 
   // Selección en las listas: la del usuario y la que hace la propia pantalla.
@@ -53,6 +55,8 @@ class frm12Fatiga : public Pantalla {
   void Calcular();
   // "Recorrer eje": los mismos datos y comprobaciones que "Calcular" en todo el eje.
   void Recorrer();
+  // "Dimensionar": los mismos datos y comprobaciones que "Recorrer eje"; abre su ventana.
+  void Dimensionar();
   // "Informe PDF": el informe del eje con la fatiga del último "Calcular" y el último recorrido.
   void Informe();
   // Campos de la pantalla.
@@ -64,13 +68,18 @@ class frm12Fatiga : public Pantalla {
   TextosMaterial TextosBiblioteca() const;
   void VaciarBiblioteca();
   bool BibliotecaDisponible();
-  void FalloEscritura();
+  void FalloEscritura(const std::string& error);
+  // Lee otra vez la biblioteca tras una escritura; si no puede, avisa y false.
+  bool Releer();
   QWidget* CampoDe(CampoFatiga c) const;
 
-  Registros materiales_;  // tabla Materiales, abierta mientras se usa la pantalla
+  std::vector<Material> materiales_;  // la biblioteca, en el orden de la tabla
+  bool hayBiblioteca_ = false;
   TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
   Recorrido recorrido_;
+  EntradaFatiga entradaDimensionado_;
+  bool hayDimensionado_ = false;
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
   bool recomendadaEN_ = false;
 

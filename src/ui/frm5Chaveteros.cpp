@@ -68,7 +68,7 @@ frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
   // Carga.
   cmdEliminarCha_->setEnabled(false);
   if (!app.Restaurando()) Editor().Abrir();
-  AbrirTablas();
+  CargarNorma();
   cboCha_->setCurrentIndex(0);
   if (app.Restaurando())
     CargarDocumento();
@@ -76,37 +76,16 @@ frm5Chaveteros::frm5Chaveteros(Aplicacion& a)
     DibujarEjeChaveteros(*pctDibujo_, datos, anchos);
 }
 
-frm5Chaveteros::~frm5Chaveteros() { CerrarTablas(); }
-
-bool frm5Chaveteros::AbrirTablas() {
-  if (TablasAbiertas()) return true;
+bool frm5Chaveteros::CargarNorma() {
   std::string error;
-  bool bien = baseDatos.Abrir() && une_.AbrirTabla(baseDatos, "UNE17102") &&
-              longitudes_.AbrirTabla(baseDatos, "LongitudesNormalizadas");
-  // Un fichero dañado o ajeno se ha dejado de lado: se dice una vez.
-  if (const std::string aviso = baseDatos.TomarAviso(); !aviso.empty()) avisos.Cuidado(Q(aviso));
-  if (!bien) error = baseDatos.UltimoError();
-  else bien = LeerTablasChaveteros(une_, longitudes_, tablas_, error);
-  if (!bien) {
-    CerrarTablas();
+  BaseDatos& bd = app.BaseReferencia();
+  conNorma_ = bd.Abierta() && LeerNormaChaveteros(bd, tablas_, error);
+  if (!bd.Abierta()) error = bd.UltimoError();
+  if (!conNorma_)
     avisos.Cuidado(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102. ") +
                    Q(ConPunto(error)) +
                    QStringLiteral(" Los chaveteros se comprobarán sólo con las medidas de su sección."));
-  }
-  return bien;
-}
-
-void frm5Chaveteros::CerrarTablas() {
-  une_.CerrarTabla();
-  longitudes_.CerrarTabla();
-  baseDatos.Cerrar();
-}
-
-const TablasChaveteros* frm5Chaveteros::Norma() {
-  if (!TablasAbiertas()) return nullptr;
-  std::string error;
-  if (!LeerTablasChaveteros(une_, longitudes_, tablas_, error)) return nullptr;
-  return &tablas_;
+  return conNorma_;
 }
 
 void frm5Chaveteros::MostrarChavetero(const Chavetero& c, bool conRadio) {
@@ -198,32 +177,24 @@ void frm5Chaveteros::Siguiente() {
     avisos.Cuidado(Q(rechazo));
     return;
   }
-  CerrarTablas();
-  reabrirTablas_ = true;
-  if (!app.Avanzar(IdPantalla::Chaveteros, IdPantalla::Apoyos)) {
-    reabrirTablas_ = false;
-    AbrirTablas();
-  }
+  app.Avanzar(IdPantalla::Chaveteros, IdPantalla::Apoyos);
 }
 
 void frm5Chaveteros::showEvent(QShowEvent* e) {
   Pantalla::showEvent(e);
-  if (!reabrirTablas_) return;
-  reabrirTablas_ = false;
-  static_cast<void>(AbrirTablas());  // si falla, ya ha avisado
+  if (!volviendo_) return;
+  volviendo_ = false;
+  if (!conNorma_) static_cast<void>(CargarNorma());  // si falla, ya ha avisado
 }
 
 void frm5Chaveteros::hideEvent(QHideEvent* e) {
   Pantalla::hideEvent(e);
-  if (!TablasAbiertas()) return;
-  CerrarTablas();
-  reabrirTablas_ = true;
+  volviendo_ = true;
 }
 
 void frm5Chaveteros::Atras() {
   if (!avisos.ConfirmarRetroceso()) return;
   Editor().Reiniciar();
-  CerrarTablas();
   bool simple = Cantidad(datos.seccionesExt) == 1 && Cantidad(datos.seccionesInt) == 1;
   app.Retroceder(IdPantalla::Chaveteros, simple ? IdPantalla::Medidas : IdPantalla::Redondeos);
 }

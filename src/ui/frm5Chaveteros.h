@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "data/BaseDatos.h"
 #include "editores/EdicionChaveteros.h"
 #include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
@@ -18,28 +17,24 @@ class frm5Chaveteros : public Pantalla {
   Q_OBJECT
  public:
   explicit frm5Chaveteros(Aplicacion& app);
-  ~frm5Chaveteros() override;
 
-  // Abre otra vez la conexión y las dos tablas de la norma (al volver desde los apoyos).
-  // Si ya están abiertas no hace nada. false si no se han podido abrir (ya avisado).
-  bool AbrirTablas();
   const EstadoChaveteros& Estado() const { return documento.editores.chaveteros; }
-  bool TablasAbiertas() const { return une_.Abierto() && longitudes_.Abierto(); }
-  const BaseDatos& Base() const { return baseDatos; }
+  // La norma UNE 17102 se ha leído de la base de datos de referencia.
+  bool ConNorma() const { return conNorma_; }
   LienzoQt* Dibujo() const { return pctDibujo_; }
 
  protected:
-  // De vuelta desde los apoyos, las tablas que se cerraron al pasar allí se abren otra vez.
+  // De vuelta desde los apoyos, si la norma no se pudo leer se intenta otra vez.
   void showEvent(QShowEvent* e) override;
-  // Al dejar de verse (se pasa a los apoyos) las tablas se cierran.
+  // Al dejar de verse (se pasa a los apoyos), el próximo showEvent es la vuelta.
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void CerrarTablas();
+  // Lee la norma de la base de datos de la aplicación; si no puede, avisa y false.
+  bool CargarNorma();
   void CargarDocumento();
   EditorChaveteros Editor() { return documento.Chaveteros(dialogo); }
-  // Tablas de la norma leídas de las tablas abiertas (nullptr si no hay).
-  const TablasChaveteros* Norma();
+  const TablasChaveteros* Norma() const { return conNorma_ ? &tablas_ : nullptr; }
 
   void Seleccionar(int k);
   void Proponer();
@@ -50,10 +45,9 @@ class frm5Chaveteros : public Pantalla {
   void MostrarChavetero(const Chavetero& c, bool conRadio);
   void VaciarCampos();
 
-  Registros une_;         // UNE17102
-  Registros longitudes_;  // LongitudesNormalizadas
-  TablasChaveteros tablas_;
-  bool reabrirTablas_ = false;  // se cerraron al pasar a los apoyos
+  TablasChaveteros tablas_;  // UNE17102 y LongitudesNormalizadas, leídas una vez
+  bool conNorma_ = false;
+  bool volviendo_ = false;  // se dejó de ver: el próximo showEvent es la vuelta
 
   CampoNumerico* txtX_ = nullptr;
   CampoNumerico* txtL_ = nullptr;

@@ -1,5 +1,6 @@
-// Modelo exacto del eje: fórmulas cerradas, ejes escalonados huecos frente a una
-// integración independiente de M/EI y ejes uniformes frente a los tres momentos.
+// Modelo exacto del eje: fórmulas cerradas con y sin cortante, ejes escalonados huecos
+// frente a una integración independiente de M/EI (y de V/κGA) y ejes uniformes frente a
+// los tres momentos.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,12 @@ namespace {
 
 const double E_KG = ModuloKgMm2(210);
 const double EI40 = E_KG * PI * std::pow(40.0, 4) / 64;
+
+MaterialExacto SinCortante() {
+  MaterialExacto m;
+  m.cortante = false;
+  return m;
+}
 
 // Punto del diagrama de un elemento o un apoyo.
 size_t Punto(const ResultadoExacto& x, TipoPunto tipo, int indice) {
@@ -57,7 +64,7 @@ TEST(ModeloExacto, FormulasCerradas) {
     SCOPED_TRACE(c.nombre);
     const DatosEje d = Eje(c.apoyos, c.cargas);
     const ResultadosEstaticos r = Resolver(d, c.cargas);
-    const ResultadoExacto x = CalcularModeloExacto(d, r, MaterialExacto{});
+    const ResultadoExacto x = CalcularModeloExacto(d, r, SinCortante());
     ASSERT_TRUE(x.definido) << x.motivo;
     const size_t p = Punto(x, PUNTO_ELEMENTO, c.elemento);
     Cercano(x.xy.flecha[p], c.flecha, 1e-9, "flecha");
@@ -72,12 +79,101 @@ TEST(ModeloExacto, FormulasCerradas) {
   }
 }
 
+// Rigidez a cortante κ G A de un tramo con el κ de Cowper, a mano.
+double KGA(double D, double d, double nu) {
+  const double m2 = d * d / (D * D), q = (1 + m2) * (1 + m2);
+  const double kappa = 6 * (1 + nu) * q / ((7 + 6 * nu) * q + (20 + 12 * nu) * m2);
+  return kappa * E_KG / (2 * (1 + nu)) * PI * (D * D - d * d) / 4;
+}
+
+TEST(ModeloExacto, TimoshenkoFormulasCerradas) {
+  // Cowper: macizo 6(1 + ν)/(7 + 6ν); hueco con m = 1/2 y ν = 0.3, 12.1875 / 19.65.
+  EXPECT_NEAR(CoeficienteCortante(0.3, 0), 7.8 / 8.8, 1e-15);
+  EXPECT_NEAR(CoeficienteCortante(0.3, 0.5), 12.1875 / 19.65, 1e-15);
+  EXPECT_NEAR(CoeficienteCortante(0, 0.8), 6 * 2.6896 / (7 * 2.6896 + 20 * 0.64), 1e-15);
+  struct Caso {
+    const char* nombre;
+    float D, d, L;
+    double nu;
+    std::vector<float> apoyos;
+    float carga;  // abscisa de la carga de 100 Kg hacia abajo
+    double flecha, giro0;  // bajo la carga; giro de la sección en el primer apoyo
+  };
+  const double P = 100;
+  auto EI = [](double D, double d) { return E_KG * PI * (std::pow(D, 4) - std::pow(d, 4)) / 64; };
+  // Apoyado en sus extremos con la carga en el centro: P L³/48EI + P L/4κGA; el giro de la
+  // sección en el apoyo, P L²/16EI, no cambia con el cortante. En el voladizo, la
+  // distorsión del vano (cortante P c/a) gira las secciones del vano en P c/(a κGA).
+  auto central = [&](double D, double d, double L, double nu) {
+    return -(P * L * L * L / (48 * EI(D, d)) + P * L / (4 * KGA(D, d, nu)));
+  };
+  // Voladizo c más allá del segundo de dos apoyos a a: P c²(a + c)/3EI + P c(a + c)/(a κGA).
+  auto voladizo = [&](double D, double d, double a, double c, double nu) {
+    return -(P * c * c * (a + c) / (3 * EI(D, d)) + P * c * (a + c) / (a * KGA(D, d, nu)));
+  };
+  const Caso casos[] = {
+      {"central, macizo corto", 60, 0, 200, 0.3, {0, 200}, 100, central(60, 0, 200, 0.3),
+       -P * 200 * 200 / (16 * EI(60, 0))},
+      {"central, hueco", 60, 30, 300, 0.25, {0, 300}, 150, central(60, 30, 300, 0.25),
+       -P * 300 * 300 / (16 * EI(60, 30))},
+      {"voladizo, macizo", 50, 0, 250, 0.3, {0, 180}, 250, voladizo(50, 0, 180, 70, 0.3),
+       P * 180 * 70 / (6 * EI(50, 0)) - P * 70 / (180 * KGA(50, 0, 0.3))},
+      {"voladizo, hueco, ν = 0.5", 50, 35, 250, 0.5, {0, 150}, 250,
+       voladizo(50, 35, 150, 100, 0.5),
+       P * 150 * 100 / (6 * EI(50, 35)) - P * 100 / (150 * KGA(50, 35, 0.5))},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::vector<Carga> cargas{{c.carga, -100}};
+    DatosEje d = Eje(c.apoyos, cargas, {{c.D, c.L}});
+    d.seccionesInt = {{c.d, c.L}};
+    MaterialExacto m;
+    m.cortante = true;
+    m.poisson = c.nu;
+    const ResultadoExacto x = CalcularModeloExacto(d, Resolver(d, cargas), m);
+    ASSERT_TRUE(x.definido) << x.motivo;
+    const size_t p = Punto(x, PUNTO_ELEMENTO, 0);
+    EXPECT_NEAR(x.xy.flecha[p], c.flecha, 1e-9 * std::fabs(c.flecha));
+    const size_t a0 = Punto(x, PUNTO_APOYO, 0);
+    EXPECT_NEAR(x.xy.giro[a0], c.giro0, 1e-9 * std::fabs(c.giro0));
+    // El efecto del cortante: la mayor flecha frente a la de Euler–Bernoulli.
+    const ResultadoExacto e = CalcularModeloExacto(d, Resolver(d, cargas), SinCortante());
+    EXPECT_NEAR(x.efectoCortante, x.flechaMaxima.valor / e.flechaMaxima.valor - 1, 1e-12);
+    EXPECT_GT(x.efectoCortante, 0);
+    EXPECT_EQ(e.efectoCortante, 0);
+  }
+}
+
+TEST(ModeloExacto, TimoshenkoFlechaMaximaEntreNodos) {
+  // Carga a a del apoyo izquierdo de un vano L: flecha de Euler–Bernoulli más la de cortante,
+  // P b x / (L κGA) a la izquierda de la carga; la mayor, en el lado largo, entre nodos.
+  const float a = 60, L = 300, D = 60;
+  const std::vector<Carga> cargas{{a, -100}};
+  const DatosEje d = Eje({0, L}, cargas, {{D, L}});
+  MaterialExacto m;
+  m.cortante = true;
+  const ResultadoExacto x = CalcularModeloExacto(d, Resolver(d, cargas), m);
+  ASSERT_TRUE(x.definido);
+  const double ei = E_KG * PI * std::pow(D, 4) / 64, kga = KGA(D, 0, 0.3), P = 100, b = L - a;
+  auto flecha = [&](double s) {  // s desde el apoyo derecho, lado sin carga
+    return -(P * a * s * (L * L - a * a - s * s) / (6 * L * ei) + P * a * s / (L * kga));
+  };
+  // d/ds = 0: L² - a² - 3 s² + 6 ei / kga = 0.
+  const double s = std::sqrt((L * L - a * a + 6 * ei / kga) / 3);
+  EXPECT_NEAR(x.flechaMaxima.x, L - s, 1e-6);
+  EXPECT_NEAR(x.flechaMaxima.valor, -flecha(s), 1e-9 * -flecha(s));
+  for (int k = 0; k <= 50; ++k) {
+    const double sk = b * k / 50;
+    EXPECT_NEAR(DeformadaEn(x, PLANO_XY, L - sk).flecha, flecha(sk), 1e-9 * -flecha(s)) << k;
+  }
+}
+
 TEST(ModeloExacto, FlechaMaximaFueraDeLosPuntos) {
   // Carga de 100 Kg a a = 100 mm en un vano de 400: la mayor flecha está en el lado largo,
   // a √((L² - a²) / 3) del apoyo derecho, entre los puntos del diagrama.
   const std::vector<Carga> cargas{{100, -100}};
   const DatosEje d = Eje({0, 400}, cargas);
-  const ResultadoExacto x = CalcularModeloExacto(d, Resolver(d, cargas), MaterialExacto{});
+  const ResultadoExacto x = CalcularModeloExacto(d, Resolver(d, cargas), SinCortante());
   ASSERT_TRUE(x.definido);
   const double a = 100, L = 400;
   const double xm = L - std::sqrt((L * L - a * a) / 3);
@@ -96,9 +192,11 @@ struct Fuerza {
 
 // Flecha y giro de una viga libre de rigidez EI(x) con flecha y giro nulos en x = 0,
 // bajo fuerzas y pares: integración exacta trozo a trozo de la curvatura M/EI, lineal
-// entre puntos de quiebro.
+// entre puntos de quiebro, y, con cortante, de la distorsión V/κGA, constante en cada trozo:
+// la flecha sube con el giro de la sección más la distorsión.
 struct Integral {
   std::vector<double> x, w, t, ka, kb;  // por quiebro; curvatura al principio y al final
+  std::vector<double> g;                // distorsión de cada trozo
   size_t Trozo(double xq) const {
     const size_t k = static_cast<size_t>(std::upper_bound(x.begin(), x.end(), xq) - x.begin());
     return std::min(k == 0 ? 0 : k - 1, x.size() - 2);
@@ -106,7 +204,7 @@ struct Integral {
   double Flecha(double xq) const {
     const size_t k = Trozo(xq);
     const double s = xq - x[k], h = x[k + 1] - x[k];
-    return w[k] + t[k] * s + ka[k] * s * s / 2 + (kb[k] - ka[k]) * s * s * s / (6 * h);
+    return w[k] + (t[k] + g[k]) * s + ka[k] * s * s / 2 + (kb[k] - ka[k]) * s * s * s / (6 * h);
   }
   double Giro(double xq) const {
     const size_t k = Trozo(xq);
@@ -116,9 +214,11 @@ struct Integral {
 };
 
 Integral Integrar(const std::vector<double>& quiebros, const std::vector<Fuerza>& f,
-                  const std::function<double(double)>& EI) {
+                  const std::function<double(double)>& EI,
+                  const std::function<double(double)>& kGA) {
   Integral r;
   r.x = quiebros;
+  r.g.assign(r.x.size(), 0);
   r.w.assign(r.x.size(), 0);
   r.t.assign(r.x.size(), 0);
   r.ka.assign(r.x.size(), 0);
@@ -135,8 +235,13 @@ Integral Integrar(const std::vector<double>& quiebros, const std::vector<Fuerza>
     const double ka = momento(a, true) / ei, kb = momento(b, false) / ei;
     r.ka[k] = ka;
     r.kb[k] = kb;
+    // Con M' = V, la distorsión w' - θ es -V / κGA.
+    double V = 0;
+    for (const Fuerza& q : f)
+      if (q.x <= a) V += q.F;
+    r.g[k] = kGA ? -V / kGA((a + b) / 2) : 0;
     r.t[k + 1] = r.t[k] + h * (ka + kb) / 2;
-    r.w[k + 1] = r.w[k] + r.t[k] * h + h * h * (2 * ka + kb) / 6;
+    r.w[k + 1] = r.w[k] + (r.t[k] + r.g[k]) * h + h * h * (2 * ka + kb) / 6;
   }
   return r;
 }
@@ -171,8 +276,9 @@ struct Independiente {
 };
 
 // Incógnitas: flecha y giro en x = 0 y las N reacciones; ecuaciones: flecha nula en cada
-// apoyo y equilibrio de fuerzas y momentos.
-Independiente ResolverIndependiente(const DatosEje& d, const std::vector<Carga>& cargas) {
+// apoyo y equilibrio de fuerzas y momentos. Con cortante, ν = 0.3 y el κ de Cowper.
+Independiente ResolverIndependiente(const DatosEje& d, const std::vector<Carga>& cargas,
+                                    bool cortante) {
   const double L = LongitudEje(d);
   auto diametro = [](const std::vector<Seccion>& s, double x) {
     for (const Seccion& t : s)
@@ -183,6 +289,14 @@ Independiente ResolverIndependiente(const DatosEje& d, const std::vector<Carga>&
     const double D = diametro(d.seccionesExt, x), di = diametro(d.seccionesInt, x);
     return E_KG * PI * (std::pow(D, 4) - std::pow(di, 4)) / 64;
   };
+  std::function<double(double)> kGA;
+  if (cortante)
+    kGA = [&](double x) {
+      const double D = diametro(d.seccionesExt, x), di = diametro(d.seccionesInt, x);
+      const double m2 = di * di / (D * D), nu = 0.3, q = (1 + m2) * (1 + m2);
+      const double kappa = 6 * (1 + nu) * q / ((7 + 6 * nu) * q + (20 + 12 * nu) * m2);
+      return kappa * E_KG / (2 * (1 + nu)) * PI * (D * D - di * di) / 4;
+    };
   std::vector<double> q{0, L};
   for (const Seccion& s : d.seccionesExt) q.push_back(s.fin);
   for (const Seccion& s : d.seccionesInt) q.push_back(std::min<double>(s.fin, L));
@@ -194,10 +308,10 @@ Independiente ResolverIndependiente(const DatosEje& d, const std::vector<Carga>&
 
   std::vector<Fuerza> fuerzas;
   for (const Carga& c : cargas) fuerzas.push_back({c.x, c.F, c.C});
-  const Integral base = Integrar(q, fuerzas, EI);
+  const Integral base = Integrar(q, fuerzas, EI, kGA);
   const size_t n = d.apoyos.size();
   std::vector<Integral> unidad;
-  for (const Apoyo& a : d.apoyos) unidad.push_back(Integrar(q, {{a.distancia, 1, 0}}, EI));
+  for (const Apoyo& a : d.apoyos) unidad.push_back(Integrar(q, {{a.distancia, 1, 0}}, EI, kGA));
 
   const size_t m = n + 2;
   std::vector<std::vector<double>> A(m, std::vector<double>(m, 0));
@@ -263,14 +377,17 @@ TEST(ModeloExacto, EjesEscalonadosHuecosFrenteAIntegracionIndependiente) {
        {0, 190, 420, 640},
        {{120, -300}, {300, 150, 4000}, {520, -90}, {700, 60, 500}}},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
+  for (const Caso& c : casos)
+   for (bool cortante : {false, true}) {
+    SCOPED_TRACE(std::string(c.nombre) + (cortante ? ", Timoshenko" : ", Euler-Bernoulli"));
     DatosEje d = Eje(c.apoyos, c.cargas, c.ext);
     d.seccionesInt = c.in;
     const ResultadosEstaticos r = prueba::Resolver(d, c.cargas);
-    const ResultadoExacto x = CalcularModeloExacto(d, r, MaterialExacto{});
+    MaterialExacto material;
+    material.cortante = cortante;
+    const ResultadoExacto x = CalcularModeloExacto(d, r, material);
     ASSERT_TRUE(x.definido) << x.motivo;
-    const Independiente ind = ResolverIndependiente(d, c.cargas);
+    const Independiente ind = ResolverIndependiente(d, c.cargas, cortante);
 
     const double escalaR = Mayor(ind.reacciones);
     for (size_t j = 0; j < ind.reacciones.size(); ++j)
@@ -290,6 +407,12 @@ TEST(ModeloExacto, EjesEscalonadosHuecosFrenteAIntegracionIndependiente) {
     const double L = LongitudEje(d);
     for (int k = 0; k <= 2000; ++k)
       EXPECT_LE(std::fabs(ind.flecha(L * k / 2000)), std::fabs(fm.valor) * (1 + 1e-6));
+    // Entre los nodos, la deformada exacta: flecha y giro de la sección.
+    for (int k = 0; k <= 400; ++k) {
+      const PuntoDeformada p = DeformadaEn(x, PLANO_XY, L * k / 400);
+      EXPECT_NEAR(p.flecha, ind.flecha(L * k / 400), 1e-6 * escalaW) << k;
+      EXPECT_NEAR(p.giro, ind.giro(L * k / 400), 1e-6 * escalaT) << k;
+    }
     // Flector de equilibrio con las reacciones exactas: cierra a cero en el último punto.
     EXPECT_NEAR(x.xy.mfDer.back(), 0, 1e-9 * Mayor(x.xy.mfIzq));
   }
@@ -309,7 +432,7 @@ TEST(ModeloExacto, UniformeCoincideConLosTresMomentos) {
   for (const Caso& c : casos) {
     const DatosEje d = Eje(c.apoyos, c.cargas);
     const ResultadosEstaticos r = prueba::Resolver(d, c.cargas);
-    const ResultadoExacto x = CalcularModeloExacto(d, r, MaterialExacto{});
+    const ResultadoExacto x = CalcularModeloExacto(d, r, SinCortante());
     ASSERT_TRUE(x.definido);
     const double escalaR = Mayor(x.xy.reacciones);
     for (size_t j = 0; j < c.apoyos.size(); ++j)
@@ -369,6 +492,9 @@ TEST(ModeloExacto, NoDefinidoYDatosInaceptables) {
       {{NAN, 7850, {}}, "El módulo de elasticidad E debe ser mayor que 0"},
       {{210, -1, {}}, "La densidad no puede ser negativa"},
       {{210, 7850, {2, -1}}, "La masa del elemento 2 no puede ser negativa"},
+      {{210, 7850, {}, true, -0.01}, "El coeficiente de Poisson debe estar entre 0 y 0.5"},
+      {{210, 7850, {}, false, 0.51}, "El coeficiente de Poisson debe estar entre 0 y 0.5"},
+      {{210, 7850, {}, true, NAN}, "El coeficiente de Poisson debe estar entre 0 y 0.5"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(ComprobarMaterialExacto(c.m), c.mensaje);

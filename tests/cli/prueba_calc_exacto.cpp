@@ -52,18 +52,20 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   }
   const double P = 71.62f;
   const double EI = ModuloKgMm2(210) * PI * std::pow(40.0, 4) / 64;
+  // Timoshenko por defecto: κ = 6(1 + ν)/(7 + 6ν), G = E/(2(1 + ν)) con ν = 0.3.
+  const double kGA = 7.8 / 8.8 * ModuloKgMm2(210) / 2.6 * PI * 40 * 40 / 4;
+  const double euler = P * std::pow(400.0, 3) / (48 * EI), timoshenko = euler + P * 400 / (4 * kGA);
+  EXPECT_EQ(x["modelo"], "Timoshenko");
+  Cerca(x["poisson"].get<double>(), 0.3);
+  Cerca(x["efectoCortante"].get<double>(), timoshenko / euler - 1);
   const json& centro = x["XY"]["puntos"][1];
-  Cerca(centro["flecha"].get<double>(),
-        -P * std::pow(400.0, 3) / (48 * EI));
+  Cerca(centro["flecha"].get<double>(), -timoshenko);
   Cerca(centro["mfIzq"].get<double>(), P * 100);
   Cerca(x["XY"]["reacciones"][1].get<double>(), P / 2);
-  Cerca(x["XY"]["puntos"][0]["giro"].get<double>(),
-        -P * 400 * 400 / (16 * EI));
-  Cerca(x["flechaMaxima"]["valor"].get<double>(),
-        P * std::pow(400.0, 3) / (48 * EI));
+  Cerca(x["XY"]["puntos"][0]["giro"].get<double>(), -P * 400 * 400 / (16 * EI));
+  Cerca(x["flechaMaxima"]["valor"].get<double>(), timoshenko);
   Cerca(x["flechaMaxima"]["x"].get<double>(), 200);
-  Cerca(x["giroApoyos"][1].get<double>(),
-        P * 400 * 400 / (16 * EI));
+  Cerca(x["giroApoyos"][1].get<double>(), P * 400 * 400 / (16 * EI));
   // La crítica de la calculadora es la del núcleo con los mismos datos.
   DatosEje d;
   d.seccionesExt = {{40, 400}};
@@ -72,6 +74,21 @@ TEST(CalculadoraExacto, SalidaDeUnEjeSobreSusExtremos) {
   double rpm = 0;
   ASSERT_TRUE(VelocidadCritica(d, MaterialExacto{}, rpm));
   Cerca(x["velocidadCritica"].get<double>(), rpm);
+
+  // Sin cortante: Euler–Bernoulli, sin las claves del cortante.
+  json e = Base();
+  e["exacto"] = {{"cortante", false}};
+  const json sin = Calcular(e)["exacto"];
+  for (const char* clave : {"modelo", "poisson", "efectoCortante"}) EXPECT_FALSE(sin.contains(clave));
+  Cerca(sin["XY"]["puntos"][1]["flecha"].get<double>(), -euler);
+  Cerca(sin["flechaMaxima"]["valor"].get<double>(), euler);
+  EXPECT_GT(sin["velocidadCritica"].get<double>(), x["velocidadCritica"].get<double>());
+  // Otro ν: G y κ cambian, la flecha de cortante con ellos.
+  e["exacto"] = {{"poisson", 0.5}};
+  const json otro = Calcular(e)["exacto"];
+  Cerca(otro["poisson"].get<double>(), 0.5);
+  const double kGA5 = 9.0 / 10.0 * ModuloKgMm2(210) / 3.0 * PI * 40 * 40 / 4;
+  Cerca(otro["flechaMaxima"]["valor"].get<double>(), euler + P * 400 / (4 * kGA5));
 }
 
 TEST(CalculadoraExacto, DatosDeEntrada) {
@@ -102,7 +119,12 @@ TEST(CalculadoraExacto, Rechazos) {
   };
   const Caso casos[] = {
       {R"(5)", "\"exacto\" debe ser un objeto JSON ({...})"},
-      {R"({"e": 200})", "Clave desconocida \"e\" en exacto (E, densidad, masas)"},
+      {R"({"e": 200})", "Clave desconocida \"e\" en exacto (E, densidad, masas, cortante, poisson)"},
+      {R"({"cortante": "no"})", "\"exacto.cortante\" debe ser true o false"},
+      {R"({"cortante": 0})", "\"exacto.cortante\" debe ser true o false"},
+      {R"({"poisson": "acero"})", "\"exacto.poisson\" debe ser un número"},
+      {R"({"poisson": 0.51})", "El coeficiente de Poisson debe estar entre 0 y 0.5"},
+      {R"({"poisson": -0.1, "cortante": false})", "El coeficiente de Poisson debe estar entre 0 y 0.5"},
       {R"({"E": "acero"})", "\"exacto.E\" debe ser un número"},
       {R"({"E": 0})", "El módulo de elasticidad E debe ser mayor que 0"},
       {R"({"densidad": -1})", "La densidad no puede ser negativa"},
@@ -134,7 +156,8 @@ TEST(CalculadoraExacto, UnApoyoSinBloqueYAyuda) {
   EXPECT_FALSE(Calcular(e).contains("exacto"));
   const std::string ayuda = TextoAyuda();
   for (const char* clave : {"exacto", "densidad", "masas", "flechaMaxima", "giroApoyos",
-                            "velocidadCritica", "GPa", "kg/m³"})
+                            "velocidadCritica", "GPa", "kg/m³", "cortante", "poisson",
+                            "Timoshenko", "Euler-Bernoulli", "efectoCortante", "modelo"})
     EXPECT_NE(ayuda.find(clave), std::string::npos) << clave;
 }
 

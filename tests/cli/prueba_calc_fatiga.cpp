@@ -102,11 +102,10 @@ TEST_F(CalcFatiga, MaterialDeLaBibliotecaDelUsuario) {
   ASSERT_TRUE(CrearBaseDatos(RutaBaseDatos(), error)) << error;
   {
     BaseDatos bd;
-    Registros m;
-    ASSERT_TRUE(bd.Abrir(RutaBaseDatos()) && m.AbrirTabla(bd, "Materiales"));
+    ASSERT_TRUE(bd.Abrir(RutaBaseDatos()));
     const TextosMaterial t = {"Acero d'ensayo", "500", "300", "0.3", "0.08", "0.5", "6",
                               "0.2", "1100", "-0.09", "900", "-0.5", "0.5", "205"};
-    ASSERT_TRUE(AnadirMaterial(m, t));
+    ASSERT_TRUE(AnadirMaterial(bd, MaterialDeTextos(t), error)) << error;
   }
   const auto r = Calcular({{"distancia", 150}, {"material", "Acero d'ensayo"}, {"acabado", "Rectificado"}});
   ASSERT_EQ(r.estado, 0) << (r.errores.empty() ? "" : r.errores[0]);

@@ -1,5 +1,8 @@
 // Salida de ejes-calc, byte a byte, frente a la guardada de cada eje de tests/cli/regresion:
-// estado de salida, salida estándar y salida de errores.
+// estado de salida, salida estándar y salida de errores. Con "cortante": false en el bloque
+// exacto, la salida es la de la viga de Euler–Bernoulli de siempre: la guardada en
+// sin_cortante/ para los ejes cuyo bloque exacto cambia con el cortante, la misma en los
+// demás.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,19 +38,46 @@ std::vector<std::string> Casos() {
   return casos;
 }
 
-class Regresion : public ::testing::TestWithParam<std::string> {};
+class Regresion : public ::testing::TestWithParam<std::string> {
+ protected:
+  // Ejecuta la calculadora con la entrada dada y compara estado, salida y errores con los
+  // ficheros guardados (la salida, la de `salida`).
+  void Comparar(const fs::path& entrada, const fs::path& salida) {
+    const fs::path base = fs::path(EJES_REGRESION) / GetParam();
+    const std::string temporal =
+        ::testing::TempDir() + "regresion_" + std::to_string(::getpid()) + "_" + GetParam();
+    const std::string orden = std::string("'") + EJES_CALC + "' '" + entrada.string() + "' >'" +
+                              temporal + ".salida' 2>'" + temporal + ".errores'";
+    const int s = std::system(orden.c_str());
+    ASSERT_TRUE(s != -1 && WIFEXITED(s));
+    EXPECT_EQ(std::to_string(WEXITSTATUS(s)) + "\n", Leer(base.string() + ".estado"));
+    EXPECT_EQ(Leer(temporal + ".salida"), Leer(salida));
+    EXPECT_EQ(Leer(temporal + ".errores"), Leer(base.string() + ".errores"));
+  }
+};
 
 TEST_P(Regresion, SalidaIdentica) {
   const fs::path base = fs::path(EJES_REGRESION) / GetParam();
-  const std::string temporal =
-      ::testing::TempDir() + "regresion_" + std::to_string(::getpid()) + "_" + GetParam();
-  const std::string orden = std::string("'") + EJES_CALC + "' '" + base.string() + ".json' >'" +
-                            temporal + ".salida' 2>'" + temporal + ".errores'";
-  const int s = std::system(orden.c_str());
-  ASSERT_TRUE(s != -1 && WIFEXITED(s));
-  EXPECT_EQ(std::to_string(WEXITSTATUS(s)) + "\n", Leer(base.string() + ".estado"));
-  EXPECT_EQ(Leer(temporal + ".salida"), Leer(base.string() + ".salida"));
-  EXPECT_EQ(Leer(temporal + ".errores"), Leer(base.string() + ".errores"));
+  Comparar(base.string() + ".json", base.string() + ".salida");
+}
+
+TEST_P(Regresion, SinCortanteComoAntes) {
+  const fs::path base = fs::path(EJES_REGRESION) / GetParam();
+  const std::string texto = Leer(base.string() + ".json");
+  nlohmann::ordered_json raiz = nlohmann::ordered_json::parse(texto, nullptr, false);
+  std::string entrada = texto;
+  if (raiz.is_object() && (!raiz.contains("exacto") || raiz["exacto"].is_object() ||
+                           raiz["exacto"].is_null())) {
+    if (!raiz["exacto"].is_object()) raiz["exacto"] = nlohmann::ordered_json::object();
+    raiz["exacto"]["cortante"] = false;
+    entrada = raiz.dump(2);
+  }
+  const fs::path ruta = ::testing::TempDir() + "sin_cortante_" + std::to_string(::getpid()) +
+                        "_" + GetParam() + ".json";
+  std::ofstream(ruta, std::ios::binary) << entrada;
+  const fs::path propia = fs::path(EJES_REGRESION) / "sin_cortante" / (GetParam() + ".salida");
+  Comparar(ruta, fs::exists(propia) ? propia : fs::path(base.string() + ".salida"));
+  fs::remove(ruta);
 }
 
 // Misma forma y cada número igual como float; los no enteros, con su forma más corta en float.

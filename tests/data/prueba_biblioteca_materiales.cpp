@@ -50,53 +50,52 @@ TEST(BibliotecaMateriales, OrdenYMensajesDeLasComprobaciones) {
 TEST(BibliotecaMateriales, EscriturasYComparacionesSobreLaTabla) {
   prueba::CarpetaTemporal carpeta;
   BaseDatos bd;
-  Registros r;
   ASSERT_TRUE(bd.Abrir());
-  ASSERT_TRUE(r.AbrirTabla(bd, "Materiales"));
-  const int filas = r.Filas();
+  std::vector<Material> b;
+  std::string error;
+  ASSERT_TRUE(LeerMateriales(bd, b, error)) << error;
+  const size_t filas = b.size();
   // Los valores de SAE 1045 ya están, con otro nombre.
-  EXPECT_EQ(FilasConMismosValores(r, COMPLETO), 1);
+  EXPECT_EQ(MaterialesConMismosValores(b, MaterialDeTextos(COMPLETO)), 1);
   TextosMaterial nuevo = COMPLETO;
   nuevo[static_cast<size_t>(M::Rotura)] = "630";
-  EXPECT_EQ(FilasConMismosValores(r, nuevo), 0);
-  ASSERT_TRUE(AnadirMaterial(r, nuevo));
-  EXPECT_EQ(NombresMateriales(r).back(), COMPLETO[0]);
-  ASSERT_TRUE(BuscarMaterial(r, COMPLETO[0]));
-  EXPECT_EQ(TextosFila(r), nuevo);
-  EXPECT_DOUBLE_EQ(MaterialFila(r).E, 202);
+  const Material m = MaterialDeTextos(nuevo);
+  EXPECT_EQ(MaterialesConMismosValores(b, m), 0);
+  ASSERT_TRUE(AnadirMaterial(bd, m, error)) << error;
+  ASSERT_TRUE(LeerMateriales(bd, b, error)) << error;
+  EXPECT_EQ(b.back(), m);
+  ASSERT_NE(BuscarMaterial(b, COMPLETO[0]), nullptr);
+  EXPECT_EQ(TextosDeMaterial(*BuscarMaterial(b, COMPLETO[0])), nuevo);
+  EXPECT_DOUBLE_EQ(b.back().E, 202);
 
   // Sólo el ratio y los ciclos: sin cambios que cuenten.
   TextosMaterial t = nuevo;
   t[static_cast<size_t>(M::Ratio)] = "0.4";
   t[static_cast<size_t>(M::Ciclos)] = "7";
   t[static_cast<size_t>(M::Nombre)] = "Otro nombre";
-  EXPECT_TRUE(SinCambiosModificables(r, t));
+  EXPECT_TRUE(SinCambiosModificables(m, MaterialDeTextos(t)));
   t[static_cast<size_t>(M::Kprima)] = "1300";
-  EXPECT_FALSE(SinCambiosModificables(r, t));
-  ASSERT_TRUE(ModificarMaterial(r, COMPLETO[0], t));
-  EXPECT_FALSE(BuscarMaterial(r, COMPLETO[0]));
-  ASSERT_TRUE(BuscarMaterial(r, "Otro nombre"));
-  EXPECT_EQ(TextosFila(r), t);
-  EXPECT_EQ(r.Filas(), filas + 1);
-  ASSERT_TRUE(EliminarMaterial(r, "Otro nombre"));
-  EXPECT_EQ(r.Filas(), filas);
-  EXPECT_FALSE(EliminarMaterial(r, "Otro nombre"));
+  EXPECT_FALSE(SinCambiosModificables(m, MaterialDeTextos(t)));
+  ASSERT_TRUE(ModificarMaterial(bd, COMPLETO[0], MaterialDeTextos(t), error)) << error;
+  ASSERT_TRUE(LeerMateriales(bd, b, error)) << error;
+  EXPECT_EQ(BuscarMaterial(b, COMPLETO[0]), nullptr);
+  ASSERT_NE(BuscarMaterial(b, "Otro nombre"), nullptr);
+  EXPECT_EQ(TextosDeMaterial(*BuscarMaterial(b, "Otro nombre")), t);
+  EXPECT_EQ(b.size(), filas + 1);
+  ASSERT_TRUE(EliminarMaterial(bd, "Otro nombre", error)) << error;
+  ASSERT_TRUE(LeerMateriales(bd, b, error)) << error;
+  EXPECT_EQ(b.size(), filas);
+  EXPECT_FALSE(EliminarMaterial(bd, "Otro nombre", error));
+  EXPECT_EQ(error, "No hay ningún material «Otro nombre» en la biblioteca de materiales.");
 }
 
 TEST(BibliotecaMateriales, LosIncluidosSonLosDeLaTabla) {
   prueba::CarpetaTemporal carpeta;
-  std::vector<Material> incluidos;
+  std::vector<Material> incluidos, tabla;
   std::string error;
   ASSERT_TRUE(MaterialesIncluidos(incluidos, error)) << error;
   BaseDatos bd;
-  Registros r;
-  ASSERT_TRUE(bd.Abrir() && r.AbrirTabla(bd, "Materiales"));
-  ASSERT_EQ(incluidos.size(), static_cast<size_t>(r.Filas()));
-  size_t i = 0;
-  for (r.MoveFirst(); !r.Eof(); r.MoveNext(), ++i) {
-    const Material m = MaterialFila(r);
-    EXPECT_EQ(m.nombre, incluidos[i].nombre);
-    EXPECT_EQ(m.tensionRotura, incluidos[i].tensionRotura);
-    EXPECT_EQ(m.epsilonPrimaF, incluidos[i].epsilonPrimaF);
-  }
+  ASSERT_TRUE(bd.Abrir());
+  ASSERT_TRUE(LeerMateriales(bd, tabla, error)) << error;
+  EXPECT_EQ(tabla, incluidos);
 }

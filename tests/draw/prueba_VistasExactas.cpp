@@ -13,6 +13,8 @@ namespace ejes::prueba {
 namespace {
 
 const double EI = ModuloKgMm2(210) * PI * std::pow(40.0, 4) / 64;
+// Rigidez a cortante del eje macizo (Timoshenko por defecto, ν = 0.3): κ = 7.8 / 8.8.
+const double KGA = 7.8 / 8.8 * ModuloKgMm2(210) / 2.6 * PI * 40 * 40 / 4;
 
 std::vector<Primitiva> Rojas(const std::vector<Primitiva>& v) {
   std::vector<Primitiva> r;
@@ -50,8 +52,8 @@ TEST_F(Centrado, DeformadaDeUnPlano) {
   bool llega = false;
   for (const Primitiva& p : Lineas(v)) llega = llega || (Cerca(p.x2, 100) && Cerca(p.y2, 0.35));
   EXPECT_TRUE(llega);
-  // Mayor flecha: marca roja y rótulo con el valor de PL³/48EI.
-  const double f = -100 * std::pow(200.0, 3) / (48 * EI);
+  // Mayor flecha: marca roja y rótulo con el valor de PL³/48EI + PL/4κGA.
+  const double f = -100 * std::pow(200.0, 3) / (48 * EI) - 100 * 200 / (4 * KGA);
   const auto rojas = Rojas(v);
   ASSERT_EQ(rojas.size(), 1u);
   EXPECT_TRUE(HayLinea(rojas, 100, 1.0, 100, 0.35));
@@ -70,7 +72,7 @@ TEST_F(Centrado, DeformadaDeUnPlano) {
 TEST_F(Centrado, DeformadaTotalSinValoresNegativos) {
   VistaDeformada(l, d, x, PLANO_TOTAL);
   const auto v = Final(l);
-  const double f = std::hypot(100.0, 50.0) * std::pow(200.0, 3) / (48 * EI);
+  const double f = std::hypot(100.0, 50.0) * (std::pow(200.0, 3) / (48 * EI) + 200 / (4 * KGA));
   EXPECT_NEAR(x.flechaMaxima.valor, f, 1e-12);
   EXPECT_TRUE(HayTexto(v, "máx. " + TextoCifras(f) + " mm en x = 100 mm", 102, 1.5));  // cima de la franja
   // Cada curva queda por encima del eje de su franja.

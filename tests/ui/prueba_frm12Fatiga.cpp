@@ -89,7 +89,7 @@ TEST_F(Fatiga, AperturaConListasLlenasYCamposVacios) {
   EXPECT_TRUE(e.avisos.mensajes.empty());
   auto* fatiga = dynamic_cast<frm12Fatiga*>(f);
   ASSERT_NE(fatiga, nullptr);
-  EXPECT_TRUE(fatiga->TablaAbierta());
+  EXPECT_TRUE(fatiga->BibliotecaAbierta());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   EXPECT_EQ(Elementos(f, "cboAcabado"),
             QStringList({"Pulido", "Rectificado", "Mecanizado o estirado en frío",
@@ -404,7 +404,9 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
   Procesar();
   EXPECT_TRUE(e.avisos.mensajes.empty());  // sin pregunta
   EXPECT_EQ(e.app.Buscar(IdPantalla::Fatiga), nullptr);
-  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  // La conexión es la de la aplicación: no se cierra ni se abre otra vez en la otra visita.
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
+  const int aperturas = e.app.baseDatos.Aperturas();
   Pantalla* res = e.app.Buscar(IdPantalla::Resultados);
   ASSERT_NE(res, nullptr);
   EXPECT_TRUE(res->isVisible());
@@ -413,6 +415,7 @@ TEST_F(Fatiga, RatiosAtrasYSalir) {
   f = e.app.Buscar(IdPantalla::Fatiga);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Texto(f, "txtTemperatura"), "20");
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), aperturas);
   e.avisos.Vaciar();
   e.avisos.Responder({true});
   Pulsar(f, "cmdSalir");

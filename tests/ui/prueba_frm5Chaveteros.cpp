@@ -75,8 +75,8 @@ TEST_F(PruebaChaveteros, CargaAbreLasTablasYDibujaElPerfil) {
   Abrir();
   EXPECT_TRUE(e.avisos.mensajes.empty());
   EXPECT_EQ(p->windowTitle(), "Chaveteros");
-  EXPECT_TRUE(p->TablasAbiertas());
-  EXPECT_EQ(p->Base().Aperturas(), 1);
+  EXPECT_TRUE(p->ConNorma());
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   ASSERT_EQ(Ch().size(), 1u);
   EXPECT_EQ(Ch()[0].x, 0);
@@ -93,7 +93,7 @@ TEST_F(PruebaChaveteros, CargaAbreLasTablasYDibujaElPerfil) {
     for (int x = 0; x < img.width(); ++x) trazos += img.pixel(x, y) != fondo;
   EXPECT_GT(trazos, 200);
   // La base de datos se ha creado en la carpeta de datos temporal.
-  EXPECT_EQ(p->Base().Ruta(), carpeta.BaseUsuario());
+  EXPECT_EQ(e.app.baseDatos.Ruta(), carpeta.BaseUsuario());
 }
 
 TEST_F(PruebaChaveteros, AlSalirDeXSeProponenLasMedidasDeLaNorma) {
@@ -116,7 +116,7 @@ TEST_F(PruebaChaveteros, AlSalirDeXSeProponenLasMedidasDeLaNorma) {
   EXPECT_EQ(Texto(p, "txtB"), "1");
 }
 
-TEST_F(PruebaChaveteros, SalirSinChaveterosCierraLaConexion) {
+TEST_F(PruebaChaveteros, SalirSinChaveterosDejaLaConexionDeLaAplicacion) {
   Eje({{40, 200}});
   Abrir();
   Pulsar(p, "cmdSiguiente");
@@ -124,8 +124,9 @@ TEST_F(PruebaChaveteros, SalirSinChaveterosCierraLaConexion) {
   EXPECT_TRUE(e.avisos.mensajes.empty());
   EXPECT_FALSE(p->isVisible());
   EXPECT_TRUE(Visible(e, IdPantalla::Apoyos));
-  EXPECT_FALSE(p->TablasAbiertas());
-  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  // La conexión es la de la aplicación, para las demás pantallas que la usen.
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   // La pantalla sigue existiendo, con sus datos.
   EXPECT_EQ(e.app.Buscar(IdPantalla::Chaveteros), p);
 }
@@ -147,7 +148,7 @@ TEST_F(PruebaChaveteros, PrimerChaveteroEnElInicioDelEje) {
   EXPECT_EQ(e.avisos.Textos(), QStringList{CORRIJA});
   EXPECT_EQ(e.avisos.mensajes[0].titulo, QStringLiteral("¡Cuidado!"));
   EXPECT_TRUE(p->isVisible());
-  EXPECT_TRUE(p->TablasAbiertas());
+  EXPECT_TRUE(p->ConNorma());
   // Con "Sí" se acepta: campos reescritos, "Eliminar" activo y la pregunta de otro.
   Enviar({true, false});
   EXPECT_EQ(e.avisos.Textos(),
@@ -412,30 +413,30 @@ TEST_F(PruebaChaveteros, AtrasVuelveALasMedidasOALosRedondeos) {
     EXPECT_TRUE(Visible(e, c.destino));
     ASSERT_EQ(Ch().size(), 1u);
     EXPECT_EQ(Ch()[0].x, 0);
-    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);  // la de la aplicación sigue
     e.app.Ocultar(c.destino);
   }
-  // Al entrar otra vez se abre la conexión una sola vez.
-  const int aperturas = e.app.baseDatos.Aperturas();
+  // Al entrar otra vez no se abre otra conexión: la aplicación la abrió una sola vez.
   Abrir();
-  EXPECT_EQ(p->Base().Aperturas(), aperturas + 1);
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
+  EXPECT_TRUE(p->ConNorma());
 }
 
-TEST_F(PruebaChaveteros, VolverDesdeApoyosAbreLasTablasOtraVez) {
+TEST_F(PruebaChaveteros, VolverDesdeApoyosSigueConLaNorma) {
   Eje({{40, 200}});
   Abrir();
   Campos("10", "50", "12", "5", "0.3");
   Enviar({false});
   Pulsar(p, "cmdSiguiente");
   Procesar();
-  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
-  // El "Atrás" de los apoyos: al mostrarse otra vez, la pantalla abre sus tablas.
+  // El "Atrás" de los apoyos: la norma leída al principio sigue valiendo, sin otra apertura.
+  e.avisos.Vaciar();
   e.app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
   Procesar();
   EXPECT_TRUE(p->isVisible());
-  EXPECT_TRUE(p->AbrirTablas());  // ya abiertas: nada
-  EXPECT_EQ(p->Base().Aperturas(), 2);
+  EXPECT_TRUE(e.avisos.mensajes.empty());
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   EXPECT_EQ(Ch()[0].x, 10);  // conserva sus chaveteros
   // La norma se comprueba otra vez.
@@ -469,6 +470,7 @@ TEST_F(PruebaChaveteros, BaseDeDatosAjenaSeAvisaYSeUsaLaNormaIncluida) {
     EXPECT_EQ(sqlite3_exec(bd, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(bd);
     e.avisos.Vaciar();
+    e.app.baseDatos.Cerrar();  // como en otra ejecución del programa
     Abrir();
     if (c.motivo) {
       ASSERT_EQ(e.avisos.mensajes.size(), 1u);
@@ -476,19 +478,19 @@ TEST_F(PruebaChaveteros, BaseDeDatosAjenaSeAvisaYSeUsaLaNormaIncluida) {
       EXPECT_TRUE(m.texto.contains(QString::fromUtf8(c.motivo))) << m.texto.toStdString();
       EXPECT_TRUE(m.texto.contains(QStringLiteral("datos de referencia incluidos")));
       EXPECT_EQ(m.titulo, QStringLiteral("¡Cuidado!"));
-      EXPECT_TRUE(p->Base().EnMemoria());
+      EXPECT_TRUE(e.app.baseDatos.EnMemoria());
     } else {
       EXPECT_TRUE(e.avisos.mensajes.empty());
-      EXPECT_FALSE(p->Base().EnMemoria());
+      EXPECT_FALSE(e.app.baseDatos.EnMemoria());
     }
     // La norma está disponible igualmente: se propone la anchura de Ø40.
-    EXPECT_TRUE(p->TablasAbiertas());
+    EXPECT_TRUE(p->ConNorma());
     Escribir(p, "txtX", "10");
     QTest::keyClick(Hallar<QWidget>(p, "txtX"), Qt::Key_Tab);
     EXPECT_EQ(Texto(p, "txtB"), "12");
     e.app.Descartar(IdPantalla::Chaveteros);
     Procesar();
-    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   }
 }
 
@@ -501,17 +503,19 @@ TEST_F(PruebaChaveteros, BaseDeDatosDanadaSeAvisaUnaVezYSeSigueConLaNormaIncluid
   const QString aviso = e.avisos.mensajes[0].texto;
   EXPECT_TRUE(aviso.contains(QStringLiteral("dañado"))) << aviso.toStdString();
   EXPECT_TRUE(aviso.contains(QString::fromStdString(ruta))) << aviso.toStdString();
-  EXPECT_TRUE(p->TablasAbiertas());
+  EXPECT_TRUE(p->ConNorma());
   Campos("10", "90", "12", "5", "0.3");
   Enviar({false});
   EXPECT_EQ(e.avisos.Textos(), (QStringList{OTRO, NOTA_SIGUIENTE}));
   Pulsar(p, "cmdSiguiente");
   Procesar();
   EXPECT_FALSE(p->isVisible());
-  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
-  // Al volver se abren otra vez sin repetir el aviso; el fichero sigue como estaba.
+  // Al volver sigue la norma incluida sin repetir el aviso; el fichero sigue como estaba.
   e.avisos.Vaciar();
-  EXPECT_TRUE(p->AbrirTablas());
+  e.app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
+  Procesar();
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_TRUE(p->ConNorma());
   EXPECT_TRUE(e.avisos.mensajes.empty());
   std::ifstream f(ruta, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string(3000, '#'));
@@ -530,7 +534,7 @@ TEST_F(PruebaChaveteros, ConElDiscoLlenoSeDiceEnCastellanoYEnFrasesSeparadas) {
   EXPECT_TRUE(aviso.contains(QStringLiteral("no queda espacio en el disco. Los chaveteros se comprobarán")))
       << aviso.toStdString();
   EXPECT_FALSE(aviso.contains(QStringLiteral("disk is full"))) << aviso.toStdString();
-  EXPECT_FALSE(p->TablasAbiertas());
+  EXPECT_FALSE(p->ConNorma());
 }
 
 TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {
@@ -543,7 +547,7 @@ TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {
   const QString aviso = e.avisos.mensajes[0].texto;
   EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se pueden comprobar los chaveteros con la norma UNE 17102.")))
       << aviso.toStdString();
-  EXPECT_FALSE(p->TablasAbiertas());
+  EXPECT_FALSE(p->ConNorma());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
   // Sin norma: no hay propuesta y el chavetero se juzga sólo con su sección.
   Escribir(p, "txtX", "10");
@@ -557,6 +561,8 @@ TEST_F(PruebaChaveteros, SinBaseDeDatosSeAvisaYLaPantallaSigue) {
   EXPECT_FALSE(p->isVisible());
   // Al volver se intenta otra vez y se avisa otra vez.
   e.avisos.Vaciar();
-  EXPECT_FALSE(p->AbrirTablas());
-  EXPECT_EQ(e.avisos.mensajes.size(), 1u);
+  e.app.Retroceder(IdPantalla::Apoyos, IdPantalla::Chaveteros);
+  Procesar();
+  EXPECT_FALSE(p->ConNorma());
+  EXPECT_EQ(e.avisos.Textos().size(), 1) << e.avisos.Textos().join("|").toStdString();
 }

@@ -364,15 +364,14 @@ TEST_F(PantallaApoyos, AtrasPreguntaYDescarta) {
 namespace ejes {
 namespace {
 
-// Desde los chaveteros (que cierran sus tablas al avanzar) a los apoyos y vuelta atrás.
-TEST(PantallaApoyosAtras, VuelveAChaveterosYReabreSusTablas) {
+// Desde los chaveteros a los apoyos y vuelta atrás: la norma sigue a mano.
+TEST(PantallaApoyosAtras, VuelveAChaveterosConSuNorma) {
   prueba::Entorno e;
   PrepararEje(e.app.datos);
   auto* cha = static_cast<frm5Chaveteros*>(e.app.Mostrar(IdPantalla::Chaveteros));
   ASSERT_NE(cha, nullptr);
-  ASSERT_TRUE(cha->TablasAbiertas());
+  ASSERT_TRUE(cha->ConNorma());
   prueba::Pulsar(cha, "cmdSiguiente");
-  EXPECT_FALSE(cha->TablasAbiertas());
   QWidget* v = e.app.Buscar(IdPantalla::Apoyos);
   ASSERT_NE(v, nullptr);
   ASSERT_TRUE(v->isVisible());
@@ -389,7 +388,7 @@ TEST(PantallaApoyosAtras, VuelveAChaveterosYReabreSusTablas) {
   EXPECT_FLOAT_EQ(e.app.datos.apoyos[0].distancia, 0);
   EXPECT_EQ(e.app.datos.apoyos[0].fijo, 0);
   EXPECT_TRUE(cha->isVisible());
-  EXPECT_TRUE(cha->TablasAbiertas());
+  EXPECT_TRUE(cha->ConNorma());
   prueba::Procesar();
   EXPECT_EQ(e.app.Buscar(IdPantalla::Apoyos), nullptr);
 

@@ -227,9 +227,9 @@ class Recorrido : public ::testing::Test {
   Pantalla* HastaApoyos() {
     Pantalla* c = HastaChaveteros();
     auto* ch = static_cast<frm5Chaveteros*>(c);
-    EXPECT_TRUE(ch->TablasAbiertas());
+    EXPECT_TRUE(ch->ConNorma());
     // La base de datos se ha creado en la carpeta temporal, nunca en la del usuario.
-    EXPECT_EQ(ch->Base().Ruta().rfind(carpeta.Raiz(), 0), 0u) << ch->Base().Ruta();
+    EXPECT_EQ(e.app.baseDatos.Ruta().rfind(carpeta.Raiz(), 0), 0u) << e.app.baseDatos.Ruta();
     Chavetero(c, "10", "40", "12", "5", "0.3");
     Responder({false});
     Pulsar(c, "cmdEnviarCha");
@@ -246,7 +246,6 @@ class Recorrido : public ::testing::Test {
     EnPantalla(IdPantalla::Chaveteros);
     Pulsar(c, "cmdSiguiente");
     SinMensajes("Siguiente de chaveteros");
-    EXPECT_FALSE(ch->TablasAbiertas());
     return EnPantalla(IdPantalla::Apoyos);
   }
 
@@ -404,7 +403,8 @@ TEST_F(Recorrido, UnaSeccionSaltaRedondeosYVuelveAMedidas) {
   Mensajes({TEXTO_RETROCEDER}, "Atrás de chaveteros");
   m = EnPantalla(IdPantalla::Medidas);
   EXPECT_EQ(P(IdPantalla::Chaveteros), nullptr);
-  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 0);
+  EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);  // la de la aplicación, abierta una vez
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   ASSERT_EQ(d().seccionesExt.size(), 1u);
   EXPECT_FLOAT_EQ(d().seccionesExt[0].fin, 200);
   EXPECT_EQ(Texto(m, "txtDiamExt"), "40");
@@ -412,7 +412,8 @@ TEST_F(Recorrido, UnaSeccionSaltaRedondeosYVuelveAMedidas) {
   Pulsar(m, "cmdSiguiente");
   SinMensajes("Siguiente otra vez");
   c = EnPantalla(IdPantalla::Chaveteros);
-  EXPECT_TRUE(static_cast<frm5Chaveteros*>(c)->TablasAbiertas());
+  EXPECT_TRUE(static_cast<frm5Chaveteros*>(c)->ConNorma());
+  EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   EXPECT_EQ(P(IdPantalla::Redondeos), nullptr);
 }
 
@@ -429,7 +430,7 @@ TEST_F(Recorrido, DeApoyosAChaveterosYOtraVezAdelante) {
   EXPECT_EQ(d().apoyos.size(), 1u);
   EXPECT_FLOAT_EQ(d().apoyos[0].distancia, 0);
   auto* ch = static_cast<frm5Chaveteros*>(c);
-  EXPECT_TRUE(ch->TablasAbiertas());
+  EXPECT_TRUE(ch->ConNorma());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   // El chavetero sigue ahí; una longitud fuera de la lista recomendada se pregunta.
   ASSERT_EQ(d().chaveteros.size(), 1u);
@@ -449,7 +450,6 @@ TEST_F(Recorrido, DeApoyosAChaveterosYOtraVezAdelante) {
 
   Pulsar(c, "cmdSiguiente");
   SinMensajes("Siguiente de chaveteros");
-  EXPECT_FALSE(ch->TablasAbiertas());
   a = EnPantalla(IdPantalla::Apoyos);
   EXPECT_EQ(Elementos(a, "cboApoyos"), QStringList{"1"});
   EXPECT_EQ(Texto(a, "txtDistancia"), "");
@@ -554,8 +554,9 @@ TEST_F(Recorrido, AtrasHastaMedidasYOtraVezHastaResultados) {
     Mensajes({TEXTO_RETROCEDER}, "Atrás");
     EnPantalla(camino[i + 1]);
     EXPECT_EQ(P(camino[i]), nullptr);
-    // La conexión con la base de datos sólo está abierta con los chaveteros a la vista.
-    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), camino[i + 1] == IdPantalla::Chaveteros ? 1 : 0);
+    // La conexión con la base de datos es la de la aplicación, abierta una sola vez.
+    EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
+    EXPECT_EQ(e.app.baseDatos.Aperturas(), 1);
   }
   EXPECT_EQ(d().elementos.size(), 1u);
   EXPECT_EQ(d().apoyos.size(), 1u);
@@ -589,7 +590,7 @@ TEST_F(Recorrido, AtrasHastaMedidasYOtraVezHastaResultados) {
   SinMensajes("Siguiente de redondeos");
   Pantalla* c = EnPantalla(IdPantalla::Chaveteros);
   EXPECT_EQ(Texto(c, "txtL"), "");
-  EXPECT_TRUE(static_cast<frm5Chaveteros*>(c)->TablasAbiertas());
+  EXPECT_TRUE(static_cast<frm5Chaveteros*>(c)->ConNorma());
   EXPECT_EQ(BaseDatos::ConexionesAbiertas(), 1);
   Pulsar(c, "cmdSiguiente");
   SinMensajes("Siguiente de chaveteros");
