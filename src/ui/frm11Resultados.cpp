@@ -124,7 +124,10 @@ void frm11Resultados::CrearControles() {
   auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
   Colocar(cmdInforme, 8520, 6000, 1455, 495);
   connect(cmdInforme, &QPushButton::clicked, this, [this] {
-    GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) { PonerModeloExacto(c, Exacto().material); });
+    GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
+      PonerModeloExacto(c, Exacto().material);
+      PonerRodamientos(c, app.rodamientos);
+    });
   });
   // Los rodamientos de los apoyos, con las reacciones y los giros del modelo exacto.
   auto* cmdRodamientos = Boton(this, "cmdRodamientos", QStringLiteral("Rodamientos"));
@@ -225,7 +228,11 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
 }
 
 void frm11Resultados::MostrarRodamientos() {
-  if (!rodamientos_) rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+  if (!rodamientos_) {
+    rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+    // Encima de la pantalla de resultados, que tiene su mismo tamaño.
+    rodamientos_->move(pos());
+  }
   rodamientos_->show();
   // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) rodamientos_->raise();
