@@ -98,10 +98,16 @@ class Aplicacion {
   bool Rehacer();
   // "Modificar datos": la ventana con la descripción entera en tablas.
   void ModificarDatos();
+  // Lo que muestra la pantalla ha cambiado en el documento: que lo vuelva a leer.
+  void AvisarCambio(IdPantalla id) {
+    if (Pantalla* p = Buscar(id)) p->DocumentoCambiado();
+  }
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
   Pantalla* Mostrar(IdPantalla id);
+  // Sitio de una pantalla recién creada: centrada, o junto a la de fatiga si la acompaña.
+  void Colocar(Pantalla& p, IdPantalla id);
   void Ocultar(IdPantalla id);
   // Oculta y destruye la pantalla: la próxima vez se crea de nuevo. La destrucción es
   // diferida, así que puede llamarse desde un manejador de la propia pantalla.
