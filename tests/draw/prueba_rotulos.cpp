@@ -49,6 +49,11 @@ TEST(ColocarRotulos, CasosSueltos) {
         Peticion(410, 99, 410, 99, 60)},
        {{350, 150, 400, 100}, {400, 100, 450, 150}},
        false},
+      // Lo que sale del marco o atraviesa muchas casillas también cuenta.
+      {"lo cruza un tramo que empieza fuera del marco",
+       {Peticion(100, 100, 100, 100)}, {{-5000, 106, 5000, 106}}, false},
+      {"lo cruza una diagonal que atraviesa el marco", {Peticion(100, 100, 100, 100)},
+       {{-100, -100, 900, 900}}, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -104,7 +104,7 @@ Leido LeerStep(const std::string& ruta) {
     if (!BRep_Tool::IsClosed(TopoDS::Shell(e.Current()))) ++l.conchasAbiertas;
   l.valido = BRepCheck_Analyzer(s).IsValid();
   GProp_GProps g;
-  BRepGProp::VolumeProperties(s, g);
+  BRepGProp::VolumeProperties(s, g, 1e-9);  // integración adaptativa: caras con muchos agujeros
   l.volumen = g.Mass();
   BRepBndLib::AddOptimal(s, l.caja, false, false);
   return l;
@@ -138,6 +138,18 @@ std::vector<Caso> Casos() {
   d.radiosExt = {2, 0};
   d.chaveteros = {{30, 40, 10, 5, 0.5f}, {110, 30, 8, 4, 0}};
   c.push_back({"dos chaveteros, uno con R1", d});
+
+  // Todas las ranuras se restan de una vez y el cilindro se parte entre ellas: siguen
+  // siendo una pieza con su volumen, también junto a un escalón redondeado.
+  d = DatosEje{};
+  d.seccionesExt = Tramos({{40, 130}, {50, 130}});
+  d.radiosExt = {2, 0};
+  d.seccionesInt = {{16, 260}};
+  for (int k = 0; k < 12; ++k) {
+    const float x = 5.f + 21.f * static_cast<float>(k) + (k >= 6 ? 3.f : 0.f);
+    d.chaveteros.push_back({x, 16, 6, 3.5f, k % 2 ? 0.4f : 0.f});
+  }
+  c.push_back({"doce chaveteros seguidos a los dos lados de un escalón", d});
 
   PrepararEjeCalculado(d);
   c.push_back({"eje calculado de muestra", d});

@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
@@ -22,12 +23,14 @@
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
@@ -43,6 +46,7 @@ constexpr double PI_OCCT = 3.14159265358979323846;
 constexpr double HOLGURA = 1e-6;  // mm: longitudes menores se toman como nulas
 constexpr double SOBRANTE = 1.0;  // mm que las herramientas de corte salen del eje
 const std::string QUE = "el fichero STEP";  // en los mensajes
+constexpr double SEPARACION = 1e-3;  // mm entre un vértice de más y el redondeo vecino
 
 // Fallo de modelado con su mensaje para el usuario.
 struct NoModelable {
@@ -115,8 +119,14 @@ void ComprobarRedondeos(const std::vector<Vertice>& v) {
 
 TopoDS_Shape Girar(const std::vector<Vertice>& contorno) {
   ComprobarRedondeos(contorno);
-  BRepPrimAPI_MakeRevol giro(CaraContorno(contorno), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)),
-                             2 * PI_OCCT);
+  const gp_Ax1 eje(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0));
+  // El perfil, abajo (-y) antes de girarlo: la costura de las caras de revolución queda lejos
+  // de los chaveteros (+y). Si los cortara, el contorno de la cara cilíndrica enlazaría todas
+  // las ranuras y el STEP tardaría con el cuadrado de su número.
+  gp_Trsf media;
+  media.SetRotation(eje, PI_OCCT);
+  const TopoDS_Shape perfil = BRepBuilderAPI_Transform(CaraContorno(contorno), media, true).Shape();
+  BRepPrimAPI_MakeRevol giro(perfil, eje, 2 * PI_OCCT);
   if (!giro.IsDone()) throw NoModelable{"no se puede girar el perfil del eje"};
   return giro.Shape();
 }
@@ -144,6 +154,38 @@ std::vector<Vertice> ContornoExterior(const DatosEje& d) {
   v.push_back({LongitudEje(d), s.back().diametro / 2.0});
   v.push_back({LongitudEje(d), 0});
   return v;
+}
+
+// Vértices de más en el perfil, a medio camino entre chaveteros seguidos: cada tramo
+// cilíndrico queda como cara aparte con sus pocas ranuras. Una sola cara con todas hace que
+// restarlas y escribirlas tarde con el cuadrado de su número. Nunca dentro de un redondeo.
+std::vector<Vertice> DividirEntreChaveteros(const DatosEje& d, const std::vector<Vertice>& v) {
+  std::vector<std::pair<double, double>> ranuras;
+  for (const Chavetero& c : d.chaveteros)
+    if (c.b > 0 && c.l > 0) ranuras.emplace_back(c.x, static_cast<double>(c.x) + c.l);
+  std::sort(ranuras.begin(), ranuras.end());
+  std::vector<double> cortes;
+  double fin = -HUGE_VAL;
+  for (const auto& [x0, x1] : ranuras) {
+    if (x0 > fin + HOLGURA && fin > -HUGE_VAL) cortes.push_back((fin + x0) / 2);
+    fin = std::max(fin, x1);
+  }
+  std::vector<Vertice> r;
+  r.reserve(v.size() + cortes.size());
+  size_t k = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    r.push_back(v[i]);
+    if (i + 1 == v.size()) break;
+    const Vertice& b = v[i + 1];
+    // Sólo en los lados horizontales de arriba.
+    if (!(v[i].r == b.r && b.r > 0 && b.x > v[i].x)) continue;
+    for (; k < cortes.size() && cortes[k] < b.x; ++k) {
+      const double x = cortes[k];
+      if (x - r.back().x > r.back().radio + SEPARACION && b.x - x > b.radio + SEPARACION)
+        r.push_back({x, b.r});
+    }
+  }
+  return r;
 }
 
 // Cada tramo seguido de huecos con diámetro es una pieza que se resta. El redondeo va en la
@@ -271,17 +313,27 @@ std::optional<TopoDS_Shape> RedondearFondo(const TopoDS_Shape& herramienta, doub
   }
 }
 
-TopoDS_Shape Restar(const TopoDS_Shape& a, const TopoDS_Shape& b, const std::string& que) {
-  BRepAlgoAPI_Cut corte(a, b);
-  if (!corte.IsDone()) throw NoModelable{"no se puede restar " + que};
+// Todas las herramientas (huecos y ranuras) se restan en una sola operación: restarlas de una
+// en una rehace cada vez el sólido entero, y el tiempo crece con el cuadrado de su número.
+TopoDS_Shape RestarTodas(const TopoDS_Shape& eje, const TopTools_ListOfShape& herramientas) {
+  if (herramientas.IsEmpty()) return eje;
+  TopTools_ListOfShape argumentos;
+  argumentos.Append(eje);
+  BRepAlgoAPI_Cut corte;
+  corte.SetArguments(argumentos);
+  corte.SetTools(herramientas);
+  corte.SetUseOBB(true);
+  corte.Build();
+  if (!corte.IsDone() || corte.HasErrors())
+    throw NoModelable{"no se pueden restar los huecos y los chaveteros"};
   return corte.Shape();
 }
 
 TopoDS_Shape ModelarEje(const DatosEje& d, std::vector<std::string>& notas) {
   ComprobarGeometria(d);
-  TopoDS_Shape eje = Girar(ContornoExterior(d));
-  int pieza = 0;
-  for (const auto& hueco : ContornosHuecos(d)) eje = Restar(eje, Girar(hueco), "el hueco " + Num(++pieza));
+  TopoDS_Shape eje = Girar(DividirEntreChaveteros(d, ContornoExterior(d)));
+  TopTools_ListOfShape herramientas;
+  for (const auto& hueco : ContornosHuecos(d)) herramientas.Append(Girar(hueco));
 
   const double radioMax = DiametroMaximo(d) / 2.0;
   for (int i = 0; i < Cantidad(d.chaveteros); ++i) {
@@ -301,8 +353,9 @@ TopoDS_Shape ModelarEje(const DatosEje& d, std::vector<std::string>& notas) {
       if (redondeada) herramienta = *redondeada;
       else notas.push_back("El radio R1 de " + nombre + " no cabe en el modelo: el fondo queda en arista viva");
     }
-    eje = Restar(eje, herramienta, nombre);
+    herramientas.Append(herramienta);
   }
+  eje = RestarTodas(eje, herramientas);
 
   int solidos = 0;
   for (TopExp_Explorer e(eje, TopAbs_SOLID); e.More(); e.Next()) ++solidos;
