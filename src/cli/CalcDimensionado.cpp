@@ -132,7 +132,8 @@ ordered_json DescripcionPropuesta(std::string_view texto, const DatosEje& propue
 void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
                       const std::string& bloqueFatiga, const DatosEje& datos,
                       const MaterialExacto& material,
-                      Informe& informe, ordered_json& salida) {
+                      Informe& informe, ordered_json& salida,
+                      std::optional<DimensionadoInforme>& paraInforme) {
   ProblemaDimensionado p;
   p.datos = datos;
   p.material = material;
@@ -151,6 +152,7 @@ void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
     return;
   }
   const ResultadoDimensionado x = Dimensionar(p, e);
+  paraInforme = ParaInforme(e, x, datos);
   const EvaluacionEje& ev = x.evaluacion;
   ordered_json o = ordered_json::object();
   o["cumple"] = x.cumple;

@@ -2,6 +2,7 @@
 // Bloque "dimensionar" de la calculadora: los límites y la serie de la entrada, y el bloque
 // "dimensionado" de la salida con el eje propuesto descrito como entrada de la calculadora.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ std::string LeerEntradaDimensionar(std::string_view texto, size_t secciones, boo
 void PasoDimensionado(std::string_view texto, const EntradaDimensionado& e,
                       const std::string& bloqueFatiga, const DatosEje& datos,
                       const MaterialExacto& material,
-                      Informe& informe, nlohmann::ordered_json& salida);
+                      Informe& informe, nlohmann::ordered_json& salida,
+                      std::optional<DimensionadoInforme>& paraInforme);
 
 // El bloque fatiga no da distancia: con "dimensionar" no hace falta, y no se calcula la
 // sección suelta.

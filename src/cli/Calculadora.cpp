@@ -90,7 +90,8 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (conDimensionar) {
-    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida);
+    PasoDimensionado(texto, dimensionar, entrada.fatiga, datos, material, informe, salida,
+                     resultado.dimensionado);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (!SalidaFinita(salida)) {

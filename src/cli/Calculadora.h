@@ -1,6 +1,7 @@
 #pragma once
 // Calculadora de línea de órdenes: del JSON de entrada al JSON de resultados, pasando por
 // las comprobaciones de cada pantalla y el cálculo estático del núcleo.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "analysis/ModeloExacto.h"
 #include "analysis/Rodamientos.h"
 #include "model/DatosEje.h"
+#include "output/DimensionadoInforme.h"
 
 namespace ejes::calc {
 
@@ -23,6 +25,7 @@ struct ResultadoCalculadora {
   bool conFatiga = false;
   std::string fatiga;       // el bloque fatiga, tal cual
   DatosRodamientos rodamientos;  // del bloque rodamientos (vacío si no lo hay)
+  std::optional<DimensionadoInforme> dimensionado;  // del bloque dimensionar
 };
 
 // Ficheros que se escriben además de los resultados (vacío: ninguno).

@@ -15,6 +15,7 @@
 #include "fatigue/Recorrido.h"
 #include "fatigue/TablasFatiga.h"
 #include "model/DatosEje.h"
+#include "output/DimensionadoInforme.h"
 
 namespace ejes {
 
@@ -142,6 +143,10 @@ Criterio EjeConDiametros(const ProblemaDimensionado& p, const std::vector<float>
 // Evalúa todos los límites sobre un eje ya construido.
 EvaluacionEje EvaluarEje(const ProblemaDimensionado& p, const LimitesDimensionado& l,
                          const DatosEje& eje);
+
+// Lo que el informe escribe del dimensionado del eje inicial con la entrada e.
+DimensionadoInforme ParaInforme(const EntradaDimensionado& e, const ResultadoDimensionado& r,
+                                const DatosEje& inicial);
 
 // Texto de un límite incumplido, p. ej. «El coeficiente de seguridad mínimo es 1.2; el
 // límite pide 1.5 (faltan 0.3)».

@@ -255,6 +255,50 @@ EvaluacionEje EvaluarEje(const ProblemaDimensionado& p, const LimitesDimensionad
   return ev;
 }
 
+DimensionadoInforme ParaInforme(const EntradaDimensionado& e, const ResultadoDimensionado& r,
+                                const DatosEje& inicial) {
+  DimensionadoInforme d;
+  for (SerieDiametros s : {SerieDiametros::R20, SerieDiametros::R40, SerieDiametros::Rodamientos})
+    if (e.serie == ValoresSerie(s)) d.serie = TextoSerie(s);
+  if (d.serie.empty()) {
+    d.serie = "lista propia (";
+    for (size_t i = 0; i < e.serie.size(); ++i)
+      d.serie += (i ? ", " : "") + FormatoCampo(e.serie[i]);
+    d.serie += " mm)";
+  }
+  const LimitesDimensionado& l = e.limites;
+  d.coefSeguridad = l.coefSeguridad;
+  d.flechaElementos = l.flechaElementos;
+  d.giroApoyos = l.giroApoyos;
+  d.margenVelocidadCritica = l.margenVelocidadCritica;
+  d.diametroMaximo = e.diametroMaximo;
+  for (size_t i = 0; i < inicial.seccionesExt.size(); ++i) {
+    DimensionadoInforme::Seccion s;
+    s.inicial = inicial.seccionesExt[i].diametro;
+    s.propuesto = i < r.diametros.size() ? r.diametros[i] : s.inicial;
+    s.fija = i < e.fijas.size() && e.fijas[i];
+    if (!s.fija && i < r.limitante.size()) s.limitante = NombreCriterio(r.limitante[i]);
+    d.secciones.push_back(s);
+  }
+  d.masaInicial = r.masaInicial;
+  d.masaPropuesta = r.masaPropuesta;
+  d.cumple = r.cumple;
+  d.exacto = r.exacto;
+  d.evaluaciones = r.evaluaciones;
+  const EvaluacionEje& ev = r.evaluacion;
+  d.hayCoef = ev.hayCoef;
+  d.coefSeguridadMinimo = ev.coefSeguridad;
+  d.xCoef = ev.xCoef;
+  d.causa = TextoCausa(ev.causa);
+  for (double f : ev.flechaElementos) d.flechaMaxima = std::max(d.flechaMaxima, f);
+  for (double g : ev.giroApoyos) d.giroMaximo = std::max(d.giroMaximo, g);
+  d.criticaDefinida = ev.criticaDefinida;
+  d.velocidadCritica = ev.velocidadCritica;
+  d.criticaPedida = l.margenVelocidadCritica.value_or(0) * std::fabs(double(inicial.revoluciones));
+  d.mensaje = r.mensaje;
+  return d;
+}
+
 std::string TextoIncumplido(const LimiteIncumplido& l) {
   char t[300];
   switch (l.limite) {

@@ -13,6 +13,7 @@
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 #include "model/Dialogo.h"
+#include "output/DimensionadoInforme.h"
 
 namespace ejes {
 
@@ -43,6 +44,8 @@ struct DocumentoEje {
   std::string textoFatiga;
   // Último "Calcular" de fatiga aceptado; lo leen las pantallas S-N y E-N.
   ResultadoFatiga fatiga;
+  // Último dimensionado aplicado a este eje (para el informe).
+  std::optional<DimensionadoInforme> dimensionado;
 
   // Los editores, sobre este documento; quien ordena pone el diálogo.
   EditorSecciones Secciones(Dialogo& d) { return {datos, editores.secciones, d}; }

@@ -20,6 +20,13 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
   std::string error;
   ContenidoInforme contenido = PrepararInforme(datos, proyecto, FechaDeHoy());
   if (completar) completar(contenido);
+  // El capítulo del dimensionado, mientras el eje tenga los diámetros propuestos.
+  if (const auto& d = app.documento.dimensionado; d && d->secciones.size() == datos.seccionesExt.size()) {
+    bool igual = true;
+    for (size_t i = 0; i < datos.seccionesExt.size(); ++i)
+      igual = igual && d->secciones[i].propuesto == datos.seccionesExt[i].diametro;
+    if (igual) contenido.dimensionado = d;
+  }
   if (!EscribirInformePdf(ruta.toStdString(), contenido, error)) {
     app.avisos.Cuidado(QString::fromStdString(error));
     return false;

@@ -1,10 +1,12 @@
 #pragma once
-// Marco de datos del modelo exacto en la pantalla de resultados: E, densidad y masa de cada
-// elemento, y la velocidad crítica con su aviso.
+// Marco de datos del modelo exacto en la pantalla de resultados: E, densidad, masa de cada
+// elemento, cortante (Timoshenko) o no (Euler–Bernoulli) con su ν, el modelo usado con el
+// efecto del cortante, y la velocidad crítica con su aviso.
 #include <QGroupBox>
 
 #include "analysis/ModeloExacto.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -22,7 +24,8 @@ class PanelExacto : public QGroupBox {
   PanelExacto(Pantalla& pantalla, Avisos& avisos, MaterialExacto& material, int elementos);
 
   const MaterialExacto& Material() const { return material_; }
-  // Velocidad crítica del resultado y aviso frente a la velocidad de giro.
+  // Modelo usado con el efecto del cortante, velocidad crítica del resultado y aviso frente
+  // a la velocidad de giro.
   void MostrarCritica(const ResultadoExacto& x, double revoluciones);
 
  signals:
@@ -43,6 +46,9 @@ class PanelExacto : public QGroupBox {
   CampoNumerico* txtDensidad_ = nullptr;
   QComboBox* cboMasa_ = nullptr;
   CampoNumerico* txtMasa_ = nullptr;
+  QCheckBox* chkCortante_ = nullptr;
+  CampoNumerico* txtPoisson_ = nullptr;
+  QLabel* lblModelo_ = nullptr;
   QLabel* lblCritica_ = nullptr;
   QLabel* lblAvisoCritica_ = nullptr;
 };

@@ -397,6 +397,7 @@ void frm17Dimensionado::Aplicar() {
                                   "«Dimensionar»"));
     return;
   }
+  app.documento.dimensionado = ParaInforme(entrada_, resultado_, datos);
   for (size_t i = 0; i < datos.seccionesExt.size(); ++i)
     datos.seccionesExt[i].diametro = resultado_.eje.seccionesExt[i].diametro;
   datos.chaveteros = resultado_.eje.chaveteros;

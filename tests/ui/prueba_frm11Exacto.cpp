@@ -1,5 +1,6 @@
 // Pantalla de resultados: opciones "Deformada" y "Modelo exacto", el marco de sus datos y
 // la velocidad crítica, con el eje escalonado de tres apoyos.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -176,6 +177,52 @@ TEST_F(Exacto, UnCambioDelMarcoMarcaElTituloEnSeguida) {
   // De vuelta a lo guardado, sin asterisco.
   Teclear("txtE", "210");
   EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Resultados — exacto.json"));
+}
+
+TEST_F(Exacto, CortanteYCoeficienteDePoisson) {
+  v->show();
+  Pulsar(v, "optDeformada");
+  Pulsar(v, "cmdVer");
+  // Por defecto, Timoshenko con ν = 0.3, y el marco dice cuánto añade el cortante.
+  auto* chk = Hallar<QCheckBox>(v, "chkCortante");
+  ASSERT_NE(chk, nullptr);
+  EXPECT_TRUE(chk->isChecked());
+  EXPECT_EQ(Texto(v, "txtPoisson"), "0.3");
+  const ResultadoExacto con = v->Exacto();
+  EXPECT_TRUE(con.material.cortante);
+  EXPECT_GT(con.efectoCortante, 0);
+  EXPECT_EQ(Rotulo("lblModelo"),
+            QStringLiteral("Timoshenko: el cortante suma un %1 % a la mayor flecha")
+                .arg(QString::number(con.efectoCortante * 100, 'f', 1)));
+  const QImage antes = v->Dibujo().Imagen();
+
+  // Sin cortante: Euler–Bernoulli, flecha menor, crítica mayor, ν sin uso.
+  Pulsar(v, "chkCortante");
+  Procesar();
+  EXPECT_FALSE(v->Exacto().material.cortante);
+  EXPECT_NEAR(v->Exacto().flechaMaxima.valor * (1 + con.efectoCortante), con.flechaMaxima.valor,
+              1e-12 * con.flechaMaxima.valor);
+  EXPECT_GT(v->Exacto().velocidadCritica, con.velocidadCritica);
+  EXPECT_EQ(Rotulo("lblModelo"), "Euler-Bernoulli, sin deformación por cortante");
+  EXPECT_FALSE(Hallar<QWidget>(v, "txtPoisson")->isEnabled());
+  EXPECT_NE(v->Dibujo().Imagen(), antes);
+  Capturar("sin_cortante");
+
+  // Otra vez con cortante y otro ν: más rigidez a cortante con ν menor.
+  Pulsar(v, "chkCortante");
+  Teclear("txtPoisson", "0");
+  EXPECT_EQ(v->Exacto().material.poisson, 0);
+  EXPECT_LT(v->Exacto().efectoCortante, con.efectoCortante);
+  // ν fuera de 0–0.5: se avisa y vuelve lo aceptado.
+  Teclear("txtPoisson", "0.7");
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_EQ(e.avisos.mensajes[0].texto, "El coeficiente de Poisson debe estar entre 0 y 0.5");
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, TITULO_CUIDADO);
+  EXPECT_EQ(Texto(v, "txtPoisson"), "0");
+  EXPECT_EQ(v->Exacto().material.poisson, 0);
+  // El documento guarda lo aceptado (el proyecto lo escribe de ahí).
+  EXPECT_EQ(e.app.documento.material.poisson, 0);
+  EXPECT_TRUE(e.app.documento.material.cortante);
 }
 
 TEST_F(Exacto, UnApoyoNoDefinido) {

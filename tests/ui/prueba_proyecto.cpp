@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
@@ -290,6 +291,22 @@ TEST_F(Proyecto, MaterialDelModeloExactoSeAbreYSeGuarda) {
   Pulsar(resultados, "cmdGuardarProyecto");
   EXPECT_EQ(LeerJson(rutaGuardar)["exacto"],
             json::parse(R"({"E": 190.1, "densidad": 7800, "masas": [1.5, 0.1]})"));
+  // Sin cortante y otro ν: el proyecto los guarda y, al abrirlo, el marco los muestra.
+  prueba::Escribir(resultados, "txtPoisson", "0.28");
+  QTest::keyClick(Hallar<QWidget>(resultados, "txtPoisson"), Qt::Key_Return);
+  Pulsar(resultados, "chkCortante");
+  Pulsar(resultados, "cmdGuardarProyecto");
+  const json guardado = json::parse(
+      R"({"E": 190.1, "densidad": 7800, "masas": [1.5, 0.1], "cortante": false, "poisson": 0.28})");
+  EXPECT_EQ(LeerJson(rutaGuardar)["exacto"], guardado);
+  EXPECT_FALSE(e.app.HayCambiosSinGuardar());
+  Abrir(rutaGuardar);
+  resultados = Visible(IdPantalla::Resultados);
+  ASSERT_NE(resultados, nullptr);
+  EXPECT_FALSE(Hallar<QCheckBox>(resultados, "chkCortante")->isChecked());
+  EXPECT_EQ(Texto(resultados, "txtPoisson"), "0.28");
+  EXPECT_FALSE(e.app.documento.material.cortante);
+  EXPECT_FALSE(e.app.HayCambiosSinGuardar());
 }
 
 TEST_F(Proyecto, FicherosQueNoSeAbrenNoTocanElEje) {

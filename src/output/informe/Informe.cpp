@@ -27,6 +27,8 @@ std::vector<SeccionInforme> SeccionesInforme() {
       {"Coeficiente de seguridad a lo largo del eje",
        [](const ContenidoInforme& c) { return c.recorrido.has_value() && c.recorrido->aceptado; },
        informe::EscribirRecorrido},
+      {"Dimensionado del eje", [](const ContenidoInforme& c) { return c.dimensionado.has_value(); },
+       informe::EscribirDimensionado},
   };
 }
 

@@ -12,6 +12,7 @@
 #include "fatigue/Recorrido.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
+#include "output/DimensionadoInforme.h"
 
 namespace ejes {
 
@@ -33,6 +34,8 @@ struct ContenidoInforme {
   bool recomendadaEN = false;
   // Recorrido a fatiga de todo el eje (sólo si se aceptó).
   std::optional<Recorrido> recorrido;
+  // Dimensionado que dio este eje (o propuesto para él, en la calculadora).
+  std::optional<DimensionadoInforme> dimensionado;
 };
 
 // Lo que sigue está en el núcleo (output/ContenidoInforme.cpp): no necesita Qt.

@@ -1,5 +1,6 @@
-// Modelo exacto: reacciones y flectores en los puntos del diagrama junto a los de los tres
-// momentos, la mayor flecha, los giros en los apoyos, la deformada y la velocidad crítica.
+// Modelo exacto: el modelo usado (Timoshenko o Euler–Bernoulli), reacciones y flectores en
+// los puntos del diagrama junto a los de los tres momentos, la mayor flecha con el efecto del
+// cortante, los giros en los apoyos, la deformada y la velocidad crítica.
 #include <cmath>
 
 #include "draw/LienzoRotulado.h"
@@ -56,11 +57,23 @@ void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c) {
                                                          : x.motivo));
     return;
   }
-  doc.Parrafo(QStringLiteral(
-                  "Viga de Euler–Bernoulli con la rigidez real de cada trozo del eje y apoyos "
-                  "articulados rígidos, resuelta en cada plano. Material: E = %1 GPa, densidad "
-                  "%2 kg/m³. Junto a cada valor, el de los tres momentos.")
-                  .arg(Num(x.material.E, 3), Num(x.material.densidad, 1)));
+  if (x.material.cortante)
+    doc.Parrafo(QStringLiteral(
+                    "Viga de Timoshenko (con la deformación por cortante: G = E / (2 (1 + ν)) y "
+                    "el coeficiente de cortante de Cowper de cada trozo; en la velocidad crítica, "
+                    "también la inercia de giro de las secciones) con la rigidez real de cada "
+                    "trozo del eje y apoyos articulados rígidos, resuelta en cada plano. "
+                    "Material: E = %1 GPa, ν = %3, densidad %2 kg/m³. Los giros son los de las "
+                    "secciones. Junto a cada valor, el de los tres momentos.")
+                    .arg(Num(x.material.E, 3), Num(x.material.densidad, 1),
+                         Num(x.material.poisson, 3)));
+  else
+    doc.Parrafo(QStringLiteral(
+                    "Viga de Euler–Bernoulli (sin la deformación por cortante) con la rigidez "
+                    "real de cada trozo del eje y apoyos articulados rígidos, resuelta en cada "
+                    "plano. Material: E = %1 GPa, densidad %2 kg/m³. Junto a cada valor, el de "
+                    "los tres momentos.")
+                    .arg(Num(x.material.E, 3), Num(x.material.densidad, 1)));
   doc.Apartado(QStringLiteral("Reacciones y flectores, plano XY"));
   TablaPlano(doc, c, PLANO_XY);
   doc.Apartado(QStringLiteral("Reacciones y flectores, plano XZ"));
@@ -70,6 +83,10 @@ void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c) {
   doc.Parrafo(QStringLiteral("Mayor flecha (resultante de los dos planos): %1 mm en x = %2 mm.")
                   .arg(QString::fromStdString(TextoCifras(x.flechaMaxima.valor)),
                        Num(x.flechaMaxima.x, 2)));
+  if (x.material.cortante)
+    doc.Parrafo(QStringLiteral("Efecto del cortante: la mayor flecha es un %1 % mayor que la de "
+                               "la viga de Euler–Bernoulli.")
+                    .arg(Num(x.efectoCortante * 100, 1)));
   std::vector<QStringList> giros;
   for (size_t j = 0; j < c.datos.apoyos.size(); ++j)
     giros.push_back({QString::number(j + 1), Campo(c.datos.apoyos[j].distancia),

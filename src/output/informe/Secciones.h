@@ -15,6 +15,7 @@ void EscribirReacciones(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirRecorrido(DocumentoPdf& doc, const ContenidoInforme& c);
+void EscribirDimensionado(DocumentoPdf& doc, const ContenidoInforme& c);
 
 // Valor guardado (float) como en un campo: hasta 7 cifras; "—" si no es finito.
 QString Campo(float v);

@@ -19,6 +19,7 @@
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/CurvaSN.h"
 #include "output/informe/Informe.h"
+#include "proyecto/Dimensionado.h"
 #include "soporte/RecorridoPrueba.h"
 #include "soporte/EjesPrueba.h"
 
@@ -231,6 +232,11 @@ TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
   }
   esperados.push_back("Mayor flecha (resultante de los dos planos): " +
                       TextoCifras(x.flechaMaxima.valor) + " mm en x = " + Dos(x.flechaMaxima.x) + " mm");
+  // El modelo y lo que añade el cortante.
+  ASSERT_TRUE(x.material.cortante);
+  esperados.push_back("Viga de Timoshenko");
+  esperados.push_back("la mayor flecha es un " + Formato15(RedondearPar(x.efectoCortante * 100, 1)) +
+                      " % mayor que la de");
   ASSERT_TRUE(x.criticaDefinida);
   esperados.push_back("Primera velocidad crítica de flexión: " +
                       Formato15(RedondearPar(x.velocidadCritica, 0)) + " rpm");
@@ -255,6 +261,48 @@ TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
     EXPECT_TRUE(HayFila(texto, {Campo(p.x), Palabras(TextoCausa(p.causa))[0][0]}, Campo(p.coefSeguridad)))
         << p.x;
   }
+}
+
+// El eje de tres apoyos dimensionado: su capítulo con los límites, cada sección con sus dos
+// diámetros y su criterio, la masa y cada límite.
+TEST_F(Informe, DimensionadoConSusSeccionesYLimites) {
+  ProblemaDimensionado p;
+  p.datos = EjeHuecoTresApoyos();
+  p.fatiga = Sae1045();
+  p.tablasFatiga = TablasIncluidas();
+  std::string error;
+  ASSERT_TRUE(TablasChaveterosIncluidas(p.tablasChaveteros, error)) << error;
+  EntradaDimensionado e;
+  e.serie = ValoresSerie(SerieDiametros::R20);
+  e.limites.flechaElementos = 0.05;
+  e.limites.giroApoyos = 0.001;
+  e.limites.margenVelocidadCritica = 1.25;
+  e.fijas = {false, false, true, false, false};
+  const ResultadoDimensionado r = Dimensionar(p, e);
+  ASSERT_TRUE(r.cumple);
+  DatosEje propuesto = r.eje;
+  ContenidoInforme c = PrepararInforme(propuesto, "dimensionado", "20/12/2026");
+  c.dimensionado = ParaInforme(e, r, p.datos);
+  const std::string pdf = carpeta.Raiz() + "/dimensionado.pdf";
+  ASSERT_TRUE(EscribirInforme(pdf, c, error)) << error;
+  const std::string portada = TextoPdf(pdf, 1, 1);
+  const int pagina = PaginaEnIndice(portada, "Dimensionado del eje");
+  ASSERT_GT(pagina, 0);
+  const std::string t = TextoPdf(pdf, pagina, Paginas(pdf));
+  EXPECT_NE(t.find("serie R'20"), std::string::npos);
+  EXPECT_NE(t.find("giro en cada apoyo hasta 0.001 rad"), std::string::npos);
+  const auto lineas = Palabras(t);
+  for (size_t i = 0; i < r.diametros.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    bool hallada = false;
+    for (const auto& l : lineas)
+      hallada = hallada || (l.size() >= 4 && l[0] == n && l[1] == Campo(p.datos.seccionesExt[i].diametro) &&
+                            l[3] == Campo(r.diametros[i]));
+    EXPECT_TRUE(hallada) << "sección " << n;
+  }
+  EXPECT_NE(t.find(NombreCriterio(r.limitante[0])), std::string::npos);
+  EXPECT_NE(t.find(Dos(r.masaInicial).substr(0, 3)), std::string::npos);
+  EXPECT_NE(t.find("Es la combinación más ligera"), std::string::npos);
 }
 
 TEST_F(Informe, DibujosVectorialesYPaginasConTinta) {
