@@ -1,6 +1,8 @@
 #include "CapturaCurvas.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QThread>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "fatigue/CurvaSN.h"
 #include "ui/frm13ResultadosSN.h"
 #include "ui/frm15ResultadosEN.h"
+#include "ui/frm17Dimensionado.h"
 
 namespace ejes::generador {
 
@@ -34,7 +37,8 @@ QString Numero(double v) {
 }  // namespace
 
 void PrepararCurvas(Aplicacion& app, IdPantalla id) {
-  if (id != IdPantalla::ResultadosSN && id != IdPantalla::ResultadosEN && id != IdPantalla::Recorrido)
+  if (id != IdPantalla::ResultadosSN && id != IdPantalla::ResultadosEN &&
+      id != IdPantalla::Recorrido && id != IdPantalla::Dimensionado)
     return;
   Pantalla* fatiga = app.Buscar(IdPantalla::Fatiga);
   if (!fatiga) return;
@@ -50,6 +54,19 @@ void PrepararCurvas(Aplicacion& app, IdPantalla id) {
   }
   if (id == IdPantalla::Recorrido) {
     Pulsar(fatiga, "cmdRecorrer");
+    return;
+  }
+  if (id == IdPantalla::Dimensionado) {
+    Pulsar(fatiga, "cmdDimensionar");
+    auto* d = app.Buscar<frm17Dimensionado>(IdPantalla::Dimensionado);
+    if (!d) return;
+    Poner(d, "txtFlecha", QStringLiteral("0.05"));
+    Poner(d, "txtGiro", QStringLiteral("0.001"));
+    Pulsar(d, "cmdDimensionar");
+    for (int i = 0; i < 1000 && d->Calculando(); ++i) {
+      QThread::msleep(10);
+      QCoreApplication::processEvents();
+    }
     return;
   }
   Poner(fatiga, "txtDistancia", QStringLiteral("180"));

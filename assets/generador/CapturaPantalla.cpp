@@ -36,6 +36,7 @@ std::vector<IdPantalla> Previas(IdPantalla id) {
     case IdPantalla::ResultadosEN:
     case IdPantalla::Ratios:
     case IdPantalla::Recorrido:
+    case IdPantalla::Dimensionado:
       return {IdPantalla::Resultados, IdPantalla::Fatiga};
     default:
       return {};
