@@ -25,7 +25,7 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
 
   // Apertura: sin lecturas, extensión de los ejes, dibujo y resultados de la sección.
   lecturas_ = LecturasEN{};
-  setWindowTitle(QStringLiteral("Curva E-N"));
+  setWindowTitle(TituloVentanaCurva("Curva E-N", app.resultadoFatiga.distanciaSeccion));
   lblTitulo_->setText(QStringLiteral("Curva Deformación/Número de Ciclos"));
   pctDibujo_->setVisible(true);
   fraEN_->setVisible(true);
@@ -41,7 +41,8 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
     MostrarResultado(txtResultadosCiclos_, Redondeado(resultado_.ciclosEN, 0));
   else
     txtResultadosCiclos_->clear();  // la búsqueda no dio una vida positiva
-  MostrarResultado(txtResultadosDeformacion_, Redondeado(resultado_.deformacionAmplitud, 5));
+  // Una deformación pequeña con cinco decimales se quedaría en 6E-05: se muestra entera.
+  MostrarResultado(txtResultadosDeformacion_, resultado_.deformacionAmplitud);
 }
 
 void frm15ResultadosEN::CrearControles() {
@@ -50,11 +51,19 @@ void frm15ResultadosEN::CrearControles() {
   pctDibujo_ = DibujoCurva(*this, 5025);
 
   // Resultados en la sección.
-  const ResultadosCurva resultados = MarcoResultados(
-      *this, {"ε", "lblEpsilon", 240, 390, 240, 285, "txtResultadosDeformacion", "mm", "lblMm"},
-      {"N<sub>f</sub>", "lblNf", 180, 750, 300, 345, "txtResultadosCiclos", "", ""});
-  txtResultadosDeformacion_ = resultados.arriba;
-  txtResultadosCiclos_ = resultados.abajo;
+  QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
+  Colocar(fraResultados, 10260, 60, 3135, 1215);
+  Colocar(EtiquetaNegra(fraResultados, "lblEpsilon", QStringLiteral("ε")), 240, 390, 240, 285);
+  txtResultadosDeformacion_ =
+      new CampoNumerico(fraResultados, "txtResultadosDeformacion", ClaseCampo::SoloLectura, false);
+  // La deformación no tiene unidad: el campo ocupa el sitio.
+  Colocar(txtResultadosDeformacion_, 480, 330, 2520, 345);
+  QLabel* nf = EtiquetaNegra(fraResultados, "lblNf", QStringLiteral("N<sub>f</sub>"));
+  nf->setTextFormat(Qt::RichText);
+  Colocar(nf, 180, 750, 300, 345);
+  txtResultadosCiclos_ =
+      new CampoNumerico(fraResultados, "txtResultadosCiclos", ClaseCampo::SoloLectura, false);
+  Colocar(txtResultadosCiclos_, 480, 720, 2520, 345);
 
   // Las dos calculadoras.
   fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
@@ -125,7 +134,7 @@ void frm15ResultadosEN::CalcularDeformacion() {
   }
   lecturas_.ciclosCalculoEN = Float32(l.entrada);
   lecturas_.deformacionCalculada = Float32(l.salida);
-  MostrarResultado(txtCalculaDeformacion_, Redondeado(l.salida, 5));
+  MostrarResultado(txtCalculaDeformacion_, Float32(l.salida));
   ColorTituloMarco(fraCiclos_, COLOR_ROJO);
   lecturas_.mostrarCiclosDeformacion = true;
   Redibujar();
