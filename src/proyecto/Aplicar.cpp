@@ -22,6 +22,7 @@ PasoAsistente Pasos(const EntradaEje& e, DocumentoEje& doc, aplicar::Informe& in
   if (informe.Rechazado()) return PasoAsistente::Elementos;
   const std::string rigidez = ComprobarRigidez(doc.datos);
   if (!rigidez.empty()) {
+    informe.Orden("elementos", size_t(-1));
     informe.Rechazar(rigidez);
     return PasoAsistente::Elementos;
   }
@@ -37,6 +38,10 @@ ResultadoAplicar Aplicar(const EntradaEje& descripcion, DocumentoEje& documento,
   ResultadoAplicar r;
   r.paso = Pasos(descripcion, documento, informe);
   r.rechazo = std::move(informe.rechazo);
+  if (r.Rechazado()) {
+    r.lista = informe.lista;
+    r.indice = informe.indice;
+  }
   // Material del modelo exacto: el del bloque o el de por defecto, una masa por elemento.
   // Las masas que faltan son cero.
   const size_t elementos = documento.datos.elementos.size();

@@ -15,6 +15,10 @@ struct ResultadoAplicar {
   PasoAsistente paso = PasoAsistente::Secciones;
   // Mensajes del rechazo, en el orden en que la pantalla los mostraría (vacío si no hay).
   std::vector<std::string> rechazo;
+  // Lista de la descripción ("seccionesExt", "apoyos"…) y entrada en que se rechazó (-1:
+  // en las comprobaciones de "Siguiente" de la pantalla).
+  std::string lista;
+  int indice = -1;
   bool Rechazado() const { return !rechazo.empty(); }
 };
 

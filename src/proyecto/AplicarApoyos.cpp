@@ -9,6 +9,7 @@ void PasoApoyos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
   editor.Abrir();
   for (size_t k = 0; k < e.apoyos.size(); ++k) {
     const int i = static_cast<int>(k);
+    informe.Orden("apoyos", k);
     if (k > 0) {
       // Sólo se ofrece otro apoyo mientras el último no esté en el extremo del eje.
       if (editor.TrasEnviar() != TrasAceptarApoyo::PreguntarOtro) {
@@ -30,6 +31,7 @@ void PasoApoyos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
       return;
     }
   }
+  informe.Orden("apoyos", size_t(-1));
   if (const std::optional<std::string> rechazo = editor.Siguiente()) informe.Rechazar(*rechazo);
 }
 

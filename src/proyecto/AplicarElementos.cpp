@@ -10,6 +10,7 @@ void PasoElementos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
   doc.datos.planoActual = PLANO_XY;
   for (size_t k = 0; k < e.elementos.size(); ++k) {
     const int i = static_cast<int>(k);
+    informe.Orden("elementos", k);
     if (k > 0) {
       // "¿Desea colocar otra carga?" sólo se pregunta si el elemento anterior queda antes
       // del último apoyo y el último no está ya en el extremo del eje.
@@ -53,6 +54,7 @@ void PasoElementos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
       return;
     }
   }
+  informe.Orden("elementos", size_t(-1));
   const std::string rechazo =
       ComprobarSiguienteCargas(editor.Estado().hayElemento, editor.Estado().posicionValida);
   if (!rechazo.empty()) informe.Rechazar(rechazo);

@@ -15,6 +15,7 @@ bool PasoSecciones(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
 
   for (size_t k = 0; k < e.seccionesExt.size(); ++k) {
     const int i = static_cast<int>(k);
+    informe.Orden("seccionesExt", k);
     // "Sí" a añadir otra sección: la copia de la anterior.
     if (k > 0 && !editor.AnadirOtraExterior(i - 1, e.seccionesExt[k - 1].longitud.valor)) {
       informe.Rechazar("No cabe otra sección exterior (sección " + std::to_string(k + 1) + ")");
@@ -32,6 +33,7 @@ bool PasoSecciones(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
   bool otroHueco = true;  // "¿Desea añadir otra sección?" tras el último hueco aceptado
   for (size_t k = 0; k < e.seccionesInt.size() && editor.Estado().hayExterior; ++k) {
     const int i = static_cast<int>(k);
+    informe.Orden("seccionesInt", k);
     if (k > 0) {
       // "Sí" a añadir otra sección: sólo se pregunta si los huecos no llegan aún a L.
       if (!otroHueco) {
@@ -55,6 +57,7 @@ bool PasoSecciones(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
     otroHueco = r.preguntarOtra;
   }
 
+  informe.Orden("seccionesExt", size_t(-1));
   switch (editor.Siguiente()) {
     case PasoSiguiente::SinExterior:
       informe.Rechazar(MSG_FALTA_SECCION);
@@ -111,6 +114,7 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DocumentoEje& doc, In
   // quedan como notas, cada una una vez.
   std::vector<std::string> anotados;
   for (int k = 0; k < cambiosExt && k < static_cast<int>(e.radiosExt.size()); ++k) {
+    informe.Orden("radiosExt", size_t(k));
     const double valor = Numero(e.radiosExt[size_t(k)]).value_or(0);
     const auto r = editor.EnviarExterior(k, valor);
     if (!(valor > 0)) {
@@ -130,6 +134,7 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DocumentoEje& doc, In
       informe.Aviso("el radio interior del cambio " + std::to_string(k + 1) + " se ha reducido a " +
                     FormatoCampo(r.valor) + " mm");
   }
+  informe.Orden("radiosExt", size_t(-1));
   const std::string falta = editor.Siguiente();
   if (!falta.empty()) informe.Rechazar(falta);
 }
@@ -146,6 +151,7 @@ void PasoChaveteros(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
     informe.Aviso("No se pueden comprobar los chaveteros con la norma UNE 17102. " + ConPunto(error) +
                   " Los chaveteros se comprobarán sólo con las medidas de su sección.");
   for (size_t k = 0; k < e.chaveteros.size(); ++k) {
+    informe.Orden("chaveteros", k);
     if (k > 0) editor.AnadirOtro();  // "Sí" a añadir otro chavetero
     const ChaveteroEntrada& c = e.chaveteros[k];
     // Un campo vacío de la pantalla de chaveteros vale 0.

@@ -36,6 +36,13 @@ struct Informe {
   explicit Informe(Recogida& d) : dialogo(d) {}
   Recogida& dialogo;
   std::vector<std::string> rechazo;
+  // Lista y entrada de la orden en curso.
+  std::string lista;
+  int indice = -1;
+  void Orden(const char* l, size_t k) {
+    lista = l;
+    indice = static_cast<int>(k);
+  }
   bool Rechazado() const { return !rechazo.empty(); }
   void Rechazar(const std::string& m) { rechazo.push_back(m); }
   void Aviso(const std::string& a) { dialogo.Avisar(a, TITULO_AVISO_CUIDADO, IconoDialogo::Informacion); }

@@ -108,6 +108,7 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
 
 Aplicacion::~Aplicacion() {
   terminando_ = true;
+  modificar_.reset();
   for (auto& p : pantallas_) p.reset();
   for (auto& q : descartadas_) delete q.data();
   descartadas_.clear();
@@ -231,6 +232,7 @@ void Aplicacion::VentanaCerrada(IdPantalla id) {
 void Aplicacion::Terminar() {
   if (terminando_) return;
   terminando_ = true;
+  if (modificar_) modificar_->close();
   for (auto& p : pantallas_)
     if (p) p->close();
   for (auto& p : pantallas_) Desechar(p);

@@ -85,6 +85,18 @@ class Aplicacion {
   // proyecto): cada pantalla muestra su parte del documento en vez de empezarla.
   bool Restaurando() const { return restaurando_; }
 
+  // ---- Cambios del eje terminado (ui/ProyectoAplicacion.cpp) ----
+  // Sustituye el documento por otro completo (ya aplicado y aceptado): se rehacen las
+  // pantallas hasta la de resultados, y una pantalla de fatiga abierta (con sus ventanas de
+  // resultados y del recorrido) vuelve a calcular con él. Queda para deshacer.
+  void SustituirDocumento(DocumentoEje nuevo);
+  // Deshacer y rehacer los cambios del documento: cada estado del eje visto con la pantalla
+  // de resultados se guarda entero. false si no hay nada que deshacer o rehacer.
+  bool Deshacer();
+  bool Rehacer();
+  // "Modificar datos": la ventana con la descripción entera en tablas.
+  void ModificarDatos();
+
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
   Pantalla* Mostrar(IdPantalla id);
@@ -125,11 +137,19 @@ class Aplicacion {
   std::string TextoActual() const;
   // Sustituye el documento y muestra, desde la de medidas, las pantallas del asistente
   // hasta la que alcanza, cada una con su parte del documento.
-  void MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta);
+  void MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta, bool conservarFatiga = false);
+  // Cambia el documento por uno de la historia, sin guardarlo de nuevo en ella.
+  void VolverA(DocumentoEje estado);
+  // Guarda en la historia el estado anterior si el eje ha cambiado con los resultados a la vista.
+  void RegistrarCambio();
 
   QString rutaProyecto_;
   std::string textoGuardado_;   // texto de lo último guardado o abierto
   bool restaurando_ = false;
+  // Historia para deshacer: el último estado registrado, los anteriores y los deshechos.
+  std::optional<DocumentoEje> registrado_;
+  std::vector<DocumentoEje> deshacer_, rehacer_;
+  std::unique_ptr<QWidget> modificar_;  // ventana de "Modificar datos"
   bool HayVisible(IdPantalla salvo) const;
 
   std::array<std::unique_ptr<Pantalla>, static_cast<size_t>(IdPantalla::Cantidad)> pantallas_;

@@ -56,6 +56,9 @@ class Pantalla : public QWidget {
     return findChild<T*>(nombre);
   }
 
+  // El documento se ha sustituido por otro (datos modificados, deshacer): la pantalla, que
+  // se conserva, vuelve a calcular lo suyo con él.
+  virtual void DocumentoSustituido() {}
   // Título propio de la pantalla (sin el nombre del proyecto).
   const QString& TituloPropio() const { return titulo_; }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,6 +20,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/Salida.h"
+#include "ui/VentanaModificar.h"
 
 namespace ejes {
 
@@ -66,6 +69,7 @@ bool Aplicacion::HayCambiosSinGuardar() const { return TextoActual() != textoGua
 
 void Aplicacion::ActualizarTitulos() {
   if (terminando_) return;
+  RegistrarCambio();
   const bool cambios = HayCambiosSinGuardar();
   QString sufijo;
   if (!rutaProyecto_.isEmpty() || cambios)
@@ -96,6 +100,18 @@ void Aplicacion::PrepararPantalla(Pantalla& p) {
     QObject::connect(guardar, &QPushButton::clicked, &p, [this, &p] { GuardarProyecto(&p, false); });
     QObject::connect(como, &QPushButton::clicked, &p, [this, &p] { GuardarProyecto(&p, true); });
     QObject::connect(atajo, &QShortcut::activated, &p, [this, &p] { GuardarProyecto(&p, false); });
+  }
+  if (p.Id() == IdPantalla::Resultados || p.Id() == IdPantalla::Fatiga) {
+    // Deshacer y rehacer los cambios del eje (Ctrl+Z, Ctrl+Y y Ctrl+Mayús+Z).
+    auto* deshacer = new QShortcut(QKeySequence::Undo, &p);
+    deshacer->setObjectName(QStringLiteral("atajoDeshacer"));
+    QObject::connect(deshacer, &QShortcut::activated, &p, [this] { Deshacer(); });
+    for (const QKeySequence& s : {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+      auto* rehacer = new QShortcut(s, &p);
+      rehacer->setObjectName(QStringLiteral("atajoRehacer"));
+      QObject::connect(rehacer, &QShortcut::activated, &p, [this] { Rehacer(); });
+    }
   }
   // Cada botón puede cambiar el eje: tras su manejador se revisa el título.
   for (QAbstractButton* b : p.findChildren<QAbstractButton*>())
@@ -162,6 +178,10 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   DialogoConforme conforme;
   const ResultadoAplicar r = Aplicar(entrada, nuevo, conforme);
   rutaProyecto_ = ruta;
+  // Otro eje: sin historia que deshacer.
+  registrado_.reset();
+  deshacer_.clear();
+  rehacer_.clear();
   MostrarDocumento(std::move(nuevo), r.paso);
   const bool avisado = r.Rechazado() && !SinDatos(r.paso, entrada);
   if (avisado)
@@ -172,10 +192,18 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   return true;
 }
 
-void Aplicacion::MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta) {
-  // El asistente empieza de nuevo desde la pantalla de inicio.
-  for (size_t i = 0; i < pantallas_.size(); ++i)
-    if (static_cast<IdPantalla>(i) != IdPantalla::Inicio) Descartar(static_cast<IdPantalla>(i));
+void Aplicacion::MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta, bool conservarFatiga) {
+  // El asistente empieza de nuevo desde la pantalla de inicio; la de fatiga y sus ventanas
+  // se conservan si se pide.
+  Pantalla* fatiga = conservarFatiga ? Buscar(IdPantalla::Fatiga) : nullptr;
+  const bool fatigaVisible = fatiga && fatiga->isVisible();
+  for (size_t i = 0; i < pantallas_.size(); ++i) {
+    const auto id = static_cast<IdPantalla>(i);
+    const bool deFatiga = id == IdPantalla::Fatiga || id == IdPantalla::ResultadosSN ||
+                          id == IdPantalla::ResultadosEN || id == IdPantalla::Recorrido ||
+                          id == IdPantalla::Ratios;
+    if (id != IdPantalla::Inicio && !(fatiga && deFatiga)) Descartar(id);
+  }
   documento = std::move(nuevo);
   std::vector<std::pair<IdPantalla, PasoAsistente>> pasos = {
       {IdPantalla::Medidas, PasoAsistente::Secciones}};
@@ -194,6 +222,66 @@ void Aplicacion::MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta) {
     if (paso == hasta) break;
   }
   restaurando_ = false;
+  if (!fatiga) return;
+  // La fatiga, con el eje nuevo; si estaba delante, sigue delante.
+  if (fatigaVisible) {
+    Ocultar(IdPantalla::Resultados);
+    Mostrar(IdPantalla::Fatiga);
+  }
+  fatiga->DocumentoSustituido();
+}
+
+void Aplicacion::RegistrarCambio() {
+  if (restaurando_ || !Buscar(IdPantalla::Resultados)) return;
+  if (registrado_ && EscribirProyecto(*registrado_) == TextoActual()) return;
+  if (registrado_) deshacer_.push_back(std::move(*registrado_));
+  rehacer_.clear();
+  registrado_ = documento;
+}
+
+void Aplicacion::SustituirDocumento(DocumentoEje nuevo) {
+  RegistrarCambio();
+  MostrarDocumento(std::move(nuevo), PasoAsistente::Resultados, true);
+  ActualizarTitulos();
+}
+
+void Aplicacion::VolverA(DocumentoEje estado) {
+  registrado_ = estado;
+  MostrarDocumento(std::move(estado), PasoAsistente::Resultados, true);
+  ActualizarTitulos();
+  if (modificar_ && modificar_->isVisible()) static_cast<VentanaModificar*>(modificar_.get())->Cargar();
+}
+
+bool Aplicacion::Deshacer() {
+  RegistrarCambio();
+  if (deshacer_.empty() || !registrado_) return false;
+  rehacer_.push_back(std::move(*registrado_));
+  DocumentoEje anterior = std::move(deshacer_.back());
+  deshacer_.pop_back();
+  VolverA(std::move(anterior));
+  return true;
+}
+
+bool Aplicacion::Rehacer() {
+  RegistrarCambio();
+  if (rehacer_.empty() || !registrado_) return false;
+  deshacer_.push_back(std::move(*registrado_));
+  DocumentoEje siguiente = std::move(rehacer_.back());
+  rehacer_.pop_back();
+  VolverA(std::move(siguiente));
+  return true;
+}
+
+void Aplicacion::ModificarDatos() {
+  if (!modificar_) modificar_ = std::make_unique<VentanaModificar>(*this);
+  auto* v = static_cast<VentanaModificar*>(modificar_.get());
+  v->Cargar();
+  if (!v->isVisible())
+    if (QScreen* s = QGuiApplication::primaryScreen())
+      v->move(s->availableGeometry().center() - v->rect().center());
+  v->show();
+  v->raise();
+  v->activateWindow();
 }
 
 }  // namespace ejes

@@ -126,6 +126,10 @@ void frm11Resultados::CrearControles() {
   });
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
+  // Cambiar el eje terminado sin volver atrás por el asistente.
+  auto* cmdModificar = Boton(this, "cmdModificar", QStringLiteral("Modificar datos"));
+  Colocar(cmdModificar, 1080, 7320, 1800, 375);
+  connect(cmdModificar, &QPushButton::clicked, this, [this] { app.ModificarDatos(); });
   auto* cmdFatiga = Boton(this, "cmdFatiga", QStringLiteral("Fatiga"));
   Colocar(cmdFatiga, 12480, 7320, 855, 375);
 

@@ -471,6 +471,33 @@ void frm12Fatiga::Calcular() {
   }
 }
 
+void frm12Fatiga::DocumentoSustituido() {
+  if (hayCalculo_) {
+    const bool sn = app.Buscar(IdPantalla::ResultadosSN), en = app.Buscar(IdPantalla::ResultadosEN);
+    ResultadosEstaticos estaticos;
+    CalcularEstatico(datos, estaticos);
+    const CalculoFatiga c = CalcularFatiga(LeerEntrada(), datos, estaticos, tablas_);
+    hayCalculo_ = Aceptado(c);
+    if (hayCalculo_) {
+      app.resultadoFatiga = c.resultado;
+      recomendadaEN_ = c.recomendadaEN;
+    }
+    for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
+    if (hayCalculo_ && sn) app.Mostrar(IdPantalla::ResultadosSN);
+    if (hayCalculo_ && en) app.Mostrar(IdPantalla::ResultadosEN);
+  }
+  if (recorrido_.aceptado) {
+    const bool abierta = app.Buscar(IdPantalla::Recorrido);
+    app.Descartar(IdPantalla::Recorrido);
+    EntradaFatiga e = LeerEntrada();
+    e[CampoFatiga::Distancia] = 0;
+    ResultadosEstaticos estaticos;
+    CalcularEstatico(datos, estaticos);
+    recorrido_ = RecorrerEje(e, datos, estaticos, tablas_);
+    if (recorrido_.aceptado && abierta) app.Mostrar(IdPantalla::Recorrido);
+  }
+}
+
 void frm12Fatiga::Recorrer() {
   EntradaFatiga e = LeerEntrada();
   // La sección la pone el recorrido: la comprobación de los datos comunes se hace en x = 0.

@@ -20,6 +20,9 @@ class frm12Fatiga : public Pantalla {
   Q_OBJECT
  public:
   explicit frm12Fatiga(Aplicacion& app);
+  // Con otro eje: el último "Calcular" y el último "Recorrer eje" aceptados se repiten con
+  // los mismos datos, y sus ventanas abiertas se abren de nuevo con el resultado.
+  void DocumentoSustituido() override;
 
   // La biblioteca de materiales se ha leído de la base de datos de referencia.
   bool BibliotecaAbierta() const { return hayBiblioteca_; }

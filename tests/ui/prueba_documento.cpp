@@ -2,8 +2,12 @@
 // resultados que teclear el eje en las pantallas.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "analysis/Calculo.h"
 #include "proyecto/EscrituraProyecto.h"
@@ -188,6 +192,134 @@ TEST(Documento, UnProyectoRechazadoSeDetieneEnLaPantallaDelEditorQueLoRechaza) {
   ASSERT_EQ(e.avisos.mensajes.size(), 1u);
   EXPECT_EQ(e.avisos.mensajes[0].texto, Q(MensajeDiametroInterior(3)));
   EXPECT_EQ(Texto(medidas, "txtDiamExt"), "30");
+}
+
+// "Modificar datos" sobre el ejemplo de tres apoyos abierto.
+class Modificar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e.app.Mostrar(IdPantalla::Inicio);
+    ASSERT_TRUE(e.app.AbrirProyecto(EJEMPLOS + "/tres_apoyos.json"));
+    Procesar();
+    original = e.app.datos;
+    textoOriginal = EscribirProyecto(e.app.documento);
+    criticaOriginal = Critica(e);
+  }
+  QWidget* Ventana() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmModificar" && w->isVisible()) return w;
+    return nullptr;
+  }
+  QWidget* AbrirVentana() {
+    Pulsar(Visible(e, IdPantalla::Resultados), "cmdModificar");
+    Procesar();
+    return Ventana();
+  }
+  // Escribe en la celda como el usuario: la elige, la edita y pulsa Intro.
+  void EditarCelda(QWidget* v, const char* tabla, int fila, int columna, const QString& texto) {
+    auto* t = Hallar<QTableWidget>(v, tabla);
+    ASSERT_NE(t->item(fila, columna), nullptr);
+    t->setFocus();
+    t->setCurrentCell(fila, columna);
+    t->editItem(t->item(fila, columna));
+    auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(t->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Procesar();
+    ASSERT_EQ(t->item(fila, columna)->text(), texto);
+  }
+  void Atajo(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::ControlModifier) {
+    QTest::keyClick(Visible(e, IdPantalla::Resultados), tecla, mod);
+    Procesar();
+  }
+  QString Titulo() { return Visible(e, IdPantalla::Resultados)->windowTitle(); }
+
+  Entorno e;
+  DatosEje original;
+  std::string textoOriginal;
+  QString criticaOriginal;
+};
+
+TEST_F(Modificar, UnDiametroCambiadoSeCalculaComoSiSeHubieraTecleado) {
+  QWidget* v = AbrirVentana();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->windowTitle(), "Modificar datos");
+  EXPECT_EQ(Hallar<QTableWidget>(v, "tblSecciones")->item(1, 0)->text(), "45");
+  EXPECT_EQ(Hallar<QLineEdit>(v, "txtRevoluciones")->text(), "-1450");
+  EditarCelda(v, "tblSecciones", 1, 0, "48");
+  Pulsar(v, "cmdAceptar");
+  Procesar();
+  EXPECT_EQ(Ventana(), nullptr);
+  ASSERT_NE(Visible(e, IdPantalla::Resultados), nullptr);
+  EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("\n").toStdString();
+  EXPECT_EQ(Titulo(), Q("Resultados — tres_apoyos.json*"));
+
+  Entorno tecleado;
+  TeclearTresApoyos(tecleado, "48");
+  EsperarIguales(e.app.datos, tecleado.app.datos);
+  EsperarMismosResultados(e.app.datos, tecleado.app.datos);
+  EXPECT_EQ(Critica(e), Critica(tecleado));
+  EXPECT_NE(Critica(e), criticaOriginal);
+  // Las pantallas del asistente tienen el eje nuevo.
+  EXPECT_EQ(Texto(e.app.Buscar(IdPantalla::Medidas), "txtDiamExt"), "35");
+  EXPECT_EQ(Elementos(e.app.Buscar(IdPantalla::Cargas), "cboCargas").size(), 3);
+}
+
+TEST_F(Modificar, UnHuecoMasAnchoQueSuSeccionSeRechazaSinTocarElEje) {
+  QWidget* v = AbrirVentana();
+  ASSERT_NE(v, nullptr);
+  EditarCelda(v, "tblHuecos", 0, 0, "40");
+  Pulsar(v, "cmdAceptar");
+  Procesar();
+  ASSERT_EQ(e.avisos.mensajes.size(), 1u);
+  EXPECT_NE(e.avisos.mensajes[0].texto.indexOf(Q(MSG_DIAMETRO_INT_MAYOR)), -1);
+  EXPECT_EQ(e.avisos.mensajes[0].titulo, "¡Cuidado!");
+  // La ventana sigue, con la celda culpable elegida; el eje y el título no cambian.
+  ASSERT_EQ(Ventana(), v);
+  auto* huecos = Hallar<QTableWidget>(v, "tblHuecos");
+  EXPECT_EQ(huecos->currentRow(), 0);
+  EXPECT_EQ(huecos->currentColumn(), 0);
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+  EsperarIguales(e.app.datos, original);
+  EXPECT_EQ(Critica(e), criticaOriginal);
+  EXPECT_EQ(Titulo(), Q("Resultados — tres_apoyos.json"));
+
+  Pulsar(v, "cmdCancelar");
+  Procesar();
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+}
+
+TEST_F(Modificar, DeshacerVuelveALosResultadosDeAntesYRehacerLosRepite) {
+  QWidget* v = AbrirVentana();
+  ASSERT_NE(v, nullptr);
+  EditarCelda(v, "tblSecciones", 1, 0, "48");
+  Pulsar(v, "cmdAceptar");
+  Procesar();
+  const DatosEje modificado = e.app.datos;
+  const QString criticaModificada = Critica(e);
+
+  Atajo(Qt::Key_Z);
+  EsperarIguales(e.app.datos, original);
+  EsperarMismosResultados(e.app.datos, original);
+  EXPECT_EQ(Critica(e), criticaOriginal);
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+  // Vuelta a lo abierto: sin asterisco.
+  EXPECT_EQ(Titulo(), Q("Resultados — tres_apoyos.json"));
+
+  Atajo(Qt::Key_Y);
+  EsperarIguales(e.app.datos, modificado);
+  EXPECT_EQ(Critica(e), criticaModificada);
+  EXPECT_EQ(Titulo(), Q("Resultados — tres_apoyos.json*"));
+  // Ctrl+Mayús+Z también rehace; sin nada más que rehacer, no cambia nada.
+  Atajo(Qt::Key_Z);
+  Atajo(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EsperarIguales(e.app.datos, modificado);
+  Atajo(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EsperarIguales(e.app.datos, modificado);
+  EXPECT_TRUE(e.avisos.mensajes.empty());
 }
 
 }  // namespace
