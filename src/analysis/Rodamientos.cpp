@@ -90,26 +90,32 @@ std::string ComprobarRequisitos(const DatosRodamientos& r) {
 }
 
 std::string ComprobarRodamiento(const Rodamiento& r) {
-  const std::string de = DelApoyo(r);
+  return ComprobarValores(r, DelApoyo(r)).mensaje;
+}
+
+FalloRodamiento ComprobarValores(const Rodamiento& r, const std::string& de) {
+  using F = CampoRodamiento;
   if (!Finito(r.C) || !(r.C > 0))
-    return "La capacidad de carga dinámica C" + de + " debe ser mayor que 0";
+    return {F::C, "La capacidad de carga dinámica C" + de + " debe ser mayor que 0"};
   if (!Finito(r.C0) || !(r.C0 > 0))
-    return "La capacidad de carga estática C0" + de + " debe ser mayor que 0";
+    return {F::C0, "La capacidad de carga estática C0" + de + " debe ser mayor que 0"};
   if (r.tipo == TipoRodamiento::Otro) {
-    if (!Finito(r.X) || r.X < 0) return "El factor X" + de + " no puede ser negativo";
-    if (!Finito(r.Y) || r.Y < 0) return "El factor Y" + de + " no puede ser negativo";
+    if (!Finito(r.X) || r.X < 0) return {F::X, "El factor X" + de + " no puede ser negativo"};
+    if (!Finito(r.Y) || r.Y < 0) return {F::Y, "El factor Y" + de + " no puede ser negativo"};
     if (!Finito(r.p) || !(r.p > 0))
-      return "El exponente de vida p" + de + " debe ser mayor que 0 (3 para bolas, 10/3 para "
-             "rodillos)";
+      return {F::P, "El exponente de vida p" + de +
+                        " debe ser mayor que 0 (3 para bolas, 10/3 para rodillos)"};
   }
   if (!Finito(r.giroAdmisible) || !(r.giroAdmisible > 0))
-    return "El giro admisible" + de + " debe ser mayor que 0";
-  if (!Finito(r.d) || r.d < 0) return "El diámetro interior d" + de + " no puede ser negativo";
-  if (!Finito(r.D) || r.D < 0) return "El diámetro exterior D" + de + " no puede ser negativo";
-  if (!Finito(r.B) || r.B < 0) return "La anchura B" + de + " no puede ser negativa";
+    return {F::Giro, "El giro admisible" + de + " debe ser mayor que 0"};
+  if (!Finito(r.d) || r.d < 0)
+    return {F::DiamInt, "El diámetro interior d" + de + " no puede ser negativo"};
+  if (!Finito(r.D) || r.D < 0)
+    return {F::DiamExt, "El diámetro exterior D" + de + " no puede ser negativo"};
+  if (!Finito(r.B) || r.B < 0) return {F::Anchura, "La anchura B" + de + " no puede ser negativa"};
   if (r.d > 0 && r.D > 0 && !(r.D > r.d))
-    return "El diámetro exterior D" + de + " debe ser mayor que el interior d";
-  return "";
+    return {F::DiamExt, "El diámetro exterior D" + de + " debe ser mayor que el interior d"};
+  return {};
 }
 
 std::string ComprobarRodamientos(const DatosRodamientos& r, int apoyos) {

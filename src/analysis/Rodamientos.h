@@ -82,6 +82,14 @@ inline const std::string MSG_RODILLOS_AXIAL =
 // (desde 1).
 std::string ComprobarRequisitos(const DatosRodamientos& r);
 std::string ComprobarRodamiento(const Rodamiento& r);
+// Dato de un rodamiento que falla, para llevar a él el foco.
+enum class CampoRodamiento { Ninguno, C, C0, X, Y, P, Giro, DiamInt, DiamExt, Anchura };
+struct FalloRodamiento {
+  CampoRodamiento campo = CampoRodamiento::Ninguno;
+  std::string mensaje;
+};
+// Los valores de un rodamiento; "de" completa cada mensaje (" del rodamiento").
+FalloRodamiento ComprobarValores(const Rodamiento& r, const std::string& de);
 std::string ComprobarRodamientos(const DatosRodamientos& r, int apoyos);
 
 struct ResultadoRodamiento {

@@ -8,7 +8,6 @@
 #include "cli/CalcPasos.h"
 #include "cli/CalcRodamientos.h"
 #include "cli/SalidaCalc.h"
-#include "output/BloqueRodamientos.h"
 #include "proyecto/Aplicar.h"
 #include "proyecto/Descripcion.h"
 
@@ -44,16 +43,6 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     resultado.errores.push_back(error);
     return resultado;
   }
-  DatosRodamientos rodamientos;
-  bool conRodamientos = false;
-  const std::string errorRod = PuedeLlevar(texto, "rodamientos")
-                                   ? LeerBloqueRodamientos(texto, rodamientos, conRodamientos)
-                                   : std::string();
-  if (!errorRod.empty()) {
-    resultado.estado = 2;
-    resultado.errores.push_back(errorRod);
-    return resultado;
-  }
   bool conDimensionar = false;
   EntradaDimensionado dimensionar;
   std::string errorDim =
@@ -81,8 +70,8 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   const ResultadosEstaticos r = CalcularEstatico(datos);
   nlohmann::ordered_json salida = SalidaJson(datos, r);
   AnadirSalidaExacto(salida, datos, r, material);
-  if (conRodamientos) {
-    PasoRodamientos(rodamientos, datos, r, material, informe, salida);
+  if (entrada.conRodamientos) {
+    PasoRodamientos(documento.rodamientos, datos, r, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
@@ -109,7 +98,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;
   resultado.fatiga = entrada.fatiga;
-  resultado.rodamientos = rodamientos;
+  resultado.rodamientos = documento.rodamientos;
   return resultado;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "data/BibliotecaRodamientos.h"
 #include "data/ComprobacionBaseDatos.h"
 #include "data/Csv.h"
 #include "data/MotivoSqlite.h"
@@ -131,6 +132,10 @@ bool BaseDatos::Abrir(const std::string& ruta) {
     Fallo("No se puede usar la base de datos de referencia «" + ruta + "»: " + motivo + ".");
     return false;
   }
+  // Un fichero sin la biblioteca de rodamientos la recibe vacía; si no deja escribir, la
+  // biblioteca dirá que falta al usarla.
+  std::string sinTabla;
+  CrearTablaRodamientos(bd, sinTabla);
   return AbrirConexion(bd);
 }
 

@@ -26,7 +26,8 @@ class BaseDatos {
   // los datos incluidos y Aviso() explica por qué.
   bool Abrir();
   // Abre un fichero concreto, que debe existir, estar sano y tener las seis tablas con
-  // exactamente sus columnas (ver ComprobacionBaseDatos.h).
+  // exactamente sus columnas (ver ComprobacionBaseDatos.h). Si le falta la biblioteca de
+  // rodamientos (un fichero anterior a ella), se le añade vacía.
   bool Abrir(const std::string& ruta);
   // Cierra la conexión; los conjuntos de filas abiertos sobre ella quedan cerrados.
   void Cerrar();

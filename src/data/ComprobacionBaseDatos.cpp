@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/BibliotecaRodamientos.h"
 #include "data/EsquemaReferencia.h"
 
 namespace ejes {
@@ -165,6 +166,19 @@ std::string ComprobarBaseDatos(sqlite3* bd) {
     auto numeros = Numeros(bd, t, nombre, motivo);
     if (!numeros) return motivo;
     if (std::string m = Contenido(t, *numeros); !m.empty()) return m;
+  }
+  // La biblioteca de rodamientos falta en los ficheros anteriores a ella (se crea al
+  // abrirlos); si está, con sus columnas, sólo números en las numéricas y tipos conocidos.
+  const TablaReferencia& rod = TablaRodamientos();
+  if (!NombreTabla(bd, rod.nombre).empty()) {
+    std::string nombre, motivo;
+    if (std::string m = Esquema(bd, rod, nombre); !m.empty()) return m;
+    if (!Numeros(bd, rod, nombre, motivo)) return motivo;
+    Consulta c(bd, "SELECT count(*) FROM " + Identificador(nombre) +
+                       " WHERE \"Tipo\" IS NULL OR \"Tipo\" NOT IN ('bolas', 'rodillos', 'otro')");
+    if (!c.st || sqlite3_step(c.st) != SQLITE_ROW) return "no se puede leer la tabla «" + rod.nombre + "»";
+    if (sqlite3_column_int64(c.st, 0) != 0)
+      return "la tabla «" + rod.nombre + "» tiene un tipo de rodamiento desconocido";
   }
   return {};
 }

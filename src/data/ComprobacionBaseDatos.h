@@ -12,7 +12,9 @@ namespace ejes {
 // columnas y que las tablas fijas tengan las filas en que se apoyan sus lecturas (las 26
 // filas encadenadas de la norma, las 34 longitudes, temperaturas y probabilidades en orden
 // creciente, sin valores vacíos), que ninguna tabla esté vacía y que las columnas numéricas,
-// también las de Materiales, tengan sólo números. Sólo lee.
+// también las de Materiales, tengan sólo números. La biblioteca de rodamientos puede faltar
+// (los ficheros anteriores a ella no la tienen) o estar vacía; si está, se comprueban sus
+// columnas, sus números y sus tipos. Sólo lee.
 std::string ComprobarBaseDatos(sqlite3* bd);
 
 // Nombre con el que SQLite identifica la fila sin que una columna lo tape ("rowid",

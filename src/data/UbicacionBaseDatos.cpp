@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/BibliotecaRodamientos.h"
 #include "data/Csv.h"
 #include "data/DatosIncrustados.h"
 #include "data/EsquemaReferencia.h"
@@ -126,6 +127,7 @@ bool LlenarBaseDatos(sqlite3* bd, const std::map<std::string, std::string>& csv,
     }
     bien = LlenarTabla(bd, t, it->second, error);
   }
+  if (bien) bien = CrearTablaRodamientos(bd, error);
   if (bien) bien = Ejecutar(bd, "COMMIT", error);
   if (!bien) sqlite3_exec(bd, "ROLLBACK", nullptr, nullptr, nullptr);
   return bien;

@@ -25,8 +25,8 @@ bool CrearBaseDatos(const std::string& ruta, std::string& error);
 bool CrearBaseDatos(const std::string& ruta, const std::map<std::string, std::string>& csv,
                     std::string& error);
 
-// Crea las seis tablas en la base de datos abierta y las llena con el CSV de cada una, en
-// una transacción (si algo falla no queda nada).
+// Crea las seis tablas en la base de datos abierta y las llena con el CSV de cada una, y
+// la biblioteca de rodamientos vacía, en una transacción (si algo falla no queda nada).
 bool LlenarBaseDatos(sqlite3* bd, const std::map<std::string, std::string>& csv,
                      std::string& error);
 // El CSV incluido en el programa de cada tabla, por nombre de tabla.

@@ -52,6 +52,7 @@ ResultadoAplicar Aplicar(const EntradaEje& descripcion, DocumentoEje& documento,
   documento.material = descripcion.exacto.value_or(MaterialExacto{});
   if (documento.material.masas.size() < elementos) documento.material.masas.resize(elementos, 0.0);
   documento.textoFatiga = descripcion.conFatiga ? descripcion.fatiga : std::string();
+  documento.rodamientos = descripcion.rodamientos;
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 
 namespace ejes {
 
@@ -58,6 +59,9 @@ struct EntradaEje {
   // Bloque "fatiga" tal como viene (texto JSON); lo lee el paso de fatiga.
   bool conFatiga = false;
   std::string fatiga;
+  // Bloque "rodamientos" (sin bloque, ninguno y lo pedido por defecto).
+  bool conRodamientos = false;
+  DatosRodamientos rodamientos;
 };
 
 // Mayor número de entradas de cualquier lista y mayor tamaño del fichero.

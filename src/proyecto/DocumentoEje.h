@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 #include "editores/EdicionApoyos.h"
 #include "editores/EdicionChaveteros.h"
 #include "editores/EdicionElementos.h"
@@ -42,6 +43,8 @@ struct DocumentoEje {
   std::string textoExacto;
   // Bloque "fatiga" del proyecto abierto, que se guarda tal cual.
   std::string textoFatiga;
+  // Rodamientos de los apoyos y lo que se les pide (bloque "rodamientos").
+  DatosRodamientos rodamientos;
   // Último "Calcular" de fatiga aceptado; lo leen las pantallas S-N y E-N.
   ResultadoFatiga fatiga;
   // Último dimensionado aplicado a este eje (para el informe).

@@ -10,6 +10,7 @@
 
 #include "numeros/Numeros.h"
 #include "output/EscrituraSegura.h"
+#include "proyecto/BloqueRodamientos.h"
 
 namespace ejes {
 
@@ -175,6 +176,11 @@ std::string EscribirProyecto(const DocumentoEje& doc) {
   raiz["elementos"] = std::move(elementos);
   Bloque(raiz, "exacto", TextoExacto(doc));
   Bloque(raiz, "fatiga", doc.textoFatiga);
+  // Los rodamientos de los apoyos que hay (un apoyo quitado después se lleva el suyo).
+  DatosRodamientos rod = doc.rodamientos;
+  std::erase_if(rod.rodamientos,
+                [&d](const Rodamiento& b) { return b.apoyo >= Cantidad(d.apoyos); });
+  if (!(rod == DatosRodamientos{})) raiz["rodamientos"] = BloqueRodamientos(rod);
   return raiz.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

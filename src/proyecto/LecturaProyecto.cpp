@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "numeros/Numeros.h"
+#include "proyecto/BloqueRodamientos.h"
 #include "proyecto/Descripcion.h"
 
 namespace ejes {
@@ -381,6 +382,10 @@ std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
     l.error = LeerExacto(*it, entrada.elementos.size(), material);
     entrada.exacto = material;
     entrada.textoExacto = it->dump();
+  }
+  if (auto it = raiz.find("rodamientos"); l.Ok() && it != raiz.end() && !it->is_null()) {
+    entrada.conRodamientos = true;
+    l.error = LeerBloqueRodamientos(*it, entrada.rodamientos);
   }
   if (!l.Ok()) entrada = EntradaEje{};
   return l.error;

@@ -35,6 +35,8 @@ class Aplicacion {
   AnchosDibujo anchos;
   // Resultado del último "Calcular" de fatiga; lo leen las pantallas S-N y E-N al abrirse.
   ResultadoFatiga& resultadoFatiga = documento.fatiga;
+  // Rodamientos de los apoyos (ventana "Rodamientos" de la pantalla de resultados).
+  DatosRodamientos& rodamientos = documento.rodamientos;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. Se abre
   // la primera vez que una pantalla la pide (BaseReferencia) y dura hasta el final.

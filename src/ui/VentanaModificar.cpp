@@ -337,6 +337,11 @@ void VentanaModificar::Aceptar() {
   nuevo.materialLeido = actual.materialLeido;
   nuevo.textoExacto = actual.textoExacto;
   nuevo.textoFatiga = actual.textoFatiga;
+  // Los rodamientos siguen en sus apoyos (los de un apoyo que ya no está se van).
+  nuevo.rodamientos = actual.rodamientos;
+  std::erase_if(nuevo.rodamientos.rodamientos, [&nuevo](const Rodamiento& b) {
+    return b.apoyo >= Cantidad(nuevo.datos.apoyos);
+  });
   hide();
   app_.SustituirDocumento(std::move(nuevo));
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include "ui/LienzoQt.h"
 #include "ui/PanelExacto.h"
 #include "ui/Salida.h"
+#include "ui/VentanaRodamientos.h"
 
 namespace ejes {
 
@@ -124,6 +126,10 @@ void frm11Resultados::CrearControles() {
   connect(cmdInforme, &QPushButton::clicked, this, [this] {
     GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) { PonerModeloExacto(c, Exacto().material); });
   });
+  // Los rodamientos de los apoyos, con las reacciones y los giros del modelo exacto.
+  auto* cmdRodamientos = Boton(this, "cmdRodamientos", QStringLiteral("Rodamientos"));
+  Colocar(cmdRodamientos, 8520, 6840, 1455, 495);
+  connect(cmdRodamientos, &QPushButton::clicked, this, [this] { MostrarRodamientos(); });
   auto* cmdAtras = Boton(this, "cmdAtras", QStringLiteral("Atrás"));
   Colocar(cmdAtras, 120, 7320, 855, 375);
   // Cambiar el eje terminado sin volver atrás por el asistente.
@@ -195,6 +201,7 @@ void frm11Resultados::CrearExacto(QWidget* frmVer, QButtonGroup* grupo) {
   fraExacto_->hide();
   connect(fraExacto_, &PanelExacto::materialCambiado, this, [this] {
     RecalcularExacto();
+    if (rodamientos_) rodamientos_->Recalcular();
     app.ActualizarTitulos();
     if (!fraExacto_->isHidden())
       DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
@@ -217,6 +224,14 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   return true;
 }
 
+void frm11Resultados::MostrarRodamientos() {
+  if (!rodamientos_) rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+  rodamientos_->show();
+  // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) rodamientos_->raise();
+  rodamientos_->activateWindow();
+}
+
 void frm11Resultados::Recalcular() {
   CalcularEstatico(datos, resultados_);
   RecalcularExacto();
@@ -226,6 +241,7 @@ void frm11Resultados::Recalcular() {
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
   DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_, anchos);
   MostrarEstado();
+  if (rodamientos_) rodamientos_->DocumentoCambiado();
 }
 
 }  // namespace ejes

@@ -15,6 +15,7 @@ namespace ejes {
 
 class LienzoQt;
 class PanelExacto;
+class VentanaRodamientos;
 struct MaterialExacto;
 
 class frm11Resultados : public Pantalla {
@@ -30,6 +31,8 @@ class frm11Resultados : public Pantalla {
   void Recalcular();
   // Modelo exacto con los datos del marco "fraExacto".
   const ResultadoExacto& Exacto() const { return exacto_; }
+  // Ventana de los rodamientos (nullptr hasta que se pide con "Rodamientos").
+  VentanaRodamientos* Rodamientos() const { return rodamientos_; }
 
  private:
   void CrearControles();
@@ -63,6 +66,9 @@ class frm11Resultados : public Pantalla {
   PanelExacto* fraExacto_ = nullptr;
   QRadioButton* optDeformada_ = nullptr;
   QRadioButton* optExacto_ = nullptr;
+  // Ventana "Rodamientos de los apoyos", creada al pedirla.
+  VentanaRodamientos* rodamientos_ = nullptr;
+  void MostrarRodamientos();
 };
 
 }  // namespace ejes

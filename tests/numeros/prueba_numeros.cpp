@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeros/FiltroTeclas.h"
+#include "numeros/FormatoResultado.h"
 #include "numeros/Numeros.h"
 
 using namespace ejes;
@@ -135,4 +136,14 @@ TEST(Numeros, FormaMasCortaQueVuelveAlMismoFloat) {
   EXPECT_EQ(DecimalQueGuarda(fin, double{fin} - inicio,
                              [inicio](double l) { return static_cast<float>(inicio + l); }),
             2.38095);
+}
+
+TEST(FormatoResultado, CincoCifrasOElEntero) {
+  struct {
+    double v;
+    const char* texto;
+  } casos[] = {{2891.457, "2891.5"}, {0.2131659, "0.21317"}, {5.830028e-05, "5.83E-05"},
+               {1050722.4, "1050722"}, {99999.4, "99999"}, {0, "0"}, {-12.345678, "-12.346"},
+               {1, "1"}};
+  for (const auto& c : casos) EXPECT_EQ(ejes::FormatoResultado(c.v), c.texto) << c.v;
 }

@@ -9,11 +9,8 @@
 
 namespace ejes {
 
-// Lee el bloque opcional "rodamientos" del texto JSON. Devuelve "" (hay = false si no está
-// o es null) o el motivo del rechazo, en castellano. Sólo mira la forma; los valores los
-// comprueba ComprobarRodamientos.
-std::string LeerBloqueRodamientos(std::string_view texto, DatosRodamientos& r, bool& hay);
-// El mismo bloque ya separado del resto.
+// Lee el bloque (el valor de "rodamientos"). Devuelve "" o el motivo del rechazo, en
+// castellano. Sólo mira la forma; los valores los comprueba ComprobarRodamientos.
 std::string LeerBloqueRodamientos(const nlohmann::json& bloque, DatosRodamientos& r);
 
 // Bloque con los datos, como lo lee LeerBloqueRodamientos (números en su forma más corta).

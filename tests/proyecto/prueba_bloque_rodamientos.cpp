@@ -1,7 +1,7 @@
 // Bloque "rodamientos": lo escrito se lee igual y lo que falta toma su valor propuesto.
 #include <gtest/gtest.h>
 
-#include "output/BloqueRodamientos.h"
+#include "proyecto/BloqueRodamientos.h"
 
 namespace ejes {
 namespace {
@@ -36,23 +36,17 @@ TEST(BloqueRodamientos, IdaYVuelta) {
 
 TEST(BloqueRodamientos, ValoresPropuestos) {
   DatosRodamientos d;
-  bool hay = false;
-  ASSERT_EQ(LeerBloqueRodamientos(R"({"rodamientos": {"apoyos": [
-      {"apoyo": 1, "tipo": "rodillos", "C": 5, "C0": 4}, {"apoyo": 0, "tipo": "bolas"}]}})",
-                                  d, hay),
+  ASSERT_EQ(LeerBloqueRodamientos(nlohmann::json::parse(R"({"apoyos": [
+      {"apoyo": 1, "tipo": "rodillos", "C": 5, "C0": 4}, {"apoyo": 0, "tipo": "bolas"}]})"), d),
             "");
-  EXPECT_TRUE(hay);
   EXPECT_EQ(d.vidaRequerida, 20000);
   EXPECT_EQ(d.confiabilidad, 90);
   EXPECT_EQ(d.seguridadEstatica, 1);
   ASSERT_EQ(d.rodamientos.size(), 2u);
   EXPECT_EQ(d.rodamientos[0].giroAdmisible, 0.0008);
   EXPECT_EQ(d.rodamientos[1].giroAdmisible, 0.001);
-  EXPECT_EQ(LeerBloqueRodamientos(R"({"rodamientos": null})", d, hay), "");
-  EXPECT_FALSE(hay);
-  EXPECT_EQ(LeerBloqueRodamientos(R"({"rodamientos": []})", d, hay),
+  EXPECT_EQ(LeerBloqueRodamientos(nlohmann::json::array(), d),
             "\"rodamientos\" debe ser un objeto JSON ({...})");
-  EXPECT_FALSE(hay);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Lectura y escritura del bloque "rodamientos".
-#include "output/BloqueRodamientos.h"
+#include "proyecto/BloqueRodamientos.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-constexpr const char* RAIZ = "rodamientos";
+constexpr const char* RAIZ = "rodamientos";  // para los mensajes
 
 // Número opcional: ausente o null deja el valor que tenía.
 std::string Numero(const json& o, const char* clave, const std::string& ruta, double& valor,
@@ -109,22 +109,6 @@ std::string LeerBloqueRodamientos(const json& o, DatosRodamientos& r) {
     r.rodamientos.push_back(std::move(b));
   }
   return "";
-}
-
-std::string LeerBloqueRodamientos(std::string_view texto, DatosRodamientos& r, bool& hay) {
-  r = DatosRodamientos{};
-  hay = false;
-  const json raiz = json::parse(texto, nullptr, false);
-  if (!raiz.is_object()) return "";
-  const auto it = raiz.find(RAIZ);
-  if (it == raiz.end() || it->is_null()) return "";
-  hay = true;
-  const std::string m = LeerBloqueRodamientos(*it, r);
-  if (!m.empty()) {
-    r = DatosRodamientos{};
-    hay = false;
-  }
-  return m;
 }
 
 ordered_json BloqueRodamientos(const DatosRodamientos& r) {
