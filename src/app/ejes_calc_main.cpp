@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
         nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
     ejes::ContenidoInforme c = ejes::PrepararInforme(r.datos, proyecto, ejes::FechaDeHoy());
     ejes::PonerModeloExacto(c, r.material);
+    ejes::PonerRodamientos(c, r.rodamientos);
     c.dimensionado = r.dimensionado;
     FatigaInforme f;
     std::string motivo;

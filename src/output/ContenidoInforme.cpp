@@ -4,6 +4,7 @@
 
 #include "analysis/Calculo.h"
 #include "analysis/Fuerzas.h"
+#include "data/TablasRodamientos.h"
 #include "output/informe/Informe.h"
 
 namespace ejes {
@@ -26,6 +27,22 @@ void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material) {
   c.exacto.reset();
   if (c.datos.apoyos.size() < 2) return;
   c.exacto = CalcularModeloExacto(c.datos, c.estaticos, material);
+}
+
+void PonerRodamientos(ContenidoInforme& c, const DatosRodamientos& rodamientos) {
+  c.rodamientos.reset();
+  c.datosRodamientos = rodamientos;
+  if (rodamientos.rodamientos.empty()) return;
+  std::string error;
+  const TablasRodamientos& tablas = TablasRodamientosIncluidas(&error);
+  if (!error.empty()) {
+    c.rodamientos = ResultadoRodamientos{};
+    c.rodamientos->rechazo = error;
+    return;
+  }
+  const ResultadoExacto sin;
+  c.rodamientos = CalcularRodamientos(c.datos, c.estaticos, c.exacto ? *c.exacto : sin,
+                                      rodamientos, tablas);
 }
 
 std::string FechaDeHoy() {

@@ -533,6 +533,7 @@ void frm12Fatiga::Informe() {
   GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
     if (const auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados))
       PonerModeloExacto(c, r->Exacto().material);
+    PonerRodamientos(c, app.rodamientos);
     if (hayCalculo_) {
       c.fatiga = app.resultadoFatiga;
       c.recomendadaEN = recomendadaEN_;

@@ -29,6 +29,9 @@ std::vector<SeccionInforme> SeccionesInforme() {
        informe::EscribirRecorrido},
       {"Dimensionado del eje", [](const ContenidoInforme& c) { return c.dimensionado.has_value(); },
        informe::EscribirDimensionado},
+      {"Rodamientos de los apoyos",
+       [](const ContenidoInforme& c) { return c.rodamientos.has_value(); },
+       informe::EscribirRodamientos},
   };
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/ModeloExacto.h"
+#include "analysis/Rodamientos.h"
 #include "analysis/ResultadosEstaticos.h"
 #include "data/NormaChaveteros.h"
 #include "fatigue/Recorrido.h"
@@ -36,6 +37,9 @@ struct ContenidoInforme {
   std::optional<Recorrido> recorrido;
   // Dimensionado que dio este eje (o propuesto para él, en la calculadora).
   std::optional<DimensionadoInforme> dimensionado;
+  // Rodamientos de los apoyos, calculados con el modelo exacto (PonerRodamientos).
+  DatosRodamientos datosRodamientos;
+  std::optional<ResultadoRodamientos> rodamientos;
 };
 
 // Lo que sigue está en el núcleo (output/ContenidoInforme.cpp): no necesita Qt.
@@ -48,6 +52,10 @@ ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proye
 // Calcula el modelo exacto del contenido con el material dado; sin dos apoyos no hay modelo.
 // PrepararInforme lo llama con el material por defecto.
 void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material);
+
+// Calcula los rodamientos dados con el modelo exacto del contenido (PonerModeloExacto antes);
+// sin rodamientos no hay capítulo.
+void PonerRodamientos(ContenidoInforme& c, const DatosRodamientos& rodamientos);
 
 // Una sección del informe: su título en el índice, si hay algo que mostrar y quién la escribe.
 struct SeccionInforme {

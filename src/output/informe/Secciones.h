@@ -16,6 +16,7 @@ void EscribirModeloExacto(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirRecorrido(DocumentoPdf& doc, const ContenidoInforme& c);
 void EscribirDimensionado(DocumentoPdf& doc, const ContenidoInforme& c);
+void EscribirRodamientos(DocumentoPdf& doc, const ContenidoInforme& c);
 
 // Valor guardado (float) como en un campo: hasta 7 cifras; "—" si no es finito.
 QString Campo(float v);
