@@ -228,7 +228,11 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
 }
 
 void frm11Resultados::MostrarRodamientos() {
-  if (!rodamientos_) rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+  if (!rodamientos_) {
+    rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);
+    // Encima de la pantalla de resultados, que tiene su mismo tamaño.
+    rodamientos_->move(pos());
+  }
   rodamientos_->show();
   // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) rodamientos_->raise();
