@@ -37,13 +37,28 @@ bool Escribible(const QString& carpeta) {
   return QFileInfo(c).isDir() && access(QFile::encodeName(c).constData(), W_OK) == 0;
 }
 
-// Crea la carpeta del fichero elegido si es la propuesta y aún falta; false si no puede.
-bool CrearCarpetaPropuesta(const QString& ruta, const QString& propuesta) {
-  const QString carpeta = QFileInfo(ruta).absolutePath();
-  if (QFileInfo(carpeta).isDir()) return true;
-  return QDir::cleanPath(carpeta) == QDir::cleanPath(QDir(propuesta).absolutePath()) &&
-         QDir().mkpath(carpeta);
-}
+// La carpeta propuesta, creada al guardar en ella si aún falta; si al final no se guarda
+// nada, se quita otra vez (sólo si sigue vacía).
+class CarpetaAlGuardar {
+ public:
+  CarpetaAlGuardar(const QString& ruta, const QString& propuesta) {
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    if (!QFileInfo(carpeta).isDir() &&
+        QDir::cleanPath(carpeta) == QDir::cleanPath(QDir(propuesta).absolutePath()) &&
+        QDir().mkpath(carpeta))
+      creada_ = carpeta;
+  }
+  ~CarpetaAlGuardar() {
+    if (!creada_.isEmpty() && !guardado_) QDir().rmdir(creada_);
+  }
+  CarpetaAlGuardar(const CarpetaAlGuardar&) = delete;
+  CarpetaAlGuardar& operator=(const CarpetaAlGuardar&) = delete;
+  void Guardado() { guardado_ = true; }
+
+ private:
+  QString creada_;
+  bool guardado_ = false;
+};
 
 // El motivo, en castellano, de la escritura segura.
 void AvisarFallo(Aplicacion& app, const std::string& error) {
@@ -144,10 +159,12 @@ void GuardarPantalla(QWidget& ventana, Aplicacion& app) {
     AvisarFallo(app, MotivoEscritura(ruta.toStdString(), -1, "la imagen"));
     return;
   }
-  CrearCarpetaPropuesta(ruta, propuesta);
-  AvisarFallo(app, EscribirFicheroSeguro(QFile::encodeName(ruta).toStdString(),
-                                         std::string_view(bmp.constData(), static_cast<size_t>(bmp.size())),
-                                         "la imagen"));
+  CarpetaAlGuardar carpeta(ruta, propuesta);
+  const std::string error = EscribirFicheroSeguro(
+      QFile::encodeName(ruta).toStdString(),
+      std::string_view(bmp.constData(), static_cast<size_t>(bmp.size())), "la imagen");
+  if (error.empty()) carpeta.Guardado();
+  AvisarFallo(app, error);
 }
 
 void ConectarImprimirGuardar(QWidget& ventana, Aplicacion& app, QAbstractButton* imprimir,
@@ -180,12 +197,14 @@ void ExportarSolidEdge(Aplicacion& app) {
   const QString carpeta = CarpetaSalida(app.carpetaSalidas, QStringLiteral("Programa base datos"));
   const LibroCad libro = DisponerLibroCad(app.datos);
   if (!libro.dentroDeLimites) app.avisos.Nota(Q(AVISO_LIMITES_LIBRO));
-  QDir().mkpath(carpeta);  // se escribe ya: ahora sí hace falta
+  const QString ruta = carpeta + QStringLiteral("/Libro1.xlsx");
+  CarpetaAlGuardar nueva(ruta, carpeta);  // se escribe ya: ahora sí hace falta
   std::string error;
-  if (!EscribirLibroCad(libro, (carpeta + QStringLiteral("/Libro1.xlsx")).toStdString(), error)) {
+  if (!EscribirLibroCad(libro, ruta.toStdString(), error)) {
     app.avisos.Cuidado(Q(error));
     return;
   }
+  nueva.Guardado();
   // La pieza que el usuario haya dejado junto al programa o en su carpeta de datos.
   const QString pieza = QStringLiteral("/Solid Edge/Eje.par");
   for (const QString& base : {app.carpetaSalidas, app.carpetaPrograma, Q(CarpetaDatosUsuario())}) {
@@ -203,12 +222,13 @@ void ExportarStep(QWidget& ventana, Aplicacion& app) {
                                     propuesta + QStringLiteral("/Eje.step"),
                                     QStringLiteral("Modelo STEP (*.step *.stp)"), QStringLiteral("step"));
   if (ruta.isEmpty()) return;
-  CrearCarpetaPropuesta(ruta, propuesta);
+  CarpetaAlGuardar carpeta(ruta, propuesta);
   const ResultadoStep r = EscribirStep(app.datos, ruta.toStdString());
   if (!r.escrito) {
     app.avisos.Cuidado(Q(r.error));
     return;
   }
+  carpeta.Guardado();
   for (const std::string& nota : r.notas) app.avisos.Nota(Q(nota));
 }
 

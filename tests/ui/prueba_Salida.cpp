@@ -375,6 +375,13 @@ TEST_F(Salida, ExportarStepEscribeElSolidoOAvisaSinDejarFichero) {
   EXPECT_TRUE(e.avisos.Textos()[0].startsWith("No se puede modelar el eje: el radio de redondeo "
                                               "exterior del cambio 1"));
   EXPECT_FALSE(QFileInfo::exists(Resultados() + "/roto.step"));
+  // La carpeta propuesta que hubo que crear para un sólido que no se escribe no se queda.
+  ASSERT_TRUE(QDir(Resultados()).removeRecursively());
+  e.avisos.Vaciar();
+  nombres = {Resultados() + "/roto.step"};
+  Pulsar(v, "cmdStep");
+  EXPECT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(Resultados()));
 }
 
 TEST_F(Salida, SinElModuloDelSolidoSeAvisaYLaPantallaSigue) {
