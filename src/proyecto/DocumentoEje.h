@@ -11,6 +11,7 @@
 #include "editores/EdicionElementos.h"
 #include "editores/EdicionRedondeos.h"
 #include "editores/EdicionSecciones.h"
+#include "fatigue/Recorrido.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
 #include "model/Dialogo.h"
@@ -47,6 +48,10 @@ struct DocumentoEje {
   DatosRodamientos rodamientos;
   // Último "Calcular" de fatiga aceptado; lo leen las pantallas S-N y E-N.
   ResultadoFatiga fatiga;
+  // Último "Recorrer eje" aceptado, y la sección elegida en su ventana para el campo de
+  // distancia de la pantalla de fatiga (sin número: ninguna pendiente).
+  Recorrido recorrido;
+  std::optional<float> distanciaElegida;
   // Último dimensionado aplicado a este eje (para el informe).
   std::optional<DimensionadoInforme> dimensionado;
 

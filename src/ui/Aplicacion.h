@@ -98,6 +98,10 @@ class Aplicacion {
   bool Rehacer();
   // "Modificar datos": la ventana con la descripción entera en tablas.
   void ModificarDatos();
+  // Lo que muestra la pantalla ha cambiado en el documento: que lo vuelva a leer.
+  void AvisarCambio(IdPantalla id) {
+    if (Pantalla* p = Buscar(id)) p->DocumentoCambiado();
+  }
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.

@@ -59,6 +59,8 @@ class Pantalla : public QWidget {
   // El documento se ha sustituido por otro (datos modificados, deshacer): la pantalla, que
   // se conserva, vuelve a calcular lo suyo con él.
   virtual void DocumentoSustituido() {}
+  // Otra ventana ha cambiado en el documento algo que esta pantalla muestra.
+  virtual void DocumentoCambiado() {}
   // Título propio de la pantalla (sin el nombre del proyecto).
   const QString& TituloPropio() const { return titulo_; }
 

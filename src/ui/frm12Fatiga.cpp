@@ -15,7 +15,6 @@
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/InformePantalla.h"
-#include "ui/frm11Resultados.h"
 
 namespace ejes {
 
@@ -471,6 +470,12 @@ void frm12Fatiga::Calcular() {
   }
 }
 
+void frm12Fatiga::DocumentoCambiado() {
+  if (!documento.distanciaElegida) return;
+  txtDistancia_->PonerValor(*documento.distanciaElegida);
+  documento.distanciaElegida.reset();
+}
+
 void frm12Fatiga::DocumentoSustituido() {
   if (hayCalculo_) {
     const bool sn = app.Buscar(IdPantalla::ResultadosSN), en = app.Buscar(IdPantalla::ResultadosEN);
@@ -486,15 +491,15 @@ void frm12Fatiga::DocumentoSustituido() {
     if (hayCalculo_ && sn) app.Mostrar(IdPantalla::ResultadosSN);
     if (hayCalculo_ && en) app.Mostrar(IdPantalla::ResultadosEN);
   }
-  if (recorrido_.aceptado) {
+  if (documento.recorrido.aceptado) {
     const bool abierta = app.Buscar(IdPantalla::Recorrido);
     app.Descartar(IdPantalla::Recorrido);
     EntradaFatiga e = LeerEntrada();
     e[CampoFatiga::Distancia] = 0;
     ResultadosEstaticos estaticos;
     CalcularEstatico(datos, estaticos);
-    recorrido_ = RecorrerEje(e, datos, estaticos, tablas_);
-    if (recorrido_.aceptado && abierta) app.Mostrar(IdPantalla::Recorrido);
+    documento.recorrido = RecorrerEje(e, datos, estaticos, tablas_);
+    if (documento.recorrido.aceptado && abierta) app.Mostrar(IdPantalla::Recorrido);
   }
 }
 
@@ -511,7 +516,7 @@ void frm12Fatiga::Recorrer() {
     avisos.Cuidado(Q(r.mensaje));
     return;
   }
-  recorrido_ = std::move(r);
+  documento.recorrido = std::move(r);
   // Una ventana ya abierta muestra el recorrido anterior: se abre de nuevo.
   app.Descartar(IdPantalla::Recorrido);
   app.Mostrar(IdPantalla::Recorrido);
@@ -531,14 +536,13 @@ void frm12Fatiga::Dimensionar() {
 
 void frm12Fatiga::Informe() {
   GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
-    if (const auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados))
-      PonerModeloExacto(c, r->Exacto().material);
+    PonerModeloExacto(c, documento.material);
     PonerRodamientos(c, app.rodamientos);
     if (hayCalculo_) {
       c.fatiga = app.resultadoFatiga;
       c.recomendadaEN = recomendadaEN_;
     }
-    if (recorrido_.aceptado) c.recorrido = recorrido_;
+    if (documento.recorrido.aceptado) c.recorrido = documento.recorrido;
   });
 }
 

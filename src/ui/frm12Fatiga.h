@@ -23,11 +23,13 @@ class frm12Fatiga : public Pantalla {
   // Con otro eje: el último "Calcular" y el último "Recorrer eje" aceptados se repiten con
   // los mismos datos, y sus ventanas abiertas se abren de nuevo con el resultado.
   void DocumentoSustituido() override;
+  // La sección elegida en el recorrido pasa al campo de distancia.
+  void DocumentoCambiado() override;
 
   // La biblioteca de materiales se ha leído de la base de datos de referencia.
   bool BibliotecaAbierta() const { return hayBiblioteca_; }
   // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
-  const Recorrido& UltimoRecorrido() const { return recorrido_; }
+  const Recorrido& UltimoRecorrido() const { return documento.recorrido; }
   // Datos de fatiga del último "Dimensionar" aceptado; los lee su ventana al abrirse.
   bool HayEntradaDimensionado() const { return hayDimensionado_; }
   const EntradaFatiga& EntradaDimensionado() const { return entradaDimensionado_; }
@@ -80,7 +82,6 @@ class frm12Fatiga : public Pantalla {
   bool hayBiblioteca_ = false;
   TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
-  Recorrido recorrido_;
   EntradaFatiga entradaDimensionado_;
   bool hayDimensionado_ = false;
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)

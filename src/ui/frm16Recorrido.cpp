@@ -12,7 +12,6 @@
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
-#include "ui/frm12Fatiga.h"
 
 namespace ejes {
 
@@ -30,7 +29,7 @@ frm16Recorrido::frm16Recorrido(Aplicacion& a)
     : Pantalla(a, IdPantalla::Recorrido, "frm16Recorrido",
                QStringLiteral("Coeficiente de seguridad a lo largo del eje")),
       eje_(a.datos) {
-  if (const auto* f = a.Buscar<frm12Fatiga>(IdPantalla::Fatiga)) recorrido_ = f->UltimoRecorrido();
+  recorrido_ = a.documento.recorrido;
   CrearControles();
   LlenarTabla();
   Redibujar();
@@ -114,9 +113,9 @@ bool frm16Recorrido::eventFilter(QObject* objeto, QEvent* suceso) {
 }
 
 void frm16Recorrido::PonerDistancia(float x) {
-  Pantalla* fatiga = app.Buscar(IdPantalla::Fatiga);
-  if (!fatiga) return;
-  if (auto* campo = fatiga->Control<CampoNumerico>("txtDistancia")) campo->setText(Numero(x));
+  // Por el documento: la pantalla de fatiga la pone en su campo.
+  documento.distanciaElegida = x;
+  app.AvisarCambio(IdPantalla::Fatiga);
 }
 
 }  // namespace ejes

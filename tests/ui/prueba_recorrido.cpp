@@ -80,7 +80,7 @@ bool Finitos(const std::vector<float>& v) {
   return true;
 }
 
-class Recorrido : public ::testing::Test {
+class RecorridoPantalla : public ::testing::Test {
  protected:
   CarpetaTemporal carpeta;  // antes que la aplicación: la base de datos se crea en ella
   Entorno e;
@@ -368,7 +368,7 @@ class Recorrido : public ::testing::Test {
 
 // (a) Eje hueco de tres secciones, redondeos, chavetero de la norma, dos apoyos, engranaje
 // y polea: resultados de mano y todas las vistas.
-TEST_F(Recorrido, EjeHuecoCompletoHastaResultados) {
+TEST_F(RecorridoPantalla, EjeHuecoCompletoHastaResultados) {
   frm11Resultados* r = HastaResultados();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(Hallar<QLabel>(r, "lblPlano")->text(), "Eje Plano XY");
@@ -388,7 +388,7 @@ TEST_F(Recorrido, EjeHuecoCompletoHastaResultados) {
 
 // (b) Eje macizo de una sección: sin redondeos; "Atrás" en chaveteros vuelve a medidas
 // con las secciones intactas, y se puede seguir otra vez.
-TEST_F(Recorrido, UnaSeccionSaltaRedondeosYVuelveAMedidas) {
+TEST_F(RecorridoPantalla, UnaSeccionSaltaRedondeosYVuelveAMedidas) {
   Pantalla* m = Empezar();
   Exterior(m, "40", "200", false);
   Pulsar(m, "cmdSiguiente");
@@ -419,7 +419,7 @@ TEST_F(Recorrido, UnaSeccionSaltaRedondeosYVuelveAMedidas) {
 
 // (c) "Atrás" de apoyos a chaveteros: las tablas de la norma vuelven a abrirse y la
 // comprobación funciona; después se avanza de nuevo a unos apoyos nuevos.
-TEST_F(Recorrido, DeApoyosAChaveterosYOtraVezAdelante) {
+TEST_F(RecorridoPantalla, DeApoyosAChaveterosYOtraVezAdelante) {
   Pantalla* a = HastaApoyos();
   Apoyo(a, "20", true, {OTRO_APOYO, NOTA_SIGUIENTE}, {false});
   Responder({true});
@@ -461,7 +461,7 @@ TEST_F(Recorrido, DeApoyosAChaveterosYOtraVezAdelante) {
 }
 
 // (d) De resultados a elementos, se mueve el engranaje y los resultados nuevos lo siguen.
-TEST_F(Recorrido, ResultadosAtrasCambiarElementoYVolver) {
+TEST_F(RecorridoPantalla, ResultadosAtrasCambiarElementoYVolver) {
   frm11Resultados* r = HastaResultados();
   ASSERT_NE(r, nullptr);
   Pulsar(r, "optFlectores");
@@ -495,7 +495,7 @@ TEST_F(Recorrido, ResultadosAtrasCambiarElementoYVolver) {
 }
 
 // (e) Eje sobre tres apoyos: viga continua hasta los resultados.
-TEST_F(Recorrido, TresApoyosHastaResultados) {
+TEST_F(RecorridoPantalla, TresApoyosHastaResultados) {
   Pantalla* m = Empezar();
   Exterior(m, "40", "300", false);
   Pulsar(m, "cmdSiguiente");
@@ -541,7 +541,7 @@ TEST_F(Recorrido, TresApoyosHastaResultados) {
 
 // Vuelta atrás hasta las medidas, pantalla a pantalla, una sección más corta y otra vez
 // hasta los resultados: nada de lo anterior queda en las pantallas nuevas.
-TEST_F(Recorrido, AtrasHastaMedidasYOtraVezHastaResultados) {
+TEST_F(RecorridoPantalla, AtrasHastaMedidasYOtraVezHastaResultados) {
   frm11Resultados* r = HastaResultados();
   ASSERT_NE(r, nullptr);
   const IdPantalla camino[] = {IdPantalla::Resultados, IdPantalla::Cargas, IdPantalla::Apoyos,
@@ -622,7 +622,7 @@ TEST_F(Recorrido, AtrasHastaMedidasYOtraVezHastaResultados) {
 
 // Un engranaje helicoidal: el signo de su fuerza axial lo fija el dibujo; ir y volver de
 // los resultados, y mirar el eje una y otra vez, no cambia nada.
-TEST_F(Recorrido, HelicoidalIdaYVueltaDaLoMismo) {
+TEST_F(RecorridoPantalla, HelicoidalIdaYVueltaDaLoMismo) {
   Pantalla* m = Empezar();
   Exterior(m, "40", "200", false);
   Pulsar(m, "cmdSiguiente");
@@ -678,7 +678,7 @@ TEST_F(Recorrido, HelicoidalIdaYVueltaDaLoMismo) {
 // Casos raros que un usuario puede dar: un solo apoyo, o un elemento justo sobre el apoyo
 // central de tres. Ninguna vista cuelga, avisa ni da valores no finitos, y las reacciones
 // equilibran la carga.
-class RecorridoRaro : public Recorrido, public ::testing::WithParamInterface<bool> {};
+class RecorridoRaro : public RecorridoPantalla, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RecorridoRaro, TodasLasVistasSinAvisosNiValoresNoFinitos) {
   const bool unApoyo = GetParam();
@@ -731,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(Recorrido, RecorridoRaro, ::testing::Bool(),
 
 // Dos huecos con su redondeo interior hasta los resultados: el plano XZ del eje cargado
 // dibuja los huecos, y la rigidez del tramo los descuenta.
-TEST_F(Recorrido, DosHuecosConRedondeoInterior) {
+TEST_F(RecorridoPantalla, DosHuecosConRedondeoInterior) {
   Pantalla* m = Empezar();
   Exterior(m, "40", "60", true);
   Exterior(m, "50", "100", true);
