@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "Generador.h"
@@ -144,17 +145,15 @@ QString ResolverImagenes(const QString& html, QTextDocument& doc, const EntornoG
   return salida;
 }
 
-// Capítulos (h2) numerados y en página nueva; párrafos que solo tienen una imagen,
-// centrados.
-void AjustarBloques(QTextDocument& doc) {
+// Capítulos (h2) numerados; párrafos que solo tienen una imagen, centrados. Cada capítulo
+// es un documento aparte que empieza en página nueva (un salto de página dentro de un
+// documento, tras una tabla, dejaba el título y el comienzo del capítulo sin dibujar).
+void AjustarBloques(QTextDocument& doc, int& capitulo) {
   QTextCursor c(&doc);
-  int capitulo = 0;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     QTextBlockFormat f = b.blockFormat();
     bool cambiar = false;
     if (f.headingLevel() == 2 && !b.text().trimmed().isEmpty()) {
-      f.setPageBreakPolicy(capitulo == 0 ? QTextFormat::PageBreak_Auto
-                                         : QTextFormat::PageBreak_AlwaysBefore);
       c.setPosition(b.position());
       c.insertText(QStringLiteral("%1. ").arg(++capitulo), b.begin().fragment().charFormat());
       cambiar = true;
@@ -316,45 +315,51 @@ bool GenerarGuia(const EntornoGenerador& e) {
   const QRect hoja(0, 0, pdf.width(), pdf.height());
   const QRectF cuerpo(22 * MM, 22 * MM, hoja.width() - 44 * MM, hoja.height() - 48 * MM);
 
-  QTextDocument doc;
-  doc.documentLayout()->setPaintDevice(&pdf);
-  doc.setDocumentMargin(0);
-  QFont base(QStringLiteral("DejaVu Serif"));
-  base.setPointSizeF(10);
-  doc.setDefaultFont(base);
-  doc.setDefaultStyleSheet(QString::fromUtf8(ESTILO));
-  QString html;
-  for (const QString& f : fragmentos) html += LeerTexto(dirGuia.filePath(f)) + QLatin1Char('\n');
-  if (fragmentos.isEmpty())
-    html = QStringLiteral("<h2>%1</h2><p>Esta guía aún no tiene contenido.</p>").arg(SUBTITULO);
-  doc.setHtml(ResolverImagenes(html, doc, e, temporal.path()));
-  AjustarBloques(doc);
-  doc.setPageSize(cuerpo.size());
-  EvitarTitulosAlPie(doc, cuerpo.height());
-
-  // Portada (1), índice (2) y cuerpo desde la página 3.
+  // Un documento por capítulo, cada uno desde su página; portada (1), índice (2) y
+  // capítulos desde la página 3.
   constexpr int PRIMERA = 3;
+  QStringList textos;
+  for (const QString& f : fragmentos) textos << LeerTexto(dirGuia.filePath(f));
+  if (textos.isEmpty())
+    textos << QStringLiteral("<h2>%1</h2><p>Esta guía aún no tiene contenido.</p>").arg(SUBTITULO);
+  std::vector<std::unique_ptr<QTextDocument>> documentos;
   std::vector<Capitulo> capitulos;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    if (b.blockFormat().headingLevel() != 2 || b.text().trimmed().isEmpty()) continue;
-    const QRectF r = doc.documentLayout()->blockBoundingRect(b);
-    // Tras una tabla, el salto de página deja el bloque una fracción de píxel antes del
-    // borde de la página en la que empieza.
-    capitulos.push_back({b.text().trimmed(), PRIMERA + int(r.top() / cuerpo.height() + 1e-3)});
+  int numero = 0, pagina = PRIMERA;
+  for (const QString& texto : textos) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(&pdf);
+    doc->setDocumentMargin(0);
+    QFont base(QStringLiteral("DejaVu Serif"));
+    base.setPointSizeF(10);
+    doc->setDefaultFont(base);
+    doc->setDefaultStyleSheet(QString::fromUtf8(ESTILO));
+    doc->setHtml(ResolverImagenes(texto, *doc, e, temporal.path()));
+    AjustarBloques(*doc, numero);
+    doc->setPageSize(cuerpo.size());
+    EvitarTitulosAlPie(*doc, cuerpo.height());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      if (b.blockFormat().headingLevel() == 2 && !b.text().trimmed().isEmpty()) {
+        capitulos.push_back({b.text().trimmed(), pagina});
+        break;
+      }
+    pagina += doc->pageCount();
+    documentos.push_back(std::move(doc));
   }
 
   Portada(p, hoja, e);
   pdf.newPage();
   Indice(p, cuerpo, capitulos);
   Pie(p, hoja, cuerpo, 2);
-  for (int i = 0; i < doc.pageCount(); ++i) {
-    pdf.newPage();
-    p.save();
-    p.translate(cuerpo.left(), cuerpo.top() - i * cuerpo.height());
-    doc.drawContents(&p, QRectF(0, i * cuerpo.height(), cuerpo.width(), cuerpo.height()));
-    p.restore();
-    Pie(p, hoja, cuerpo, PRIMERA + i);
-  }
+  int fisica = PRIMERA;
+  for (const auto& doc : documentos)
+    for (int i = 0; i < doc->pageCount(); ++i) {
+      pdf.newPage();
+      p.save();
+      p.translate(cuerpo.left(), cuerpo.top() - i * cuerpo.height());
+      doc->drawContents(&p, QRectF(0, i * cuerpo.height(), cuerpo.width(), cuerpo.height()));
+      p.restore();
+      Pie(p, hoja, cuerpo, fisica++);
+    }
   p.end();
   return fichero.commit();
 }

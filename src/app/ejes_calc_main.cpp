@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     std::string motivo;
     if (r.conFatiga && FatigaParaInforme(r.fatiga, c.datos, c.estaticos, f, motivo)) {
       c.fatiga = f.resultado;
+      c.entradaFatiga = f.entrada;
       c.recomendadaEN = f.recomendadaEN;
       if (f.recorrido.aceptado) c.recorrido = f.recorrido;
     }

@@ -117,6 +117,7 @@ bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
       if (x.nombre == nombre) {
         // Como en la pantalla: una fila sin tensión de rotura deja los campos vacíos.
         if (x.tensionRotura != 0) PonerMaterial(e, x);
+        e.material = nombre;
         return true;
       }
     error = "No hay ningún material «" + nombre + "» en la biblioteca de materiales";
@@ -266,6 +267,7 @@ bool FatigaParaInforme(const std::string& bloque, const DatosEje& datos,
   std::string aviso;  // ya lo dio el cálculo
   if (!CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, aviso, error)) return false;
   f.resultado = c.resultado;
+  f.entrada = e;
   f.recomendadaEN = c.recomendadaEN;
   f.recorrido = RecorrerEje(e, datos, r, tablas);
   return true;

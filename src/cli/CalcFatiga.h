@@ -27,6 +27,7 @@ bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tabla
 // recomendada y el recorrido de todo el eje.
 struct FatigaInforme {
   ResultadoFatiga resultado;
+  EntradaFatiga entrada;
   bool recomendadaEN = false;
   Recorrido recorrido;
 };

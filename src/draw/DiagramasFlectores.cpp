@@ -19,6 +19,30 @@ bool VoladizoDosApoyos(const DatosEje& datos, const ResultadosEstaticos& r) {
          r.tipoPuntos[0] == PUNTO_ELEMENTO && r.tipoPuntos[1] == PUNTO_APOYO;
 }
 
+// Tramos en que se dibuja la resultante entre dos puntos.
+constexpr int TRAMOS_RESULTANTE = 32;
+
+// Resultante entre dos puntos: cada plano varía en línea recta, pero √(XY² + XZ²) no (baja
+// donde los planos cambian de signo); se dibuja por tramos. Si los dos planos son
+// proporcionales la resultante también es recta y basta una línea.
+void LineaResultante(Lienzo& lienzo, double x0, double xy0, double xz0, double x1, double xy1,
+                     double xz1) {
+  auto m = [&](double t) {
+    return Resultante(static_cast<float>(xy0 + t * (xy1 - xy0)),
+                      static_cast<float>(xz0 + t * (xz1 - xz0))) / UNIDAD_FLECTOR;
+  };
+  const bool recta = xy0 * xz1 == xy1 * xz0 && xy0 * xy1 >= 0 && xz0 * xz1 >= 0;
+  const int tramos = recta ? 1 : TRAMOS_RESULTANTE;
+  double xa = x0, ya = m(0);
+  for (int i = 1; i <= tramos; ++i) {
+    const double t = static_cast<double>(i) / tramos;
+    const double xb = x0 + t * (x1 - x0), yb = m(t);
+    lienzo.Line(xa, ya, xb, yb);
+    xa = xb;
+    ya = yb;
+  }
+}
+
 }  // namespace
 
 float MaximoFlectores(const ResultadosEstaticos& r, Plano plano) {
@@ -90,7 +114,8 @@ void VistaFlectoresTotal(Lienzo& lienzo, const DatosEje& datos, const Resultados
       lienzo.Line(x, l, x, d);
       if (der[p] != 0) EtiquetaValorDesde(lienzo, x - 1, d, x - dx, e.Dentro(d + 1), der[p]);
     } else {
-      lienzo.Line(r.xPuntos[p - 1], der[p - 1] / UNIDAD_FLECTOR, x, l);
+      LineaResultante(lienzo, r.xPuntos[p - 1], r.mfXYDer[p - 1], r.mfXZDer[p - 1], x,
+                      r.mfXYIzq[p], r.mfXZIzq[p]);
       if (!ultimo) EtiquetaValorDesde(lienzo, x - 1, l, x - dx, e.Dentro(l + 1), izq[p]);
       lienzo.Line(x, l, x, d);
       if (d != l && !ultimo)

@@ -109,7 +109,7 @@ void DibujarCurvaEN(Lienzo& l, const ResultadoFatiga& r, const CurvaEN& c,
   l.SetDrawWidth(1);
   l.SetDrawStyle(ESTILO_CONTINUO);
   l.Line(0, 0, 0, 1.1 * M / 2);
-  Rotulo(l, -0.03 * M, 1.12 * M / 2, "E");
+  Rotulo(l, -0.03 * M, 1.12 * M / 2, "ε");
   l.Line(0, 0, M, 0);
   Rotulo(l, 1.02 * M, 0, "N");
 

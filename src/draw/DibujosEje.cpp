@@ -1,7 +1,10 @@
 #include "draw/DibujosEje.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "numeros/Numeros.h"
 
 namespace ejes {
 
@@ -229,6 +232,21 @@ void DibujarChaveteros(Lienzo& lienzo, float x, float l, float b, bool borrar) {
   lienzo.Line(izq, -h, der, -h, c);
   lienzo.Arco(izq, 0, h, c, A90, A270);
   lienzo.Arco(der, 0, h, c, A270, A90);
+}
+
+void DibujarChaveteroEscalado(Lienzo& lienzo, float x, float l, float b) {
+  const double h = b / 2.0;
+  const double izq = x + h;
+  const double der = static_cast<double>(x) + l - h;
+  lienzo.Line(izq, h, der, h);
+  lienzo.Line(izq, -h, der, -h);
+  // Medias circunferencias de 90º a 270º (izquierda) y de -90º a 90º (derecha).
+  constexpr int TRAMOS = 16;
+  for (int i = 0; i < TRAMOS; ++i) {
+    const double a0 = PI / 2 + PI * i / TRAMOS, a1 = PI / 2 + PI * (i + 1) / TRAMOS;
+    lienzo.Line(izq + h * std::cos(a0), h * std::sin(a0), izq + h * std::cos(a1), h * std::sin(a1));
+    lienzo.Line(der - h * std::cos(a0), h * std::sin(a0), der - h * std::cos(a1), h * std::sin(a1));
+  }
 }
 
 void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos) {

@@ -10,6 +10,10 @@ void DibujarPerfilRedondeado(Lienzo& lienzo, const DatosEje& datos);
 void DibujarInteriorRedondeado(Lienzo& lienzo, const DatosEje& datos);
 // Ranura de un chavetero vista desde arriba; en el color de fondo si borrar.
 void DibujarChaveteros(Lienzo& lienzo, float x, float l, float b, bool borrar = false);
+// El mismo chavetero con los extremos trazados por tramos en coordenadas del dibujo: en una
+// escala con distinta unidad en x que en y (el perfil del recorrido) los extremos siguen
+// cerrando la ranura, mientras que un arco tomaría su radio de la escala horizontal.
+void DibujarChaveteroEscalado(Lienzo& lienzo, float x, float l, float b);
 // Dibujo de la pantalla de apoyos: Cls, escala (anchos.anchoApoyos), perfil redondeado
 // y chaveteros.
 void DibujarEjeApoyos(Lienzo& lienzo, const DatosEje& datos, AnchosDibujo& anchos);

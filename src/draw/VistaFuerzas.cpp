@@ -86,8 +86,9 @@ void FlechaPolea(Lienzo& l, const ElementoTransmision& e, bool planoXY) {
   const double t = th;
   if (!ThetaEnVista(th)) return;
   if (planoXY) {
-    // A 90 y 270 grados justos la flecha no tiene longitud: sólo queda el rótulo.
-    double y = (th == THETA_90 || th == THETA_270) ? 0.0 : -20 * std::cos(t);
+    // A 90 y 270 grados justos la componente es nula: ni flecha ni rótulo.
+    if (th == THETA_90 || th == THETA_270) return;
+    double y = -20 * std::cos(t);
     FlechaVertical(l, x, 0, y);
     Rotulo(l, "Fp", x + 2, y, x + 1, y);
   } else {

@@ -49,7 +49,7 @@ void DibujarPerfilRecorrido(Lienzo& lienzo, const DatosEje& datos, int anchoPx, 
   DibujarInteriorRedondeado(lienzo, datos);
   lienzo.SetDrawStyle(ESTILO_CONTINUO);
   for (const Chavetero& c : datos.chaveteros)
-    if (c.b > 0 && c.l > 0) DibujarChaveteros(lienzo, c.x, c.l, c.b);
+    if (c.b > 0 && c.l > 0) DibujarChaveteroEscalado(lienzo, c.x, c.l, c.b);
 }
 
 double VerticalRecorrido::Y(double n) const {

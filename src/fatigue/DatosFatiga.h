@@ -35,6 +35,7 @@ inline constexpr int CAMPOS_FATIGA = static_cast<int>(CampoFatiga::Cantidad);
 struct EntradaFatiga {
   std::array<std::optional<double>, CAMPOS_FATIGA> valores;
   std::string acabado;  // texto elegido de la tabla Acabado
+  std::string material; // nombre del material de la biblioteca ("" si se escribió a mano)
 
   std::optional<double>& operator[](CampoFatiga c) { return valores[static_cast<size_t>(c)]; }
   const std::optional<double>& operator[](CampoFatiga c) const {

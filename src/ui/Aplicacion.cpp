@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "data/UbicacionRecursos.h"
+#include "ui/Colocacion.h"
 
 namespace ejes {
 
@@ -38,6 +39,13 @@ void Centrar(QWidget& w) {
   const QRect r = s->availableGeometry();
   const QSize marco = w.frameGeometry().size();
   w.move(r.x() + (r.width() - marco.width()) / 2, r.y() + (r.height() - marco.height()) / 2);
+}
+
+// Las ventanas que abre la pantalla de fatiga van a su lado: un clic en el recorrido o una
+// lectura de las curvas no deben tapar los campos que rellenan.
+bool AcompanaAFatiga(IdPantalla id) {
+  return id == IdPantalla::ResultadosSN || id == IdPantalla::ResultadosEN ||
+         id == IdPantalla::Recorrido;
 }
 
 // Si el escritorio sabe decirlo (xdg-mime), si hay un programa asociado al tipo del
@@ -146,13 +154,25 @@ Pantalla* Aplicacion::Mostrar(IdPantalla id) {
     p = std::move(nueva);
     PrepararPantalla(*p);
     p->show();
-    Centrar(*p);
+    Colocar(*p, id);
   }
   p->show();
   // La plataforma sin pantalla de las pruebas no sabe subir ventanas.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) p->raise();
   p->activateWindow();
   return p.get();
+}
+
+void Aplicacion::Colocar(Pantalla& p, IdPantalla id) {
+  Pantalla* fatiga = Buscar(IdPantalla::Fatiga);
+  QScreen* s = p.screen() ? p.screen() : QGuiApplication::primaryScreen();
+  if (!AcompanaAFatiga(id) || !fatiga || !fatiga->isVisible() || !s) {
+    Centrar(p);
+    return;
+  }
+  // move() de una ventana sitúa su marco, con la barra de título.
+  p.move(JuntoA(p.frameGeometry().size(), fatiga->frameGeometry(), s->availableGeometry())
+             .topLeft());
 }
 
 void Aplicacion::Ocultar(IdPantalla id) {
@@ -171,11 +191,12 @@ void Aplicacion::Desechar(std::unique_ptr<Pantalla>& p) {
 
 void Aplicacion::Descartar(IdPantalla id) {
   if (Indice(id) < pantallas_.size()) Desechar(pantallas_[Indice(id)]);
-  // La ventana del recorrido escribe en la pantalla de fatiga: se va con ella.
-  if (id == IdPantalla::Fatiga) {
-    Descartar(IdPantalla::Recorrido);
-    Descartar(IdPantalla::Dimensionado);
-  }
+  // El recorrido y el dimensionado escriben en la pantalla de fatiga y las curvas son de su
+  // cálculo: se van con ella.
+  if (id == IdPantalla::Fatiga)
+    for (IdPantalla v : {IdPantalla::Recorrido, IdPantalla::Dimensionado, IdPantalla::ResultadosSN,
+                         IdPantalla::ResultadosEN})
+      Descartar(v);
 }
 
 bool Aplicacion::Avanzar(IdPantalla desde, IdPantalla hacia) {

@@ -106,6 +106,8 @@ class Aplicacion {
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.
   Pantalla* Mostrar(IdPantalla id);
+  // Sitio de una pantalla recién creada: centrada, o junto a la de fatiga si la acompaña.
+  void Colocar(Pantalla& p, IdPantalla id);
   void Ocultar(IdPantalla id);
   // Oculta y destruye la pantalla: la próxima vez se crea de nuevo. La destrucción es
   // diferida, así que puede llamarse desde un manejador de la propia pantalla.

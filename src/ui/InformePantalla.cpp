@@ -15,8 +15,10 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
   QString ruta = app.pedirRutaInforme(padre, QDir::home().filePath(QStringLiteral("informe_eje.pdf")));
   if (ruta.isEmpty()) return false;
   if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".pdf");
-  // El proyecto lleva el nombre del fichero del informe.
-  const std::string proyecto = QFileInfo(ruta).completeBaseName().toStdString();
+  // El nombre del proyecto abierto o guardado (el de la barra de título), no el del PDF.
+  const std::string proyecto =
+      app.RutaProyecto().isEmpty() ? std::string("Sin título")
+                                   : QFileInfo(app.RutaProyecto()).completeBaseName().toStdString();
   std::string error;
   ContenidoInforme contenido = PrepararInforme(datos, proyecto, FechaDeHoy());
   if (completar) completar(contenido);

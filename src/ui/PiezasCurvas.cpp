@@ -1,5 +1,6 @@
 #include "ui/PiezasCurvas.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,11 @@
 #include "ui/Salida.h"
 
 namespace ejes {
+
+QString TituloVentanaCurva(const char* curva, float x) {
+  return QString::fromUtf8(curva) + QStringLiteral(" — x = ") + Q(FormatoCorto(x)) +
+         QStringLiteral(" mm");
+}
 
 QLabel* TituloCurva(Pantalla& p) {
   auto* l = new QLabel(&p);
@@ -85,12 +91,22 @@ QString Redondeado(double valor, int decimales) {
 }
 
 void MostrarResultado(CampoNumerico* campo, const QString& texto) {
+  // Letra del campo tal como se creó; un texto largo la achica hasta caber entero.
+  const char* base = "tamanoLetraBase";
+  if (!campo->property(base).isValid()) campo->setProperty(base, campo->font().pointSizeF());
+  QFont letra = campo->font();
+  letra.setPointSizeF(campo->property(base).toDouble());
+  const int ancho = campo->width() - ANCHO_BORDES_CAMPO;
+  while (letra.pointSizeF() > LETRA_MINIMA_RESULTADO &&
+         QFontMetrics(letra).horizontalAdvance(texto) > ancho)
+    letra.setPointSizeF(letra.pointSizeF() - 0.5);
+  campo->setFont(letra);
   campo->setText(texto);
   campo->setCursorPosition(0);
 }
 
 void MostrarResultado(CampoNumerico* campo, float valor) {
-  MostrarResultado(campo, Q(FormatoCampo(valor)));
+  MostrarResultado(campo, Q(FormatoCorto(valor)));
 }
 
 }  // namespace ejes

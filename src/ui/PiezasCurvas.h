@@ -17,6 +17,8 @@ class Pantalla;
 
 inline constexpr int ALTO_PANTALLA_CURVA_TW = 6495;
 
+// Título de la ventana con la sección estudiada: "Curva S-N — x = 150 mm".
+QString TituloVentanaCurva(const char* curva, float x);
 // Título con borde, centrado, en "Bookman Old Style" 12 negrita, encima del dibujo.
 QLabel* TituloCurva(Pantalla& p);
 // "Imprimir" y "Guardar" (la imagen de la pantalla con su título) y "Cerrar", que
@@ -55,8 +57,11 @@ void ColorTituloMarco(QGroupBox* marco, Color color);
 void LetraRotulosCurva(QWidget& dibujo);
 // Valor redondeado a n decimales (mitad al par) en el formato de los campos.
 QString Redondeado(double valor, int decimales);
-// Escribe un resultado en su campo con el cursor al principio: en un campo estrecho se ve
-// el comienzo de un número largo, no su final.
+// Bordes y márgenes de un campo de una línea, y la letra más pequeña de un resultado.
+inline constexpr int ANCHO_BORDES_CAMPO = 8;
+inline constexpr double LETRA_MINIMA_RESULTADO = 5;
+// Escribe un resultado entero en su campo: si no cabe, con una letra más pequeña (nunca
+// cortado), y con el cursor al principio. Un float, con su forma más corta.
 void MostrarResultado(CampoNumerico* campo, const QString& texto);
 void MostrarResultado(CampoNumerico* campo, float valor);
 

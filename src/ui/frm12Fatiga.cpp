@@ -437,6 +437,8 @@ EntradaFatiga frm12Fatiga::LeerEntrada() const {
     if (!campo->Vacio()) e[c] = campo->Valor();
   }
   e.acabado = cboAcabado_->currentText().toStdString();
+  // La primera entrada de la lista es la del material que escribe el usuario.
+  if (cboNombre_->currentIndex() > 0) e.material = cboNombre_->currentText().toStdString();
   return e;
 }
 
@@ -457,9 +459,13 @@ void frm12Fatiga::Calcular() {
   const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
   if (!Aceptado(c)) return;
   app.resultadoFatiga = c.resultado;
+  entradaCalculo_ = e;
   hayCalculo_ = true;
   recomendadaEN_ = c.recomendadaEN;
   avisos.Nota(Q(c.Recomendacion()));
+  // Las curvas abiertas son de la sección anterior: se abren de nuevo con ésta.
+  app.Descartar(IdPantalla::ResultadosSN);
+  app.Descartar(IdPantalla::ResultadosEN);
   // La pantalla recomendada se abre la última, para que quede delante.
   if (c.recomendadaEN) {
     app.Mostrar(IdPantalla::ResultadosSN);
@@ -540,6 +546,7 @@ void frm12Fatiga::Informe() {
     PonerRodamientos(c, app.rodamientos);
     if (hayCalculo_) {
       c.fatiga = app.resultadoFatiga;
+      c.entradaFatiga = entradaCalculo_;
       c.recomendadaEN = recomendadaEN_;
     }
     if (documento.recorrido.aceptado) c.recorrido = documento.recorrido;

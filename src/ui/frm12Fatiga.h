@@ -84,6 +84,7 @@ class frm12Fatiga : public Pantalla {
   std::string errorBase_;
   EntradaFatiga entradaDimensionado_;
   bool hayDimensionado_ = false;
+  EntradaFatiga entradaCalculo_;  // los datos de ese "Calcular", para el informe
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
   bool recomendadaEN_ = false;
 

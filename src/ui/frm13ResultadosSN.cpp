@@ -44,7 +44,7 @@ frm13ResultadosSN::frm13ResultadosSN(Aplicacion& a)
   } else if (r.hayCoefSeguridad) {
     MostrarResultado(txtSeguridad_, r.coefSeguridad);
   }
-  setWindowTitle(QStringLiteral("Curva S-N"));
+  setWindowTitle(TituloVentanaCurva("Curva S-N", r.distanciaSeccion));
   lblTitulo_->setText(QStringLiteral("Curva Tensión/Número de Ciclos"));
   pctDibujo_->setVisible(true);
   fraSN_->setVisible(true);

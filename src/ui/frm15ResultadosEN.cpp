@@ -25,7 +25,7 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
 
   // Apertura: sin lecturas, extensión de los ejes, dibujo y resultados de la sección.
   lecturas_ = LecturasEN{};
-  setWindowTitle(QStringLiteral("Curva E-N"));
+  setWindowTitle(TituloVentanaCurva("Curva E-N", app.resultadoFatiga.distanciaSeccion));
   lblTitulo_->setText(QStringLiteral("Curva Deformación/Número de Ciclos"));
   pctDibujo_->setVisible(true);
   fraEN_->setVisible(true);
@@ -41,7 +41,8 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
     MostrarResultado(txtResultadosCiclos_, Redondeado(resultado_.ciclosEN, 0));
   else
     txtResultadosCiclos_->clear();  // la búsqueda no dio una vida positiva
-  MostrarResultado(txtResultadosDeformacion_, Redondeado(resultado_.deformacionAmplitud, 5));
+  // Una deformación pequeña con cinco decimales se quedaría en 6E-05: se muestra entera.
+  MostrarResultado(txtResultadosDeformacion_, resultado_.deformacionAmplitud);
 }
 
 void frm15ResultadosEN::CrearControles() {
@@ -62,14 +63,14 @@ void frm15ResultadosEN::CrearControles() {
   Colocar(EtiquetaNegra(fraResultados, "lblEpsilon", QStringLiteral("ε")), 240, 390, 240, 285);
   txtResultadosDeformacion_ =
       new CampoNumerico(fraResultados, "txtResultadosDeformacion", ClaseCampo::SoloLectura, false);
-  Colocar(txtResultadosDeformacion_, 480, 330, 1455, 345);
-  Colocar(EtiquetaNegra(fraResultados, "lblMm", QStringLiteral("mm")), 2010, 390, 600, 285);
+  // La deformación no tiene unidad: el campo ocupa el sitio.
+  Colocar(txtResultadosDeformacion_, 480, 330, 2520, 345);
   QLabel* nf = EtiquetaNegra(fraResultados, "lblNf", QStringLiteral("N<sub>f</sub>"));
   nf->setTextFormat(Qt::RichText);
   Colocar(nf, 180, 750, 300, 345);
   txtResultadosCiclos_ =
       new CampoNumerico(fraResultados, "txtResultadosCiclos", ClaseCampo::SoloLectura, false);
-  Colocar(txtResultadosCiclos_, 480, 720, 1455, 345);
+  Colocar(txtResultadosCiclos_, 480, 720, 2520, 345);
 
   // Las dos calculadoras.
   fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
@@ -145,7 +146,7 @@ void frm15ResultadosEN::CalcularDeformacion() {
   }
   lecturas_.ciclosCalculoEN = Float32(l.entrada);
   lecturas_.deformacionCalculada = Float32(l.salida);
-  MostrarResultado(txtCalculaDeformacion_, Redondeado(l.salida, 5));
+  MostrarResultado(txtCalculaDeformacion_, Float32(l.salida));
   ColorTituloMarco(fraCiclos_, COLOR_ROJO);
   lecturas_.mostrarCiclosDeformacion = true;
   Redibujar();

@@ -58,12 +58,13 @@ frm1Inicio::frm1Inicio(Aplicacion& a)
     Colocar(b, izquierda, 6540, 2415, 615);
     return b;
   };
-  connect(boton("cmdInstrucciones", QStringLiteral("Instrucciones"), 3472), &QPushButton::clicked,
+  // Tres botones con el mismo hueco entre ellos, de un borde al otro del dibujo.
+  connect(boton("cmdInstrucciones", QStringLiteral("Instrucciones"), 1680), &QPushButton::clicked,
           this, &frm1Inicio::cmdInstrucciones_Click);
-  QPushButton* programa = boton("cmdPrograma", QStringLiteral("Programa"), 7567);
+  QPushButton* programa = boton("cmdPrograma", QStringLiteral("Programa"), 5520);
   connect(programa, &QPushButton::clicked, this, &frm1Inicio::cmdPrograma_Click);
   // Un proyecto guardado se abre en el asistente, en la pantalla más avanzada que alcanza.
-  connect(boton("cmdAbrirProyecto", QStringLiteral("Abrir proyecto"), 10560), &QPushButton::clicked,
+  connect(boton("cmdAbrirProyecto", QStringLiteral("Abrir proyecto"), 9360), &QPushButton::clicked,
           this, [this] { app.AbrirProyectoElegido(this); });
   programa->setDefault(true);
   programa->setFocus();

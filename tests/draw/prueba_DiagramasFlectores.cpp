@@ -235,5 +235,39 @@ TEST(VistaFlectores, RotuloMmDentroEnUnEjeLargo) {
   }
 }
 
+
+TEST(VistaFlectoresTotal, ResultanteEntrePuntosComoLaDeLosDosPlanos) {
+  // Entre 150 y 260 los dos planos cambian de signo: la resultante no sube en línea recta de
+  // 5582 a 5973, baja casi a cero hacia la mitad.
+  const DatosEje d = EjePrueba(400, {0, 400}, {{150, 0, 0, 0, 0}, {260, 0, 0, 0, 0}});
+  ResultadosEstaticos r;
+  r.xPuntos = {0, 150, 260, 400};
+  r.tipoPuntos = {PUNTO_APOYO, PUNTO_ELEMENTO, PUNTO_ELEMENTO, PUNTO_APOYO};
+  r.indicePuntos = {0, 0, 1, 1};
+  r.mfXYIzq = r.mfXYDer = {0, 4000, -4200, 0};
+  r.mfXZIzq = r.mfXZDer = {0, 3893.3f, -4247, 0};
+  LienzoGrabado l;
+  VistaFlectoresTotal(l, d, r);
+  const auto v = Final(l);
+  const double m150 = std::hypot(4000.0, 3893.3f) / 1000, m260 = std::hypot(4200.0, 4247.0) / 1000;
+  EXPECT_FALSE(HayLinea(v, 150, m150, 260, m260));
+  // A mitad de camino, la resultante de los planos a mitad de camino.
+  const double medio = std::hypot(-100.0, (3893.3f - 4247.0) / 2) / 1000;
+  bool pasa = false;
+  for (const Primitiva& p : Lineas(v)) pasa = pasa || (Cerca(p.x2, 205) && Cerca(p.y2, medio));
+  EXPECT_TRUE(pasa);
+  // Los tramos empiezan y acaban en los valores de los puntos, rotulados como siempre.
+  bool desde150 = false, hasta260 = false;
+  for (const Primitiva& p : Lineas(v)) {
+    desde150 = desde150 || (Cerca(p.x1, 150) && Cerca(p.y1, m150) && p.x2 > 150);
+    hasta260 = hasta260 || (Cerca(p.x2, 260) && Cerca(p.y2, m260) && p.x1 < 260);
+  }
+  EXPECT_TRUE(desde150 && hasta260);
+  EXPECT_EQ(Cadenas(v), (std::vector<std::string>{" 5581.92 ", " 150 ", " 5973.02 ", " 260 ",
+                                                  " 400 ", "mm"}));
+  // Entre el apoyo y la primera carga los planos son proporcionales: una sola recta.
+  EXPECT_TRUE(HayLinea(v, 0, 0, 150, m150));
+}
+
 }  // namespace
 }  // namespace ejes::prueba

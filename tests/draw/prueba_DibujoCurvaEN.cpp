@@ -50,7 +50,7 @@ TEST(DibujoCurvaEN, EjesYMarcasDeSieteDecadasPorCuatro) {
   EXPECT_NEAR(e.y2, -0.2, 1e-9);
   EXPECT_TRUE(HayLinea(v, 0, 0, 0, 2.2));
   EXPECT_TRUE(HayLinea(v, 0, 0, 4, 0));
-  EXPECT_TRUE(HayTexto(v, "E", -0.12, 2.24));
+  EXPECT_TRUE(HayTexto(v, "ε", -0.12, 2.24));
   EXPECT_TRUE(HayTexto(v, "N", 4.08, 0));
   // Deformaciones: 1 a media altura y 10^-k hasta el eje.
   EXPECT_TRUE(HayLinea(v, -0.02, 2, 0.02, 2));

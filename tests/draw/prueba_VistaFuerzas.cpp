@@ -227,10 +227,9 @@ TEST(FuerzasPolea, ThetaCeroY90) {
   double y = 20 * std::sin(double{THETA_90});
   EsperarFlecha(Visibles(xz), 30, 0, y);
   EsperarRotulo(xz, "Fp", 32, y);
-  // En XY, a 90 grados justos sólo queda el rótulo sobre el eje.
+  // En XY, a 90 grados justos la componente es nula: ni flecha ni rótulo.
   xy = Flechas(d, PLANO_XY);
-  EXPECT_TRUE(Visibles(xy).empty());
-  EsperarRotulo(xy, "Fp", 32, 0);
+  EXPECT_TRUE(xy.primitivas.empty());
 
   // Theta de 360 o más: nada en ningún plano.
   d.elementos = {Polea(30, 100, 360)};
@@ -238,12 +237,11 @@ TEST(FuerzasPolea, ThetaCeroY90) {
   EXPECT_TRUE(Flechas(d, PLANO_XZ).primitivas.empty());
 }
 
-TEST(FuerzasPolea, Theta270SoloRotuloEnXY) {
+TEST(FuerzasPolea, Theta270NadaEnXY) {
   DatosEje d = Eje();
   d.elementos = {Polea(30, 100, 270)};
   LienzoGrabado xy = Flechas(d, PLANO_XY);
-  EXPECT_TRUE(Visibles(xy).empty());
-  EsperarRotulo(xy, "Fp", 32, 0);
+  EXPECT_TRUE(xy.primitivas.empty());
   LienzoGrabado xz = Flechas(d, PLANO_XZ);
   double y = 20 * std::sin(double{THETA_270});
   EsperarFlecha(Visibles(xz), 30, 0, y);

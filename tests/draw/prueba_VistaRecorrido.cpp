@@ -152,5 +152,34 @@ TEST(VistaRecorrido, PuntoMasCercanoALaAbscisaPulsada) {
   EXPECT_EQ(PuntoMasCercano(Recorrido{}, 10), -1);
 }
 
+TEST(VistaRecorrido, ExtremosDelChaveteroCierranLaRanuraConEscalaDeformada) {
+  // Una ventana baja: la escala vertical se estira para que quepa el Ø60 y deja de ser la
+  // horizontal. Los extremos no son arcos (que tomarían el radio horizontal): tramos que
+  // salen y llegan a las rectas de la ranura sin pasar de su ancho.
+  const Debil e;
+  LienzoGrabado perfil(880, 60);
+  DibujarPerfilRecorrido(perfil, e.d, 880, 60);
+  EXPECT_GT(-perfil.EscalaY(), 0);
+  EXPECT_GT(perfil.EscalaX() / -perfil.EscalaY(), 1.5);
+  const auto v = Final(perfil);
+  for (const Primitiva& p : v)
+    if (p.tipo == TipoPrimitiva::Arco) {
+      EXPECT_FALSE(p.x1 > 180 && p.x1 < 220) << p.x1;
+    }
+  int extremos = 0;
+  bool cierraArriba = false, cierraAbajo = false;
+  for (const Primitiva& p : Lineas(v)) {
+    const bool enLaRecta = p.x1 > 189 + 1e-6 && p.x1 < 211 - 1e-6;
+    if (p.x1 < 180 - 1e-6 || p.x2 > 220 + 1e-6 || enLaRecta) continue;
+    if (std::fabs(p.y1) > 9 + 1e-9 || std::fabs(p.y2) > 9 + 1e-9) continue;
+    if (Cerca(p.x1, p.x2) && Cerca(p.y1, p.y2)) continue;
+    ++extremos;
+    cierraArriba = cierraArriba || (Cerca(p.x1, 189) && Cerca(p.y1, 9));
+    cierraAbajo = cierraAbajo || (Cerca(p.x2, 189) && Cerca(p.y2, -9));
+  }
+  EXPECT_GE(extremos, 16);
+  EXPECT_TRUE(cierraArriba && cierraAbajo);
+}
+
 }  // namespace
 }  // namespace ejes::prueba

@@ -12,6 +12,7 @@
 #include "soporte/EjesPrueba.h"
 #include "fatigue/CalculoFatiga.h"
 #include "ui/Controles.h"
+#include "ui/PiezasCurvas.h"
 #include "ui/VisorReferencia.h"
 #include "ui/frm12Fatiga.h"
 
@@ -481,4 +482,40 @@ TEST_F(Fatiga, ValoresSinSentidoSeRechazanConElFocoEnSuCampo) {
     EXPECT_TRUE(Hallar<QLineEdit>(f, k.campo)->hasFocus()) << k.campo << " " << k.texto;
     EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosSN), nullptr) << k.campo;
   }
+}
+
+TEST_F(Fatiga, CalcularEnOtraSeccionRehaceLasCurvasAbiertasConSuX) {
+  Escribir(f, "txtDistancia", "180");
+  ElegirMaterial(f);
+  Accion("cmdCalcular");
+  Pantalla* sn = e.app.Buscar(IdPantalla::ResultadosSN);
+  Pantalla* en = e.app.Buscar(IdPantalla::ResultadosEN);
+  ASSERT_NE(sn, nullptr);
+  ASSERT_NE(en, nullptr);
+  EXPECT_EQ(sn->windowTitle(), QStringLiteral("Curva S-N — x = 180 mm"));
+  EXPECT_EQ(en->windowTitle(), QStringLiteral("Curva E-N — x = 180 mm"));
+  const QString tension180 = Texto(sn, "txtResultadosCarga");
+
+  // Con las dos abiertas, otra sección: las curvas son las de la nueva, no las de antes.
+  Activar(f);
+  Escribir(f, "txtDistancia", "120");
+  Accion("cmdCalcular");
+  Procesar();
+  sn = e.app.Buscar(IdPantalla::ResultadosSN);
+  en = e.app.Buscar(IdPantalla::ResultadosEN);
+  ASSERT_NE(sn, nullptr);
+  ASSERT_NE(en, nullptr);
+  EXPECT_TRUE(sn->isVisible() && en->isVisible());
+  EXPECT_EQ(sn->windowTitle(), QStringLiteral("Curva S-N — x = 120 mm"));
+  EXPECT_EQ(en->windowTitle(), QStringLiteral("Curva E-N — x = 120 mm"));
+  EXPECT_FLOAT_EQ(e.app.resultadoFatiga.distanciaSeccion, 120);
+  EXPECT_EQ(Texto(sn, "txtResultadosCarga"),
+            Redondeado(e.app.resultadoFatiga.tensionFlexion, 2));
+  EXPECT_NE(Texto(sn, "txtResultadosCarga"), tension180);
+
+  // "Atrás" deja la fatiga y con ella sus curvas.
+  Accion("cmdAtras", {true});
+  Procesar();
+  EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosSN), nullptr);
+  EXPECT_EQ(e.app.Buscar(IdPantalla::ResultadosEN), nullptr);
 }

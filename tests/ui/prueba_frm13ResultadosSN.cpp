@@ -9,6 +9,7 @@
 #include "fatigue/CurvaSN.h"
 #include "soporte/Ayudas.h"
 #include "soporte/ResultadoFatigaPrueba.h"
+#include "numeros/Numeros.h"
 #include "ui/Controles.h"
 #include "ui/LienzoQt.h"
 #include "ui/frm13ResultadosSN.h"
@@ -41,7 +42,9 @@ struct PantallaSN : ::testing::Test {
 };
 
 TEST_F(PantallaSN, AperturaConTodosSusControlesYResultados) {
-  EXPECT_EQ(v->windowTitle(), "Curva S-N");
+  // El título nombra la sección estudiada.
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Curva S-N — x = %1 mm")
+                                  .arg(Q(FormatoCorto(e.app.resultadoFatiga.distanciaSeccion))));
   EXPECT_EQ(v->size(), QSize(v->Tw(13455), v->Tw(6495)));
   EXPECT_EQ(Hallar<QLabel>(v, "lblTitulo")->text(), "Curva Tensión/Número de Ciclos");
   EXPECT_EQ(Hallar<QWidget>(v, "pctDibujo")->size(), QSize(v->Tw(10080), v->Tw(5040)));

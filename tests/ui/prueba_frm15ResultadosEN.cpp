@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <limits>
 
 #include "fatigue/CurvaEN.h"
@@ -13,7 +15,9 @@
 #include "soporte/Ayudas.h"
 #include "soporte/ResultadoFatigaPrueba.h"
 #include "ui/Controles.h"
+#include "ui/CampoNumerico.h"
 #include "ui/LienzoQt.h"
+#include "ui/PiezasCurvas.h"
 #include "ui/frm15ResultadosEN.h"
 
 namespace ejes::prueba {
@@ -46,8 +50,15 @@ struct PantallaEN : ::testing::Test {
   }
 };
 
+// El texto del campo se ve entero: cabe entre sus bordes.
+bool Cabe(QLineEdit* c) {
+  const int bordes = 2 * c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+  return QFontMetrics(c->font()).horizontalAdvance(c->text()) <= c->width() - bordes;
+}
+
 TEST_F(PantallaEN, AperturaConTodosSusControlesYResultados) {
-  EXPECT_EQ(v->windowTitle(), "Curva E-N");
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Curva E-N — x = %1 mm")
+                                  .arg(Q(FormatoCorto(e.app.resultadoFatiga.distanciaSeccion))));
   EXPECT_EQ(v->size(), QSize(v->Tw(13455), v->Tw(6495)));
   EXPECT_EQ(Hallar<QLabel>(v, "lblTitulo")->text(), "Curva Deformación/Número de Ciclos");
   EXPECT_EQ(Hallar<QWidget>(v, "pctDibujo")->size(), QSize(v->Tw(10080), v->Tw(5025)));
@@ -78,12 +89,15 @@ TEST_F(PantallaEN, AperturaConTodosSusControlesYResultados) {
   }
   QStringList rotulos;
   for (QLabel* l : v->findChildren<QLabel*>()) rotulos << l->text();
-  for (const char* t : {"ε", "mm", "N<sub>f</sub>", " ---> N", "N", " ---> ε"})
+  for (const char* t : {"ε", "N<sub>f</sub>", " ---> N", "N", " ---> ε"})
     EXPECT_TRUE(rotulos.contains(QString::fromUtf8(t))) << t;
+  // Una deformación no tiene unidad.
+  EXPECT_FALSE(rotulos.contains("mm"));
 
   const ResultadoFatiga& r = e.app.resultadoFatiga;
   EXPECT_EQ(Texto(v, "txtResultadosCiclos"), "250000");
-  EXPECT_EQ(Texto(v, "txtResultadosDeformacion"), Redondeo(r.deformacionAmplitud, 5));
+  // Entera, no 0.00154 (ni 6E-05 para una pequeña).
+  EXPECT_EQ(Texto(v, "txtResultadosDeformacion"), Q(FormatoCorto(r.deformacionAmplitud)));
   EXPECT_EQ(v->Curva().decadasVida, 7);
   EXPECT_EQ(v->Curva().decadasDeformacion, 4);
   EXPECT_TRUE(e.avisos.mensajes.empty());
@@ -163,13 +177,22 @@ TEST_F(PantallaEN, LosResultadosSeVenDesdeSuPrincipio) {
     auto* c = Hallar<QLineEdit>(v, campo);
     EXPECT_FALSE(c->text().isEmpty()) << campo;
     EXPECT_EQ(c->cursorPosition(), 0) << campo << " " << c->text().toStdString();
+    EXPECT_TRUE(Cabe(c)) << campo << " " << c->text().toStdString();
   }
+  // Un número largo en el campo más estrecho se ve entero, con una letra más pequeña.
+  auto* estrecho = Hallar<CampoNumerico>(v, "txtCalculaCiclos");
+  const double letra = estrecho->font().pointSizeF();
+  MostrarResultado(estrecho, QStringLiteral("2.841043E+09"));
+  EXPECT_TRUE(Cabe(estrecho));
+  EXPECT_LT(estrecho->font().pointSizeF(), letra);
+  MostrarResultado(estrecho, QStringLiteral("25"));
+  EXPECT_EQ(estrecho->font().pointSizeF(), letra);
 }
 
 TEST_F(PantallaEN, CiclosADeformacionEnRojo) {
   EXPECT_EQ(Calcular("txtCiclos", "4", "cmdCalculaDeformacion"), QStringList{});
   EXPECT_EQ(Texto(v, "txtCalculaDeformacion"),
-            Redondeo(DeformacionDeVida(e.app.resultadoFatiga, 4), 5));
+            Q(FormatoCorto(Float32(DeformacionDeVida(e.app.resultadoFatiga, 4)))));
   EXPECT_EQ(ColorTitulo(v, "fraCiclos"), QColor(255, 0, 0));
   EXPECT_GT(Pixeles(Dibujo(), ROJO), 50);
   Pulsar(v, "cmdBorrarCiclos");

@@ -67,6 +67,15 @@ TEST_F(PantallaInicio, ControlesYAspecto) {
   ASSERT_NE(imagen, nullptr);
   EXPECT_TRUE(v->rect().contains(imagen->geometry()));
   EXPECT_FALSE(imagen->geometry().intersects(titulo->geometry()));
+  // Los tres botones, a la misma altura y con el mismo hueco entre ellos, de un borde al otro
+  // del dibujo.
+  const QRect a = Hallar<QPushButton>(v, "cmdInstrucciones")->geometry();
+  const QRect b = Hallar<QPushButton>(v, "cmdPrograma")->geometry();
+  const QRect c = Hallar<QPushButton>(v, "cmdAbrirProyecto")->geometry();
+  EXPECT_TRUE(a.top() == b.top() && b.top() == c.top());
+  EXPECT_NEAR(b.left() - a.right(), c.left() - b.right(), 1);
+  EXPECT_NEAR(a.left(), imagen->geometry().left(), 1);
+  EXPECT_NEAR(c.right(), imagen->geometry().right(), 1);
 }
 
 TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {

@@ -101,10 +101,32 @@ TEST(GuiaGenerada, EsUnPdfConPortadaIndiceYCapitulos) {
     }
   }
 
-  const QString todo = Texto(pdf);
-  for (const char* frase : {"Instrucciones", "Programa", "Kg·mm", "plano XY", "Siguiente",
-                            "¿Está seguro de querer retroceder?"})
+  // Cada capítulo del índice empieza, con su número y su título, en la página que dice.
+  auto lineas = QRegularExpression(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)[ .]*\\s(\\d+)\\s*$"),
+                                   QRegularExpression::MultilineOption)
+                    .globalMatch(indice);
+  int capitulos = 0;
+  while (lineas.hasNext()) {
+    const auto m = lineas.next();
+    const QString cabecera = m.captured(1) + QStringLiteral(". ") + m.captured(2).trimmed();
+    const QString texto = TextoPagina(pdf, m.captured(3).toInt());
+    EXPECT_TRUE(texto.contains(cabecera)) << cabecera.toStdString() << " no está en la página "
+                                          << m.captured(3).toStdString();
+    // Con algo de texto además del título y el pie.
+    EXPECT_GT(texto.simplified().size(), cabecera.size() + 80) << cabecera.toStdString();
+    ++capitulos;
+  }
+  EXPECT_GE(capitulos, 15);
+
+  const QString todo = Texto(pdf).simplified();
+  for (const char* frase : {"Instrucciones", "Programa", "Abrir proyecto", "Kg·mm", "plano XY",
+                            "Siguiente", "¿Está seguro de querer retroceder?",
+                            "diámetro 0", "rotura en el primer ciclo"})
     EXPECT_TRUE(todo.contains(QString::fromUtf8(frase))) << "falta: " << frase;
+  // Nada de lo que el programa ya hace se describe como pendiente o imposible.
+  for (const char* frase : {"Aún no", "no se guardan al salir", "no ocurre nada",
+                            "sólo la trae delante"})
+    EXPECT_FALSE(todo.contains(QString::fromUtf8(frase))) << "sobra: " << frase;
 }
 
 // El generador sólo con la guía, con un juego de fragmentos propio.

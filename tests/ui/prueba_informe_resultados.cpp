@@ -67,7 +67,9 @@ TEST_F(InformeResultados, EscribeElInformeDelEjeDeLaPantallaYLoAbre) {
   EXPECT_EQ(e.documentosAbiertos, QStringList{pdf});
   const std::string texto = TextoPdf(pdf);
   ASSERT_FALSE(texto.empty());
-  EXPECT_NE(texto.find("Proyecto: reductora"), std::string::npos);
+  // El proyecto es el del programa (aún sin guardar), no el nombre del PDF.
+  EXPECT_NE(texto.find("Proyecto: Sin título"), std::string::npos);
+  EXPECT_EQ(texto.find("Proyecto: reductora"), std::string::npos);
   // Las reacciones son las que calculó la pantalla.
   const ResultadosEstaticos& r = v->Resultados();
   for (size_t j = 0; j < e.app.datos.apoyos.size(); ++j)

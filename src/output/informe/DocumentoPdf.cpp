@@ -109,6 +109,7 @@ void DocumentoPdf::Portada(const QString& titulo) {
 }
 
 void DocumentoPdf::Seccion(const QString& titulo) {
+  Encabezar(0);
   // Cada sección empieza en página nueva salvo que en la actual quede sitio de sobra.
   if (y_ > ARRIBA_MM + 1 && y_ + 90 > ABAJO_MM) NuevaPagina();
   else if (y_ > ARRIBA_MM + 1) y_ += 6;
@@ -122,14 +123,26 @@ void DocumentoPdf::Seccion(const QString& titulo) {
 }
 
 void DocumentoPdf::Apartado(const QString& titulo) {
+  // Se escribe con lo que le sigue, para que nunca se quede solo al pie de una página.
+  Encabezar(0);
+  apartado_ = titulo;
+}
+
+double DocumentoPdf::AltoApartadoMm() const {
+  return apartado_.isEmpty() ? 0 : AltoLineaMm(negrita_) + 3.5;
+}
+
+void DocumentoPdf::Encabezar(double altoSiguienteMm) {
+  if (apartado_.isEmpty()) return;
+  Reservar(AltoApartadoMm() + altoSiguienteMm);
   const double alto = AltoLineaMm(negrita_);
-  // Un apartado no se queda solo al pie: con él cabe al menos una fila más.
-  Reservar(alto * 4);
   y_ += 2;
   p_.setPen(Qt::black);
   p_.setFont(negrita_);
-  p_.drawText(QRectF(Mm(MARGEN_MM), Mm(y_), Mm(ANCHO_UTIL_MM), Mm(alto)), Qt::AlignLeft, titulo);
+  p_.drawText(QRectF(Mm(MARGEN_MM), Mm(y_), Mm(ANCHO_UTIL_MM), Mm(alto)), Qt::AlignLeft,
+              apartado_);
   y_ += alto + 1.5;
+  apartado_.clear();
 }
 
 void DocumentoPdf::Parrafo(const QString& texto) {
@@ -137,6 +150,7 @@ void DocumentoPdf::Parrafo(const QString& texto) {
   const QRectF caja(0, 0, Mm(ANCHO_UTIL_MM), Mm(1000));
   const QRectF usado = p_.boundingRect(caja, Qt::TextWordWrap | Qt::AlignLeft, texto);
   const double alto = usado.height() * 25.4 / destino_.resolution();
+  Encabezar(alto);
   Reservar(alto);
   p_.setPen(Qt::black);
   p_.drawText(QRectF(Mm(MARGEN_MM), Mm(y_), Mm(ANCHO_UTIL_MM), Mm(alto + 1)),
@@ -183,6 +197,7 @@ void DocumentoPdf::Tabla(const std::vector<ColumnaTabla>& columnas,
   };
   QStringList cabecera;
   for (const ColumnaTabla& c : columnas) cabecera << c.titulo;
+  Encabezar(alto * 2);
   Reservar(alto * 2);
   Fila(cabecera, true);
   for (const QStringList& f : filas) {
@@ -207,6 +222,7 @@ LienzoPdf DocumentoPdf::NuevoLienzo(double altoMm) const {
 
 void DocumentoPdf::Figura(const LienzoPdf& lienzo, double altoMm, const QString& pie) {
   const double altoPie = pie.isEmpty() ? 0 : AltoLineaMm(texto_) + 1;
+  Encabezar(altoMm + altoPie + 2);
   Reservar(altoMm + altoPie + 2);
   p_.setPen(QPen(QColor(160, 160, 160), Mm(0.15)));
   p_.setBrush(Qt::NoBrush);

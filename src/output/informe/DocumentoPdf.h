@@ -56,6 +56,9 @@ class DocumentoPdf {
  private:
   double Mm(double mm) const;
   void Reservar(double altoMm);
+  // Escribe el apartado pendiente, en la página en la que cabe con lo que le sigue.
+  void Encabezar(double altoSiguienteMm);
+  double AltoApartadoMm() const;
   void NuevaPagina();
   void Pie();
   double AltoLineaMm(const QFont& f) const;
@@ -67,6 +70,7 @@ class DocumentoPdf {
   int total_ = 0;
   int pagina_ = 0;
   double y_ = 0;  // mm desde el borde superior
+  QString apartado_;  // título de apartado que espera a lo que le sigue
   bool correcto_ = false;
   QFont texto_, negrita_, titulo_, pequena_;
 };

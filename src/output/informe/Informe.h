@@ -10,6 +10,7 @@
 #include "analysis/Rodamientos.h"
 #include "analysis/ResultadosEstaticos.h"
 #include "data/NormaChaveteros.h"
+#include "fatigue/DatosFatiga.h"
 #include "fatigue/Recorrido.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
@@ -32,6 +33,8 @@ struct ContenidoInforme {
   std::optional<ResultadoExacto> exacto;
   // Fatiga de la sección estudiada, tal como la deja "Calcular", y la teoría recomendada.
   std::optional<ResultadoFatiga> fatiga;
+  // Los datos de ese cálculo: material, condiciones de trabajo y constantes.
+  std::optional<EntradaFatiga> entradaFatiga;
   bool recomendadaEN = false;
   // Recorrido a fatiga de todo el eje (sólo si se aceptó).
   std::optional<Recorrido> recorrido;

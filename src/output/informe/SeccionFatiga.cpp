@@ -31,6 +31,24 @@ void EscribirFatiga(DocumentoPdf& doc, const ContenidoInforme& c) {
   doc.Parrafo(QStringLiteral("Sección estudiada: x = %1 mm. Teoría recomendada: %2.")
                   .arg(Campo(r.distanciaSeccion), c.recomendadaEN ? QStringLiteral("E-N")
                                                                   : QStringLiteral("S-N")));
+  // Todo lo que se dio para el cálculo: sin ello los resultados no se pueden rehacer.
+  if (c.entradaFatiga) {
+    const EntradaFatiga& e = *c.entradaFatiga;
+    auto dato = [&](CampoFatiga k) { return Campo(static_cast<float>(e.Valor(k))); };
+    doc.Apartado(QStringLiteral("Datos del cálculo"));
+    Valores(doc, {{QStringLiteral("Material"),
+                   e.material.empty() ? QStringLiteral("escrito a mano (no es de la biblioteca)")
+                                      : QString::fromStdString(e.material)},
+                  {QStringLiteral("Acabado superficial"), QString::fromStdString(e.acabado)},
+                  {QStringLiteral("Temperatura de trabajo (ºC)"), dato(CampoFatiga::Temperatura)},
+                  {QStringLiteral("Probabilidad de vida, confiabilidad (%)"),
+                   dato(CampoFatiga::Probabilidad)},
+                  {QStringLiteral("Factor de efectos diversos Kg"),
+                   dato(CampoFatiga::EfectosDiversos)},
+                  {QStringLiteral("Constante de Neuber a (mm)"), dato(CampoFatiga::A)},
+                  {QStringLiteral("Desviación típica σ del límite de fatiga"),
+                   dato(CampoFatiga::Desviacion)}});
+  }
   doc.Apartado(QStringLiteral("Material"));
   Valores(doc, {{QStringLiteral("Tensión de rotura Su (MPa)"), Campo(r.tensionRotura)},
                 {QStringLiteral("Límite elástico Sy (MPa)"), Campo(r.limiteElastico)},

@@ -191,6 +191,9 @@ TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
   const CalculoFatiga f = CalcularFatiga(e, c.datos, c.estaticos, tablas);
   ASSERT_TRUE(f.aceptado) << f.mensaje;
   c.fatiga = f.resultado;
+  e.material = "SAE 1045 (laminado en caliente y normalizado)";
+  e[CampoFatiga::EfectosDiversos] = 0.95;  // lo que se dio, aunque el cálculo fuera con 1
+  c.entradaFatiga = e;
   c.recomendadaEN = f.recomendadaEN;
   c.recorrido = RecorrerEje(e, c.datos, c.estaticos, tablas);
   ASSERT_TRUE(c.recorrido->aceptado);
@@ -244,6 +247,12 @@ TEST_F(Informe, ModeloExactoFatigaYRecorridoConSusValores) {
   ResultadoFatiga r = f.resultado;
   CalcularSN(r);
   esperados.push_back("Sección estudiada: x = 180 mm");
+  // Los datos de los que depende el resultado: material, acabado, temperatura, confiabilidad.
+  for (const char* t : {"Datos del cálculo", "SAE 1045 (laminado en caliente y normalizado)",
+                        "Acabado superficial", "Pulido", "Temperatura de trabajo (ºC)",
+                        "Probabilidad de vida, confiabilidad (%)", "0.95",
+                        "Constante de Neuber a (mm)"})
+    esperados.push_back(t);
   for (double v : {r.factorKf, r.factorTamano, r.factorConfiabilidad, r.tensionFlexion,
                    r.tensionTorsion, r.limiteFatiga})
     esperados.push_back(TextoCifras(v));
@@ -402,6 +411,62 @@ std::vector<PalabraPdf> PalabrasConCaja(const std::string& pdf) {
     v.push_back(w);
   }
   return v;
+}
+
+// Ningún título de apartado se queda solo al pie de una página: debajo de él, en su página,
+// hay algo más que el número de página.
+TEST_F(Informe, NingunApartadoSoloAlPie) {
+  const char* const apartados[] = {
+      "Secciones exteriores", "Huecos interiores", "Chaveteros", "Apoyos", "Transmisión",
+      "Esfuerzos axiales y momento torsor", "Esfuerzos cortantes", "Momentos flectores",
+      "Flecha y giros", "Velocidad crítica", "Datos del cálculo", "Material",
+      "Factores del límite de fatiga", "Tensiones en la sección", "Resultados S-N",
+      "Resultados E-N", "Secciones más débiles"};
+  // El eje de muestra con su primera sección partida en más trozos iguales: cada fila de más
+  // en la tabla de secciones corre lo que sigue, y algún título cae cerca del pie.
+  int vistos = 0;
+  for (int trozos = 1; trozos <= 12; ++trozos) {
+    DatosEje d = generador::EjeDeMuestra();
+    const Seccion primera = d.seccionesExt[0];
+    d.seccionesExt.erase(d.seccionesExt.begin());
+    for (int k = trozos; k >= 1; --k)
+      d.seccionesExt.insert(d.seccionesExt.begin(), {primera.diametro, primera.fin * static_cast<float>(k) / static_cast<float>(trozos)});
+    d.radiosExt.insert(d.radiosExt.begin(), static_cast<size_t>(trozos - 1), 0.0f);
+    ContenidoInforme c = PrepararInforme(d, "pies", "20/12/2026");
+    EntradaFatiga e = Sae1045();
+    e[CampoFatiga::Distancia] = 180;
+    const TablasFatiga tablas = TablasIncluidas();
+    const CalculoFatiga f = CalcularFatiga(e, c.datos, c.estaticos, tablas);
+    ASSERT_TRUE(f.aceptado) << f.mensaje;
+    c.fatiga = f.resultado;
+    c.entradaFatiga = e;
+    c.recorrido = RecorrerEje(e, c.datos, c.estaticos, tablas);
+    const std::string pdf = carpeta.Raiz() + "/pies" + std::to_string(trozos) + ".pdf";
+    std::string error;
+    ASSERT_TRUE(EscribirInforme(pdf, c, error)) << error;
+    const std::vector<PalabraPdf> palabras = PalabrasConCaja(pdf);
+    for (const char* a : apartados) {
+      const std::vector<std::string> titulo = Palabras(a)[0];
+      for (size_t i = 0; i + titulo.size() <= palabras.size(); ++i) {
+        // El título entero, palabra a palabra en una línea.
+        bool es = true;
+        for (size_t k = 0; k < titulo.size() && es; ++k)
+          es = palabras[i + k].texto == titulo[k] &&
+               std::fabs(palabras[i + k].y1 - palabras[i].y1) < 0.5;
+        if (!es) continue;
+        ++vistos;
+        bool debajo = false;
+        for (const PalabraPdf& w : palabras)
+          if (w.pagina == palabras[i].pagina && w.y1 > palabras[i].y2 + 0.5 &&
+              w.texto != "Página" && w.texto != "de" &&
+              std::isdigit(static_cast<unsigned char>(w.texto[0])) == 0)
+            debajo = true;
+        EXPECT_TRUE(debajo) << a << ", página " << palabras[i].pagina << ", " << trozos
+                            << " trozos";
+      }
+    }
+  }
+  EXPECT_GE(vistos, 10);
 }
 
 TEST_F(Informe, NingunRotuloPisaOtro) {
