@@ -19,9 +19,20 @@ static double Ahora(void) {
   return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
 }
 
+/* El título en UTF-8 (_NET_WM_NAME); si no lo tiene, WM_NAME. */
 static int Titulo(Display* d, Window w, const char* titulo) {
+  Atom tipo;
+  int formato, igual = 0;
+  unsigned long n, resto;
+  unsigned char* v = NULL;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(d, "UTF8_STRING", False), &tipo, &formato, &n, &resto,
+                         &v) == Success && v) {
+    igual = n == strlen(titulo) && memcmp(v, titulo, n) == 0;
+    XFree(v);
+    return igual;
+  }
   char* s = NULL;
-  int igual = 0;
   if (XFetchName(d, w, &s) && s) {
     igual = strcmp(s, titulo) == 0;
     XFree(s);

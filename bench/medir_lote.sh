@@ -8,7 +8,11 @@ calc=$(realpath "${1:-build}")/ejes-calc
 n=${2:-20000}
 linea=$(python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1])), separators=(",", ":")))' \
         "$raiz/ejemplos/tres_apoyos.json")
-lineas() { yes "$linea" | head -n "$1"; }
+lineas() {
+  python3 -c 'import sys; l = sys.argv[1] + "\n"; n = int(sys.argv[2])
+for _ in range(n // 1000): sys.stdout.write(l * 1000)
+sys.stdout.write(l * (n % 1000))' "$linea" "$1"
+}
 velocidad() {  # hilos, núcleos
   local t0 t1
   t0=$(date +%s.%N)

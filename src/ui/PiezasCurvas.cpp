@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <string_view>
 
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
+#include "ui/Avisos.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
+#include "ui/LienzoQt.h"
 #include "ui/Salida.h"
 
 namespace ejes {
@@ -67,6 +70,50 @@ CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const Definicio
   c.borrar = Boton(c.marco, d.borrar, QStringLiteral("Borrar"));
   p.Colocar(c.borrar, 1500, 870, 1095, 420);
   return c;
+}
+
+void BorrarCalculadora(const CalculadoraCurva& c) {
+  c.entrada->clear();
+  c.salida->clear();
+  ColorTituloMarco(c.marco, COLOR_TEXTO);
+}
+
+void RechazarLectura(Avisos& avisos, const CalculadoraCurva& c, const std::string& rechazo,
+                     bool vaciarEntrada) {
+  avisos.Cuidado(Q(rechazo));
+  if (vaciarEntrada) c.entrada->clear();
+  c.salida->clear();
+  c.entrada->setFocus();
+}
+
+LienzoQt* DibujoCurva(Pantalla& p, int altoTw) {
+  auto* dibujo = new LienzoQt(&p, "pctDibujo", p.Tw(10080), p.Tw(altoTw));
+  p.Colocar(dibujo, 120, 600, 10080, altoTw);
+  dibujo->setEnabled(false);
+  LetraRotulosCurva(*dibujo);
+  auto* picture1 = new QLabel(dibujo);
+  picture1->setObjectName("Picture1");
+  p.Colocar(picture1, 0, 0, 10080, altoTw);
+  picture1->setVisible(false);
+  return dibujo;
+}
+
+ResultadosCurva MarcoResultados(Pantalla& p, const FilaResultado& arriba, const FilaResultado& abajo) {
+  QGroupBox* marco = CrearMarco(&p, "fraResultados", QStringLiteral("Resultados "));
+  p.Colocar(marco, 10260, 60, 3135, 1215);
+  auto fila = [&](const FilaResultado& f, int alto) {
+    QLabel* etiqueta = EtiquetaNegra(marco, f.nombreEtiqueta, QString::fromUtf8(f.etiqueta));
+    if (std::string_view(f.etiqueta).find('<') != std::string_view::npos)
+      etiqueta->setTextFormat(Qt::RichText);
+    p.Colocar(etiqueta, f.izquierda, f.arriba, f.ancho, f.alto);
+    auto* campo = new CampoNumerico(marco, f.campo, ClaseCampo::SoloLectura, false);
+    p.Colocar(campo, 480, alto, 1455, 345);
+    if (*f.unidad)
+      p.Colocar(EtiquetaNegra(marco, f.nombreUnidad, QString::fromUtf8(f.unidad)), 2010, alto + 60,
+                600, 285);
+    return campo;
+  };
+  return {fila(arriba, 330), fila(abajo, 720)};
 }
 
 void ColorTituloMarco(QGroupBox* marco, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 // Piezas comunes de las pantallas de resultados S-N y E-N.
 #include <QString>
+#include <string>
 
 #include "draw/Lienzo.h"
 
@@ -12,7 +13,9 @@ class QWidget;
 namespace ejes {
 
 class Aplicacion;
+class Avisos;
 class CampoNumerico;
+class LienzoQt;
 class Pantalla;
 
 inline constexpr int ALTO_PANTALLA_CURVA_TW = 6495;
@@ -48,6 +51,32 @@ struct CalculadoraCurva {
 // Marco de calculadora dentro de 'padre', a 'arriba' twips de su borde.
 CalculadoraCurva CrearCalculadora(Pantalla& p, QGroupBox* padre, const DefinicionCalculadora& d,
                                   int arriba);
+// "Borrar" de una calculadora: sus dos campos vacíos y el título del marco otra vez negro.
+void BorrarCalculadora(const CalculadoraCurva& c);
+// Lectura rechazada: el mensaje, el resultado vacío (y la entrada, si se pide) y el foco en
+// la entrada.
+void RechazarLectura(Avisos& avisos, const CalculadoraCurva& c, const std::string& rechazo,
+                     bool vaciarEntrada);
+
+// Dibujo de la curva (pctDibujo, con Picture1 oculta encima) de 10080 twips de ancho, bajo
+// el título, con la letra de los rótulos.
+LienzoQt* DibujoCurva(Pantalla& p, int altoTw);
+
+// Marco "Resultados " de la sección: dos filas de etiqueta (texto enriquecido, con su sitio
+// en el marco), campo de sólo lectura y unidad (vacía: ninguna).
+struct FilaResultado {
+  const char* etiqueta;
+  const char* nombreEtiqueta;
+  int izquierda, arriba, ancho, alto;  // de la etiqueta, twips
+  const char* campo;
+  const char* unidad;
+  const char* nombreUnidad;
+};
+struct ResultadosCurva {
+  CampoNumerico* arriba = nullptr;
+  CampoNumerico* abajo = nullptr;
+};
+ResultadosCurva MarcoResultados(Pantalla& p, const FilaResultado& arriba, const FilaResultado& abajo);
 
 // Color del título de un marco (COLOR_TEXTO es el negro) sin cambiar el de sus controles,
 // que llevan su propio color.

@@ -64,48 +64,35 @@ frm13ResultadosSN::frm13ResultadosSN(Aplicacion& a)
 void frm13ResultadosSN::CrearControles() {
   lblTitulo_ = TituloCurva(*this);
 
-  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5040));
-  Colocar(pctDibujo_, 120, 600, 10080, 5040);
-  pctDibujo_->setEnabled(false);
-  LetraRotulosCurva(*pctDibujo_);
-  auto* picture1 = new QLabel(pctDibujo_);
-  picture1->setObjectName("Picture1");
-  Colocar(picture1, 0, 0, 10080, 5040);
-  picture1->setVisible(false);
+  pctDibujo_ = DibujoCurva(*this, 5040);
 
   // Resultados en la sección.
-  QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
-  Colocar(fraResultados, 10260, 60, 3135, 1215);
-  Colocar(EtiquetaNegra(fraResultados, "lblS", QStringLiteral(" S")), 120, 390, 360, 285);
-  txtResultadosCarga_ =
-      new CampoNumerico(fraResultados, "txtResultadosCarga", ClaseCampo::SoloLectura, false);
-  Colocar(txtResultadosCarga_, 480, 330, 1455, 345);
-  Colocar(EtiquetaNegra(fraResultados, "lblMPa", QStringLiteral("MPa")), 2010, 390, 600, 285);
-  Colocar(EtiquetaNegra(fraResultados, "lblN", QStringLiteral(" N")), 120, 780, 360, 285);
-  txtResultadosCiclos_ =
-      new CampoNumerico(fraResultados, "txtResultadosCiclos", ClaseCampo::SoloLectura, false);
-  Colocar(txtResultadosCiclos_, 480, 720, 1455, 345);
+  const ResultadosCurva resultados =
+      MarcoResultados(*this, {" S", "lblS", 120, 390, 360, 285, "txtResultadosCarga", "MPa", "lblMPa"},
+                      {" N", "lblN", 120, 780, 360, 285, "txtResultadosCiclos", "", ""});
+  txtResultadosCarga_ = resultados.arriba;
+  txtResultadosCiclos_ = resultados.abajo;
 
   // Las dos calculadoras y la línea de Goodman.
   fraSN_ = CrearMarco(this, "fraSN", QStringLiteral("Otros Resultados "));
   Colocar(fraSN_, 10260, 1335, 3135, 4455);
 
-  const CalculadoraCurva carga = CrearCalculadora(
+  carga_ = CrearCalculadora(
       *this, fraSN_,
       {"fraCarga", "Carga/Ciclos ", "S", "txtCarga", " ---> N", "txtCalculaCiclos",
        "cmdCalcularCiclos", "cmdBorrarCarga"},
       240);
-  const CalculadoraCurva ciclos = CrearCalculadora(
+  ciclos_ = CrearCalculadora(
       *this, fraSN_,
       {"fraCiclos", "Ciclos/Carga ", "N", "txtCiclos", " ---> S", "txtCalculaCarga",
        "cmdCalcularCarga", "cmdBorrarCiclos"},
       1755);
-  fraCarga_ = carga.marco;
-  txtCarga_ = carga.entrada;
-  txtCalculaCiclos_ = carga.salida;
-  fraCiclos_ = ciclos.marco;
-  txtCiclos_ = ciclos.entrada;
-  txtCalculaCarga_ = ciclos.salida;
+  fraCarga_ = carga_.marco;
+  txtCarga_ = carga_.entrada;
+  txtCalculaCiclos_ = carga_.salida;
+  fraCiclos_ = ciclos_.marco;
+  txtCiclos_ = ciclos_.entrada;
+  txtCalculaCarga_ = ciclos_.salida;
 
   QGroupBox* frame3 = CrearMarco(fraSN_, "Frame3", QStringLiteral("Línea de Goodman "));
   Colocar(frame3, 120, 3270, 2895, 1035);
@@ -116,10 +103,10 @@ void frm13ResultadosSN::CrearControles() {
 
   BotonesCurva(*this, app, TITULO_IMPRESION_SN);
 
-  connect(carga.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCiclos);
-  connect(carga.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCarga);
-  connect(ciclos.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCarga);
-  connect(ciclos.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCiclos);
+  connect(carga_.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCiclos);
+  connect(carga_.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCarga);
+  connect(ciclos_.calcular, &QPushButton::clicked, this, &frm13ResultadosSN::CalcularCarga);
+  connect(ciclos_.borrar, &QPushButton::clicked, this, &frm13ResultadosSN::BorrarCiclos);
 }
 
 void frm13ResultadosSN::Redibujar() {
@@ -129,10 +116,7 @@ void frm13ResultadosSN::Redibujar() {
 void frm13ResultadosSN::CalcularCiclos() {
   const LecturaCurva l = CargaACiclos(curva_, txtCarga_->Vacio(), txtCarga_->Valor());
   if (!l.Aceptada()) {
-    avisos.Cuidado(Q(l.rechazo));
-    txtCarga_->clear();
-    txtCalculaCiclos_->clear();
-    txtCarga_->setFocus();
+    RechazarLectura(avisos, carga_, l.rechazo, true);
     return;
   }
   MostrarResultado(txtCalculaCiclos_, TextoCiclos(l.salida));
@@ -150,10 +134,7 @@ void frm13ResultadosSN::CalcularCiclos() {
 void frm13ResultadosSN::CalcularCarga() {
   const LecturaCurva l = CiclosACarga(curva_, txtCiclos_->Vacio(), txtCiclos_->Valor());
   if (!l.Aceptada()) {
-    avisos.Cuidado(Q(l.rechazo));
-    txtCiclos_->clear();
-    txtCalculaCarga_->clear();
-    txtCiclos_->setFocus();
+    RechazarLectura(avisos, ciclos_, l.rechazo, true);
     return;
   }
   if (std::isfinite(Float32(l.salida))) {
@@ -170,17 +151,13 @@ void frm13ResultadosSN::CalcularCarga() {
 }
 
 void frm13ResultadosSN::BorrarCarga() {
-  txtCarga_->clear();
-  txtCalculaCiclos_->clear();
-  ColorTituloMarco(fraCarga_, COLOR_TEXTO);
+  BorrarCalculadora(carga_);
   lecturas_.mostrarCargaCiclos = false;
   Redibujar();
 }
 
 void frm13ResultadosSN::BorrarCiclos() {
-  txtCiclos_->clear();
-  txtCalculaCarga_->clear();
-  ColorTituloMarco(fraCiclos_, COLOR_TEXTO);
+  BorrarCalculadora(ciclos_);
   lecturas_.mostrarCiclosCarga = false;
   Redibujar();
 }

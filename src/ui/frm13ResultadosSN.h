@@ -3,6 +3,7 @@
 // sección, la curva tensión-vida y sus dos calculadoras.
 #include "fatigue/CurvaSN.h"
 #include "ui/Pantalla.h"
+#include "ui/PiezasCurvas.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,6 +36,7 @@ class frm13ResultadosSN : public Pantalla {
   CurvaSN curva_;
   LecturasSN lecturas_;
 
+  CalculadoraCurva carga_, ciclos_;  // "Carga/Ciclos" y "Ciclos/Carga"
   LienzoQt* pctDibujo_ = nullptr;
   QLabel* lblTitulo_ = nullptr;
   QGroupBox* fraSN_ = nullptr;

@@ -48,14 +48,7 @@ frm15ResultadosEN::frm15ResultadosEN(Aplicacion& a)
 void frm15ResultadosEN::CrearControles() {
   lblTitulo_ = TituloCurva(*this);
 
-  pctDibujo_ = new LienzoQt(this, "pctDibujo", Tw(10080), Tw(5025));
-  Colocar(pctDibujo_, 120, 600, 10080, 5025);
-  pctDibujo_->setEnabled(false);
-  LetraRotulosCurva(*pctDibujo_);
-  auto* picture1 = new QLabel(pctDibujo_);
-  picture1->setObjectName("Picture1");
-  Colocar(picture1, 0, 0, 10080, 5025);
-  picture1->setVisible(false);
+  pctDibujo_ = DibujoCurva(*this, 5025);
 
   // Resultados en la sección.
   QGroupBox* fraResultados = CrearMarco(this, "fraResultados", QStringLiteral("Resultados "));
@@ -76,30 +69,30 @@ void frm15ResultadosEN::CrearControles() {
   fraEN_ = CrearMarco(this, "fraEN", QStringLiteral("Otros Resultados "));
   Colocar(fraEN_, 10260, 1335, 3135, 3375);
 
-  const CalculadoraCurva deformacion = CrearCalculadora(
+  deformacion_ = CrearCalculadora(
       *this, fraEN_,
       {"fraDeformacion", "Deformación/Ciclos ", "ε", "txtDeformacion", " ---> N",
        "txtCalculaCiclos", "cmdCalculaCiclos", "cmdBorrarDeformacion"},
       240);
-  const CalculadoraCurva ciclos = CrearCalculadora(
+  ciclos_ = CrearCalculadora(
       *this, fraEN_,
       {"fraCiclos", "Ciclos/Deformacion ", "N", "txtCiclos", " ---> ε", "txtCalculaDeformacion",
        "cmdCalculaDeformacion", "cmdBorrarCiclos"},
       1755);
-  fraDeformacion_ = deformacion.marco;
-  txtDeformacion_ = deformacion.entrada;
-  txtCalculaCiclos_ = deformacion.salida;
-  fraCiclos_ = ciclos.marco;
-  txtCiclos_ = ciclos.entrada;
-  txtCalculaDeformacion_ = ciclos.salida;
+  fraDeformacion_ = deformacion_.marco;
+  txtDeformacion_ = deformacion_.entrada;
+  txtCalculaCiclos_ = deformacion_.salida;
+  fraCiclos_ = ciclos_.marco;
+  txtCiclos_ = ciclos_.entrada;
+  txtCalculaDeformacion_ = ciclos_.salida;
 
   BotonesCurva(*this, app, TITULO_IMPRESION_EN);
 
-  connect(deformacion.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularCiclos);
-  connect(deformacion.borrar, &QPushButton::clicked, this,
+  connect(deformacion_.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularCiclos);
+  connect(deformacion_.borrar, &QPushButton::clicked, this,
           &frm15ResultadosEN::BorrarDeformacion);
-  connect(ciclos.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularDeformacion);
-  connect(ciclos.borrar, &QPushButton::clicked, this, &frm15ResultadosEN::BorrarCiclos);
+  connect(ciclos_.calcular, &QPushButton::clicked, this, &frm15ResultadosEN::CalcularDeformacion);
+  connect(ciclos_.borrar, &QPushButton::clicked, this, &frm15ResultadosEN::BorrarCiclos);
 }
 
 void frm15ResultadosEN::Redibujar() { DibujarCurvaEN(*pctDibujo_, resultado_, curva_, lecturas_); }
@@ -108,9 +101,7 @@ void frm15ResultadosEN::CalcularCiclos() {
   const LecturaCurva l = DeformacionACiclos(resultado_, curva_, txtDeformacion_->Vacio(),
                                             txtDeformacion_->Valor());
   if (!l.Aceptada()) {
-    avisos.Cuidado(Q(l.rechazo));
-    txtDeformacion_->setFocus();
-    txtCalculaCiclos_->clear();
+    RechazarLectura(avisos, deformacion_, l.rechazo, false);
     return;
   }
   const float ciclos = Float32(l.salida);
@@ -134,10 +125,7 @@ void frm15ResultadosEN::CalcularDeformacion() {
   const LecturaCurva l =
       CiclosADeformacion(resultado_, curva_, txtCiclos_->Vacio(), txtCiclos_->Valor());
   if (!l.Aceptada()) {
-    avisos.Cuidado(Q(l.rechazo));
-    txtCiclos_->clear();
-    txtCalculaDeformacion_->clear();
-    txtCiclos_->setFocus();
+    RechazarLectura(avisos, ciclos_, l.rechazo, true);
     return;
   }
   if (!std::isfinite(l.salida)) {
@@ -153,17 +141,13 @@ void frm15ResultadosEN::CalcularDeformacion() {
 }
 
 void frm15ResultadosEN::BorrarDeformacion() {
-  txtDeformacion_->clear();
-  txtCalculaCiclos_->clear();
-  ColorTituloMarco(fraDeformacion_, COLOR_TEXTO);
+  BorrarCalculadora(deformacion_);
   lecturas_.mostrarDeformacionCiclos = false;
   Redibujar();
 }
 
 void frm15ResultadosEN::BorrarCiclos() {
-  txtCiclos_->clear();
-  txtCalculaDeformacion_->clear();
-  ColorTituloMarco(fraCiclos_, COLOR_TEXTO);
+  BorrarCalculadora(ciclos_);
   lecturas_.mostrarCiclosDeformacion = false;
   Redibujar();
 }

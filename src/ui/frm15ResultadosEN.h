@@ -3,6 +3,7 @@
 // deformación-vida y sus dos calculadoras.
 #include "fatigue/CurvaEN.h"
 #include "ui/Pantalla.h"
+#include "ui/PiezasCurvas.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,6 +36,7 @@ class frm15ResultadosEN : public Pantalla {
   CurvaEN curva_;
   LecturasEN lecturas_;
 
+  CalculadoraCurva deformacion_, ciclos_;  // "Deformación/Ciclos" y "Ciclos/Deformacion"
   LienzoQt* pctDibujo_ = nullptr;
   QLabel* lblTitulo_ = nullptr;
   QGroupBox* fraEN_ = nullptr;

@@ -270,6 +270,24 @@ TEST(Dimensionado, LaBusquedaLocalDejaUnMinimoLocal) {
   }
 }
 
+// El avance llega entre 0 y 1; si contesta false, la búsqueda se detiene sin propuesta.
+TEST(Dimensionado, ElAvanceCancela) {
+  const ProblemaDimensionado p = Problema(prueba::EjeHuecoTresApoyos());
+  EntradaDimensionado e;
+  e.serie = ValoresSerie(SerieDiametros::R20);
+  e.limites.flechaElementos = 0.05;
+  int llamadas = 0;
+  const ResultadoDimensionado r = Dimensionar(p, e, [&](double f) {
+    EXPECT_GE(f, 0);
+    EXPECT_LE(f, 1);
+    return ++llamadas < 3;
+  });
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_TRUE(r.cancelado);
+  EXPECT_FALSE(r.cumple);
+  EXPECT_LE(r.evaluaciones, 3);
+}
+
 TEST(Dimensionado, DatosQueNoValen) {
   const ProblemaDimensionado p = Problema(prueba::EjeHuecoTresApoyos());
   EntradaDimensionado e;

@@ -150,6 +150,23 @@ TEST(frm17Dimensionado, SinNadaQueCumplaLoDiceYNoSeAplica) {
   EXPECT_EQ(Celda(Hallar<QTableWidget>(d, "tblLimites"), 1, 3), QStringLiteral("No"));
 }
 
+// Sin material, "Dimensionar" avisa como "Recorrer eje" y no abre la ventana.
+TEST(frm17Dimensionado, LosDatosDeFatigaSeCompruebanComoAlRecorrer) {
+  Entorno e;
+  Pantalla* f = AbrirFatiga(e);
+  ASSERT_NE(f, nullptr);
+  Pulsar(f, "cmdRecorrer");
+  const QStringList alRecorrer = e.avisos.Textos();
+  ASSERT_FALSE(alRecorrer.isEmpty());
+  e.avisos.Vaciar();
+  Pulsar(f, "cmdDimensionar");
+  Procesar();
+  EXPECT_EQ(e.avisos.Textos(), alRecorrer);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtRotura"));
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Dimensionado), nullptr);
+}
+
 TEST(frm17Dimensionado, CerrarDescartaLaVentana) {
   Entorno e;
   frm17Dimensionado* d = AbrirDimensionado(e);
