@@ -11,6 +11,7 @@
 #include "editores/EdicionElementos.h"
 #include "editores/EdicionRedondeos.h"
 #include "editores/EdicionSecciones.h"
+#include "fatigue/DatosFatiga.h"
 #include "fatigue/Recorrido.h"
 #include "fatigue/ResultadoFatiga.h"
 #include "model/DatosEje.h"
@@ -52,6 +53,9 @@ struct DocumentoEje {
   // distancia de la pantalla de fatiga (sin número: ninguna pendiente).
   Recorrido recorrido;
   std::optional<float> distanciaElegida;
+  // Entrada de fatiga del último "Dimensionar" aceptado (distancia 0); la lee la pantalla de
+  // dimensionado.
+  std::optional<EntradaFatiga> entradaDimensionado;
   // Último dimensionado aplicado a este eje (para el informe).
   std::optional<DimensionadoInforme> dimensionado;
 

@@ -28,6 +28,8 @@ class frm11Resultados : public Pantalla {
   LienzoQt& Dibujo() { return *pctDibujo_; }
   // Vuelve a calcular todo con el eje del modelo y dibuja la vista de apertura.
   void Recalcular();
+  // Otra ventana ha cambiado el eje (el dimensionado aplicado): se calcula de nuevo.
+  void DocumentoCambiado() override { Recalcular(); }
   // Modelo exacto con los datos del marco "fraExacto".
   const ResultadoExacto& Exacto() const { return exacto_; }
   // Ventana de los rodamientos (nullptr hasta que se pide con "Rodamientos").

@@ -534,8 +534,7 @@ void frm12Fatiga::Dimensionar() {
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);
   if (!Aceptado(CalcularFatiga(e, datos, estaticos, tablas_))) return;
-  entradaDimensionado_ = e;
-  hayDimensionado_ = true;
+  documento.entradaDimensionado = e;
   app.Descartar(IdPantalla::Dimensionado);
   app.Mostrar(IdPantalla::Dimensionado);
 }

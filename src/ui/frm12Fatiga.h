@@ -31,9 +31,6 @@ class frm12Fatiga : public Pantalla {
   // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
   const Recorrido& UltimoRecorrido() const { return documento.recorrido; }
   // Datos de fatiga del último "Dimensionar" aceptado; los lee su ventana al abrirse.
-  bool HayEntradaDimensionado() const { return hayDimensionado_; }
-  const EntradaFatiga& EntradaDimensionado() const { return entradaDimensionado_; }
-  const TablasFatiga& Tablas() const { return tablas_; }
 
  private:
   void CrearControles();
@@ -82,8 +79,6 @@ class frm12Fatiga : public Pantalla {
   bool hayBiblioteca_ = false;
   TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
-  EntradaFatiga entradaDimensionado_;
-  bool hayDimensionado_ = false;
   EntradaFatiga entradaCalculo_;  // los datos de ese "Calcular", para el informe
   bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
   bool recomendadaEN_ = false;

@@ -14,12 +14,11 @@
 #include <cstdio>
 
 #include "data/Csv.h"
+#include "data/LecturaFatiga.h"
 #include "numeros/Numeros.h"
 #include "ui/Aplicacion.h"
 #include "ui/CampoNumerico.h"
 #include "ui/Controles.h"
-#include "ui/frm11Resultados.h"
-#include "ui/frm12Fatiga.h"
 
 namespace ejes {
 
@@ -69,12 +68,15 @@ void Celda(QTableWidget* t, int fila, int columna, const QString& texto) {
 frm17Dimensionado::frm17Dimensionado(Aplicacion& a)
     : Pantalla(a, IdPantalla::Dimensionado, "frm17Dimensionado",
                QStringLiteral("Dimensionado del eje"), ANCHO_TW, ALTO_TW) {
-  if (const auto* f = a.Buscar<frm12Fatiga>(IdPantalla::Fatiga); f && f->HayEntradaDimensionado()) {
+  if (a.documento.entradaDimensionado) {
     problema_.datos = a.datos;
-    problema_.fatiga = f->EntradaDimensionado();
-    problema_.tablasFatiga = f->Tablas();
-    problema_.material = a.documento.material;
+    problema_.fatiga = *a.documento.entradaDimensionado;
+    // Las mismas tablas que la pantalla de fatiga: las de la base de datos o las incluidas.
+    FuentesFatiga fuentes;
     std::string error;
+    CargarFuentesFatiga(a.BaseReferencia(), fuentes, error);
+    problema_.tablasFatiga = std::move(fuentes.tablas);
+    problema_.material = a.documento.material;
     hayProblema_ = TablasChaveterosIncluidas(problema_.tablasChaveteros, error);
   }
   CrearControles();
@@ -402,7 +404,7 @@ void frm17Dimensionado::Aplicar() {
     datos.seccionesExt[i].diametro = resultado_.eje.seccionesExt[i].diametro;
   datos.chaveteros = resultado_.eje.chaveteros;
   problema_.datos = datos;
-  if (auto* r = app.Buscar<frm11Resultados>(IdPantalla::Resultados)) r->Recalcular();
+  app.AvisarCambio(IdPantalla::Resultados);
   // Lo calculado con el eje anterior ya no vale.
   app.Descartar(IdPantalla::Recorrido);
   app.ActualizarTitulos();
