@@ -34,7 +34,6 @@ DatosEje EjeDeMuestra() {
   polea.beta = 2.5;
   CalcularFuerzas(d, 1, polea);
   d.elementos[1].distancia = 262;
-  d.planoActual = PLANO_XY;
   return d;
 }
 

@@ -6,8 +6,8 @@
 namespace ejes {
 
 void DibujarEjeCargadoXY(Lienzo& l, const DatosEje& datos) {
-  DibujarEjeCargas(l, datos);
-  DibujarFuerzasXY(l, datos);
+  DibujarEjeCargas(l, datos, PLANO_XY);
+  DibujarFuerzasXY(l, datos, PLANO_XY);
 }
 
 void DibujarEjeCargadoXZ(Lienzo& l, const DatosEje& datos) {
@@ -20,7 +20,7 @@ void DibujarEjeCargadoXZ(Lienzo& l, const DatosEje& datos) {
   DibujarPerfilRedondeado(l, datos);
   l.SetDrawStyle(ESTILO_CONTINUO);
   DibujarApoyos(l, datos);
-  DibujarFuerzasXZ(l, datos);
+  DibujarFuerzasXZ(l, datos, PLANO_XZ);
 }
 
 }  // namespace ejes

@@ -4,9 +4,9 @@
 
 namespace ejes {
 
-// Igual que el plano XY de la pantalla de elementos (planoActual = 1 lo pone quien llama).
+// Igual que el plano XY de la pantalla de elementos.
 void DibujarEjeCargadoXY(Lienzo& lienzo, const DatosEje& datos);
-// Plano XZ con los huecos en discontinuo y sin chaveteros (planoActual = 0).
+// Plano XZ con los huecos en discontinuo y sin chaveteros .
 void DibujarEjeCargadoXZ(Lienzo& lienzo, const DatosEje& datos);
 
 }  // namespace ejes

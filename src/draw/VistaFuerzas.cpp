@@ -136,12 +136,12 @@ float BaseCargas(const DatosEje& datos) {
 
 float AnchoCargas(const DatosEje& datos) { return AnchoEscala(datos, BaseCargas(datos)); }
 
-void DibujarEjeCargas(Lienzo& l, const DatosEje& datos) {
+void DibujarEjeCargas(Lienzo& l, const DatosEje& datos, Plano plano) {
   l.Cls();
   AplicarEscala(l, AnchoCargas(datos));
   l.SetDrawStyle(ESTILO_CONTINUO);
   DibujarPerfilRedondeado(l, datos);
-  if (datos.planoActual == PLANO_XY) {
+  if (plano == PLANO_XY) {
     l.SetDrawStyle(ESTILO_CONTINUO);
     if (datos.chaveteros[0].b != 0)
       for (const Chavetero& c : datos.chaveteros) DibujarChaveteros(l, c.x, c.l, c.b);
@@ -150,12 +150,12 @@ void DibujarEjeCargas(Lienzo& l, const DatosEje& datos) {
   DibujarApoyos(l, datos);
 }
 
-void DibujarFuerzasXY(Lienzo& l, const DatosEje& datos) {
-  if (datos.planoActual == PLANO_XY) DibujarFuerzas(l, datos, true);
+void DibujarFuerzasXY(Lienzo& l, const DatosEje& datos, Plano plano) {
+  if (plano == PLANO_XY) DibujarFuerzas(l, datos, true);
 }
 
-void DibujarFuerzasXZ(Lienzo& l, const DatosEje& datos) {
-  if (datos.planoActual == PLANO_XZ) DibujarFuerzas(l, datos, false);
+void DibujarFuerzasXZ(Lienzo& l, const DatosEje& datos, Plano plano) {
+  if (plano == PLANO_XZ) DibujarFuerzas(l, datos, false);
 }
 
 }  // namespace ejes

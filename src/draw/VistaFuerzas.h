@@ -9,11 +9,11 @@ float BaseCargas(const DatosEje& datos);
 float AnchoCargas(const DatosEje& datos);
 
 // Cls, escala (AnchoCargas), perfil redondeado, chaveteros (sólo plano XY), apoyos.
-void DibujarEjeCargas(Lienzo& lienzo, const DatosEje& datos);
+void DibujarEjeCargas(Lienzo& lienzo, const DatosEje& datos, Plano plano);
 
-// Flechas del plano XY (sólo con planoActual 1); la axial, en el sentido de fa firmada.
-void DibujarFuerzasXY(Lienzo& lienzo, const DatosEje& datos);
-// Flechas del plano XZ (sólo con planoActual 0).
-void DibujarFuerzasXZ(Lienzo& lienzo, const DatosEje& datos);
+// Flechas del plano XY (sólo si el plano mostrado es PLANO_XY); la axial, en el sentido de fa firmada.
+void DibujarFuerzasXY(Lienzo& lienzo, const DatosEje& datos, Plano plano);
+// Flechas del plano XZ (sólo si el plano mostrado es PLANO_XZ).
+void DibujarFuerzasXZ(Lienzo& lienzo, const DatosEje& datos, Plano plano);
 
 }  // namespace ejes

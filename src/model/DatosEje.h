@@ -63,7 +63,6 @@ struct DatosEje {
   float potencia = 0;       // C.V.
   float revoluciones = 0;   // rpm, con signo
   float momentoTorsor = 0;  // Kg·mm
-  Plano planoActual = PLANO_XY;
 };
 
 // Operaciones de lista: toda lista conserva al menos la entrada 0.

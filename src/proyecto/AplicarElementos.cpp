@@ -7,7 +7,6 @@ void PasoElementos(const EntradaEje& e, DocumentoEje& doc, Informe& informe) {
   EditorElementos editor = doc.Elementos(informe.dialogo);
   editor.Reiniciar();
   editor.Abrir();
-  doc.datos.planoActual = PLANO_XY;
   for (size_t k = 0; k < e.elementos.size(); ++k) {
     const int i = static_cast<int>(k);
     informe.Orden("elementos", k);

@@ -36,6 +36,9 @@ class Aplicacion {
   ResultadoFatiga& resultadoFatiga = documento.fatiga;
   // Rodamientos de los apoyos (ventana "Rodamientos" de la pantalla de resultados).
   DatosRodamientos& rodamientos = documento.rodamientos;
+  // Plano mostrado en las pantallas de elementos y de resultados: estado de la vista, no del
+  // eje; al volver de resultados, la de elementos sigue en el plano que aquélla dejó.
+  Plano planoVista = PLANO_XY;
   Avisos& avisos;
   // Base de datos de referencia (Proyecto.sqlite): la única conexión del programa. Se abre
   // la primera vez que una pantalla la pide (BaseReferencia) y dura hasta el final.

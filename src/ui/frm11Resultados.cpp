@@ -23,14 +23,14 @@
 namespace ejes {
 
 frm11Resultados::frm11Resultados(Aplicacion& a)
-    : Pantalla(a, IdPantalla::Resultados, "frm11Resultados", QStringLiteral("Resultados")) {
+    : Pantalla(a, IdPantalla::Resultados, "frm11Resultados", QStringLiteral("Resultados")),
+      presentador_(a.planoVista) {
   CrearControles();
 
   // Apertura: opción "Eje", "Total" desactivado, plano XY, todo el cálculo estático,
   // los flectores totales y, encima, el eje cargado en el plano XY.
-  datos.planoActual = PLANO_XY;
   optEje_->setChecked(true);
-  estado_ = EstadoResultados{};
+  presentador_.Reiniciar();
   CalcularEstatico(datos, resultados_);
   RecalcularExacto();
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
@@ -169,17 +169,18 @@ OpcionResultados frm11Resultados::OpcionElegida() const {
 void frm11Resultados::Pulsar(BotonResultados boton) {
   if (PulsarExacto(boton)) return;
   const VistaResultados vista =
-      PulsarBotonResultados(boton, OpcionElegida(), datos.planoActual, estado_);
+      presentador_.Pulsar(boton, OpcionElegida());
   DibujarVistaResultados(vista, *pctDibujo_, datos, resultados_);
   if (vista != VistaResultados::Ninguna) fraExacto_->hide();
   MostrarEstado();
 }
 
 void frm11Resultados::MostrarEstado() {
-  lblPlano_->setText(Q(estado_.titulo));
-  cmdTotal_->setEnabled(estado_.totalActivo);
-  cmdXY_->setEnabled(estado_.planosActivos);
-  cmdXZ_->setEnabled(estado_.planosActivos);
+  const EstadoResultados& estado = presentador_.Estado();
+  lblPlano_->setText(Q(estado.titulo));
+  cmdTotal_->setEnabled(estado.totalActivo);
+  cmdXY_->setEnabled(estado.planosActivos);
+  cmdXZ_->setEnabled(estado.planosActivos);
 }
 
 void frm11Resultados::Atras() {
@@ -220,7 +221,7 @@ void frm11Resultados::RecalcularExacto() {
 bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   if (!optDeformada_->isChecked() && !optExacto_->isChecked()) return false;
   opcionExacta_ = optDeformada_->isChecked() ? OpcionExacta::Deformada : OpcionExacta::Modelo;
-  planoExacto_ = PulsarBotonExacto(boton, opcionExacta_, datos.planoActual, estado_);
+  planoExacto_ = presentador_.PulsarExacto(boton, opcionExacta_);
   DibujarVistaExacta(opcionExacta_, planoExacto_, *pctDibujo_, datos, resultados_, exacto_);
   fraExacto_->show();
   MostrarEstado();
@@ -244,7 +245,7 @@ void frm11Resultados::Recalcular() {
   RecalcularExacto();
   fraExacto_->hide();
   optEje_->setChecked(true);
-  estado_ = EstadoResultados{};
+  presentador_.Reiniciar();
   VistaFlectoresTotal(*pctDibujo_, datos, resultados_);
   DibujarVistaResultados(VistaResultados::EjeXY, *pctDibujo_, datos, resultados_);
   MostrarEstado();

@@ -2,9 +2,8 @@
 // Pantalla de resultados: eje cargado y diagramas del cálculo estático.
 #include "analysis/ModeloExacto.h"
 #include "analysis/ResultadosEstaticos.h"
-#include "draw/DiagramasSeleccion.h"
-#include "draw/SeleccionExacta.h"
 #include "ui/Pantalla.h"
+#include "ui/PresentadorResultados.h"
 
 class QButtonGroup;
 class QLabel;
@@ -46,7 +45,7 @@ class frm11Resultados : public Pantalla {
   void RecalcularExacto();
 
   ResultadosEstaticos resultados_;
-  EstadoResultados estado_;
+  PresentadorResultados presentador_;
 
   LienzoQt* pctDibujo_ = nullptr;
   QLabel* lblPlano_ = nullptr;

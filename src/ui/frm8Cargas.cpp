@@ -77,14 +77,14 @@ frm8Cargas::frm8Cargas(Aplicacion& a)
     return;
   }
   // Carga de la pantalla.
-  datos.planoActual = PLANO_XY;
+  app.planoVista = PLANO_XY;
   Editor().Abrir();
   cboCargas_->setCurrentIndex(0);
   MostrarElemento(0);
   optEngranaje_->setChecked(true);
   optDerecha_->setChecked(true);
   optConductor_->setChecked(true);
-  DibujarEjeCargas(*pctDibujo_, datos);
+  DibujarEjeCargas(*pctDibujo_, datos, app.planoVista);
 }
 
 void frm8Cargas::CrearControles() {
@@ -440,40 +440,40 @@ void frm8Cargas::RecargarAlCambiarPlano() {
 }
 
 void frm8Cargas::PlanoXY() {
-  if (datos.planoActual == PLANO_XZ) {
-    datos.planoActual = PLANO_XY;
+  if (app.planoVista == PLANO_XZ) {
+    app.planoVista = PLANO_XY;
     lblPlano_->setText(TEXTO_PLANO_XY);
     RecargarAlCambiarPlano();
   }
   LienzoRotulado lienzo(*pctDibujo_);  // rótulos sin pisar el eje ni entre sí
-  DibujarEjeCargas(lienzo, datos);
-  DibujarFuerzasXY(lienzo, datos);
+  DibujarEjeCargas(lienzo, datos, app.planoVista);
+  DibujarFuerzasXY(lienzo, datos, app.planoVista);
 }
 
 void frm8Cargas::PlanoXZ() {
-  if (datos.planoActual == PLANO_XY) {
-    datos.planoActual = PLANO_XZ;
+  if (app.planoVista == PLANO_XY) {
+    app.planoVista = PLANO_XZ;
     lblPlano_->setText(TEXTO_PLANO_XZ);
     RecargarAlCambiarPlano();
   }
   LienzoRotulado lienzo(*pctDibujo_);
-  DibujarEjeCargas(lienzo, datos);
-  DibujarFuerzasXZ(lienzo, datos);
+  DibujarEjeCargas(lienzo, datos, app.planoVista);
+  DibujarFuerzasXZ(lienzo, datos, app.planoVista);
 }
 
 void frm8Cargas::Redibujar() {
   LienzoRotulado lienzo(*pctDibujo_);
-  DibujarEjeCargas(lienzo, datos);
-  DibujarFuerzasXY(lienzo, datos);
-  DibujarFuerzasXZ(lienzo, datos);
+  DibujarEjeCargas(lienzo, datos, app.planoVista);
+  DibujarFuerzasXY(lienzo, datos, app.planoVista);
+  DibujarFuerzasXZ(lienzo, datos, app.planoVista);
 }
 
 void frm8Cargas::DibujarPlanoActual() {
-  lblPlano_->setText(datos.planoActual == PLANO_XZ ? TEXTO_PLANO_XZ : TEXTO_PLANO_XY);
+  lblPlano_->setText(app.planoVista == PLANO_XZ ? TEXTO_PLANO_XZ : TEXTO_PLANO_XY);
   if (Estado().hayElemento)
     Redibujar();
   else
-    DibujarEjeCargas(*pctDibujo_, datos);
+    DibujarEjeCargas(*pctDibujo_, datos, app.planoVista);
 }
 
 void frm8Cargas::showEvent(QShowEvent* e) {
@@ -484,8 +484,8 @@ void frm8Cargas::showEvent(QShowEvent* e) {
   }
   // De vuelta de resultados: el plano total no existe aquí, se muestra el plano XY; la
   // etiqueta y el dibujo siguen al plano que dejó aquella pantalla.
-  if (datos.planoActual != PLANO_XY && datos.planoActual != PLANO_XZ)
-    datos.planoActual = PLANO_XY;
+  if (app.planoVista != PLANO_XY && app.planoVista != PLANO_XZ)
+    app.planoVista = PLANO_XY;
   DibujarPlanoActual();
 }
 
@@ -511,7 +511,7 @@ void frm8Cargas::Atras() {
 namespace ejes {
 
 void frm8Cargas::CargarDocumento() {
-  datos.planoActual = PLANO_XY;
+  app.planoVista = PLANO_XY;
   const int n = Cantidad(datos.elementos);
   cboCargas_->clear();
   for (int i = 1; i <= n; ++i) cboCargas_->addItem(QString::number(i));

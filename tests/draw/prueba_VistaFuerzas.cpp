@@ -95,11 +95,10 @@ void EsperarRotulo(const LienzoGrabado& l, const std::string& t, double x, doubl
 // Sólo las flechas de los elementos, sobre una superficie vacía.
 LienzoGrabado Flechas(DatosEje& d, Plano plano) {
   LienzoGrabado l;
-  d.planoActual = plano;
   if (plano == PLANO_XY)
-    DibujarFuerzasXY(l, d);
+    DibujarFuerzasXY(l, d, plano);
   else
-    DibujarFuerzasXZ(l, d);
+    DibujarFuerzasXZ(l, d, plano);
   return l;
 }
 
@@ -186,10 +185,9 @@ TEST(FuerzasEngranaje, RectoSinAxialYPlanoAjenoNoDibujaNiFirma) {
   DatosEje d = Eje();
   d.elementos = {Engranaje(200, 30, 45, 0, 2, 0), Engranaje(300, 30, 45, 1, 0, 12)};
   // Plano XZ mostrado: la vista XY no hace nada, ni el signo.
-  d.planoActual = PLANO_XZ;
   d.elementos[1].fa = 12;
   LienzoGrabado l;
-  DibujarFuerzasXY(l, d);
+  DibujarFuerzasXY(l, d, PLANO_XZ);
   EXPECT_TRUE(l.primitivas.empty());
   EXPECT_EQ(d.elementos[1].fa, 12);
   // Recto: sin flecha axial ni rótulo "Fa".
@@ -252,7 +250,7 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   d.seccionesExt = {{30, 600}, {50, 1000}};
   LienzoGrabado l;
   // Sin elementos: mayor diámetro + 45 = 95 < 250, W = L.
-  DibujarEjeCargas(l, d);
+  DibujarEjeCargas(l, d, PLANO_XY);
   EXPECT_FLOAT_EQ(AnchoCargas(d), 1000);
   EXPECT_FLOAT_EQ(BaseCargas(d), 95);
 
@@ -268,7 +266,7 @@ TEST(AnchoCargas, BaseSegunLosElementos) {
   // Engranaje de radio 150 en un eje de 400: base 320, W = 1280.
   DatosEje e = Eje();
   e.elementos = {Engranaje(200, 150, 0)};
-  DibujarEjeCargas(l, e);
+  DibujarEjeCargas(l, e, PLANO_XY);
   EXPECT_FLOAT_EQ(AnchoCargas(e), 1280);
   EXPECT_NEAR(l.ScaleLeft(), -64, EPS);
   EXPECT_NEAR(l.ScaleWidth(), 1.1 * 1280, EPS);
@@ -283,11 +281,10 @@ TEST(AnchoCargas, ApoyosDentroDeLaFranja) {
   d.momentoTorsor = 7162;
   d.elementos = {Engranaje(110, 20, 0), Polea(220, 100, 0)};
   for (Plano plano : {PLANO_XY, PLANO_XZ}) {
-    d.planoActual = plano;
     LienzoGrabado l;
-    DibujarEjeCargas(l, d);
-    DibujarFuerzasXY(l, d);
-    DibujarFuerzasXZ(l, d);
+    DibujarEjeCargas(l, d, plano);
+    DibujarFuerzasXY(l, d, plano);
+    DibujarFuerzasXZ(l, d, plano);
     const double arriba = l.ScaleTop(), abajo = l.ScaleTop() + l.ScaleHeight();
     for (const Primitiva& p : l.LineasVisibles())
       for (double y : {p.y1, p.y2}) {
@@ -303,8 +300,7 @@ TEST(EjeCargas, ChaveterosSoloEnXYYApoyos) {
   d.chaveteros = {{100, 40, 10, 4, 0.5f}};
   d.elementos = {Engranaje(200, 30, 0)};
   LienzoGrabado l;
-  d.planoActual = PLANO_XY;
-  DibujarEjeCargas(l, d);
+  DibujarEjeCargas(l, d, PLANO_XY);
   ASSERT_FALSE(l.primitivas.empty());
   EXPECT_EQ(l.primitivas[0].tipo, TipoPrimitiva::Cls);
   auto v = Visibles(l);
@@ -313,8 +309,7 @@ TEST(EjeCargas, ChaveterosSoloEnXYYApoyos) {
   EXPECT_TRUE(Hay(v, {50, -20, 45, -28.5}));
 
   LienzoGrabado xz;
-  d.planoActual = PLANO_XZ;
-  DibujarEjeCargas(xz, d);
+  DibujarEjeCargas(xz, d, PLANO_XZ);
   EXPECT_FALSE(Hay(Visibles(xz), {105, 5, 135, 5}));
   EXPECT_TRUE(Hay(Visibles(xz), {50, -20, 45, -28.5}));
 }
@@ -323,12 +318,11 @@ TEST(EjeCargado, XYIgualQueLaPantallaDeElementos) {
   DatosEje d = Eje();
   d.chaveteros = {{100, 40, 10, 4, 0.5f}};
   d.elementos = {Engranaje(200, 30, 30, 1, 0, 8), Polea(300, 60, 120)};
-  d.planoActual = PLANO_XY;
   DatosEje copia = d;
   LienzoGrabado pantalla, resultados;
-  DibujarEjeCargas(pantalla, d);
-  DibujarFuerzasXY(pantalla, d);
-  DibujarFuerzasXZ(pantalla, d);
+  DibujarEjeCargas(pantalla, d, PLANO_XY);
+  DibujarFuerzasXY(pantalla, d, PLANO_XY);
+  DibujarFuerzasXZ(pantalla, d, PLANO_XY);
   DibujarEjeCargadoXY(resultados, copia);
   ASSERT_EQ(pantalla.primitivas.size(), resultados.primitivas.size());
   for (size_t i = 0; i < pantalla.primitivas.size(); ++i) {
@@ -349,7 +343,6 @@ TEST(EjeCargado, XZConHuecosDiscontinuosYSinChaveteros) {
   d.radiosExt = {0};
   d.chaveteros = {{150, 40, 10, 4, 0.5f}};
   d.elementos = {Engranaje(200, 30, 90)};
-  d.planoActual = PLANO_XZ;
   LienzoGrabado l;
   DibujarEjeCargadoXZ(l, d);
   auto v = Visibles(l);

@@ -165,35 +165,5 @@ TEST(VistasExactas, TextoCifras) {
   for (const Caso& c : casos) EXPECT_EQ(TextoCifras(c.v, c.cifras), c.texto) << c.v;
 }
 
-TEST(SeleccionExacta, BotonesYTitulos) {
-  struct Caso {
-    BotonResultados boton;
-    OpcionExacta opcion;
-    Plano plano;
-    const char* titulo;
-    bool activos;  // "Total" y planos tras el botón (partiendo de desactivados)
-  };
-  const Caso casos[] = {
-      {BotonResultados::Ver, OpcionExacta::Deformada, PLANO_TOTAL, "Deformada (mm, mrad)", true},
-      {BotonResultados::PlanoXY, OpcionExacta::Deformada, PLANO_XY,
-       "Deformada Plano XY (mm, mrad)", false},
-      {BotonResultados::PlanoXZ, OpcionExacta::Modelo, PLANO_XZ,
-       "Modelo Exacto Plano XZ (Kg, Kg·mm)", false},
-      {BotonResultados::Total, OpcionExacta::Modelo, PLANO_TOTAL, "Modelo Exacto (Kg, Kg·mm)",
-       false},
-      {BotonResultados::Ver, OpcionExacta::Modelo, PLANO_TOTAL, "Modelo Exacto (Kg, Kg·mm)", true},
-  };
-  for (const Caso& c : casos) {
-    Plano actual = static_cast<Plano>(7);
-    EstadoResultados e;
-    e.totalActivo = e.planosActivos = false;
-    EXPECT_EQ(PulsarBotonExacto(c.boton, c.opcion, actual, e), c.plano);
-    EXPECT_EQ(actual, c.plano);
-    EXPECT_EQ(e.titulo, c.titulo);
-    EXPECT_EQ(e.totalActivo, c.activos);
-    EXPECT_EQ(e.planosActivos, c.activos);
-  }
-}
-
 }  // namespace
 }  // namespace ejes::prueba

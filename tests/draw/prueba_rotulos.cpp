@@ -155,7 +155,6 @@ TEST(RotulosDeResultados, NingunoPisaOtroNiElDibujoNiSeSaleDeLaFranja) {
     for (VistaResultados vista : VISTAS) {
       SCOPED_TRACE(std::string(eje.nombre) + ", vista " + std::to_string(static_cast<int>(vista)));
       LienzoGrabado l;
-      eje.datos.planoActual = vista == VistaResultados::EjeXZ ? PLANO_XZ : PLANO_XY;
       DibujarVistaResultados(vista, l, eje.datos, r);
       EXPECT_TRUE(TodoFinito(l));
       const auto cajas = Cajas(l);

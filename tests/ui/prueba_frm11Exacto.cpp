@@ -103,7 +103,7 @@ TEST_F(Exacto, DeformadaYModeloConSusBotones) {
     Pulsar(v, p.opcion);
     Pulsar(v, p.boton);
     EXPECT_EQ(Titulo(), QString::fromUtf8(p.titulo));
-    EXPECT_EQ(e.app.datos.planoActual, p.plano);
+    EXPECT_EQ(e.app.planoVista, p.plano);
     EXPECT_EQ(PanelVisible(), p.panel);
     EXPECT_NE(v->Dibujo().Imagen(), antes);
     antes = v->Dibujo().Imagen();

@@ -36,7 +36,7 @@ struct Resultados : ::testing::Test {
     EXPECT_EQ(Activo("cmdTotal"), total) << titulo.toStdString();
     EXPECT_EQ(Activo("cmdXY"), planos) << titulo.toStdString();
     EXPECT_EQ(Activo("cmdXZ"), planos) << titulo.toStdString();
-    EXPECT_EQ(e.app.datos.planoActual, plano) << titulo.toStdString();
+    EXPECT_EQ(e.app.planoVista, plano) << titulo.toStdString();
   }
 };
 
@@ -281,7 +281,7 @@ TEST_F(Resultados, AtrasConfirmadoBorraYVuelveAElementos) {
   ASSERT_NE(nueva, nullptr);
   EXPECT_EQ(Hallar<QLabel>(nueva, "lblPlano")->text(), "Eje Plano XY");
   EXPECT_TRUE(Hallar<QRadioButton>(nueva, "optEje")->isChecked());
-  EXPECT_EQ(e.app.datos.planoActual, PLANO_XY);
+  EXPECT_EQ(e.app.planoVista, PLANO_XY);
   const ElementoTransmision& p = e.app.datos.elementos[1];
   EXPECT_NEAR(nueva->Resultados().fpXZ[1], p.coefPolea * p.fp, 1e-3);
 }

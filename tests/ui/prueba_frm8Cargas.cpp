@@ -144,7 +144,7 @@ TEST_F(PantallaCargas, CargaConSusControles) {
   EXPECT_TRUE(Marcada("optEngranaje"));
   EXPECT_TRUE(Marcada("optConductor"));
   EXPECT_TRUE(Marcada("optDerecha"));
-  EXPECT_EQ(e.app.datos.planoActual, PLANO_XY);
+  EXPECT_EQ(e.app.planoVista, PLANO_XY);
   EXPECT_TRUE(e.avisos.mensajes.empty());
 
   auto* dibujo = Hallar<LienzoQt>(v, "pctDibujo");
@@ -422,7 +422,7 @@ TEST_F(PantallaCargas, PlanosYAngulosSinRedondear) {
   EXPECT_LT(Elementos_()[1].fa, 0);
   Escribir(v, "txtAlf", "33");
   Pulsar(v, "cmdXZ");
-  EXPECT_EQ(e.app.datos.planoActual, PLANO_XZ);
+  EXPECT_EQ(e.app.planoVista, PLANO_XZ);
   EXPECT_EQ(Rotulo("lblPlano"), "Plano  XZ");
   EXPECT_EQ(Texto(v, "txtAlf"), "19.9999994155744");
   EXPECT_EQ(Texto(v, "txtBet"), "15.0000004154544");
@@ -432,16 +432,16 @@ TEST_F(PantallaCargas, PlanosYAngulosSinRedondear) {
   Pulsar(v, "cmdXZ");
   EXPECT_EQ(Texto(v, "txtAlf"), "33");
   Pulsar(v, "cmdXY");
-  EXPECT_EQ(e.app.datos.planoActual, PLANO_XY);
+  EXPECT_EQ(e.app.planoVista, PLANO_XY);
   EXPECT_EQ(Rotulo("lblPlano"), "Plano  XY");
   EXPECT_EQ(Texto(v, "txtAlf"), "19.9999994155744");
 
   // De vuelta de resultados con el plano total: se muestra el plano XY.
   Pulsar(v, "cmdXZ");
   e.app.Ocultar(IdPantalla::Cargas);
-  e.app.datos.planoActual = PLANO_TOTAL;
+  e.app.planoVista = PLANO_TOTAL;
   e.app.Mostrar(IdPantalla::Cargas);
-  EXPECT_EQ(e.app.datos.planoActual, PLANO_XY);
+  EXPECT_EQ(e.app.planoVista, PLANO_XY);
   EXPECT_EQ(Rotulo("lblPlano"), "Plano  XY");
   EXPECT_TRUE(e.avisos.mensajes.empty());
 }

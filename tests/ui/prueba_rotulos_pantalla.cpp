@@ -138,7 +138,6 @@ TEST(RotulosEnPantalla, ResultadosConLaLetraDeVerdad) {
     CalcularEstatico(e.app.datos, r);
     for (const Vista& vista : VISTAS) {
       SCOPED_TRACE(std::string(caso.nombre) + " " + vista.nombre);
-      e.app.datos.planoActual = vista.vista == VistaResultados::EjeXZ ? PLANO_XZ : PLANO_XY;
       LienzoEspia espia(v->Dibujo());
       DibujarVistaResultados(vista.vista, espia, e.app.datos, r);
       Comprobar(espia, v->Dibujo().AnchoPx(), v->Dibujo().AltoPx());
@@ -159,13 +158,12 @@ TEST(RotulosEnPantalla, FuerzasDeLaPantallaDeElementos) {
     ASSERT_NE(dibujo, nullptr);
     for (Plano plano : {PLANO_XY, PLANO_XZ}) {
       SCOPED_TRACE(std::string(caso.nombre) + (plano == PLANO_XY ? " XY" : " XZ"));
-      e.app.datos.planoActual = plano;
       LienzoEspia espia(*dibujo);
       {
         LienzoRotulado l(espia);
-        DibujarEjeCargas(l, e.app.datos);
-        DibujarFuerzasXY(l, e.app.datos);
-        DibujarFuerzasXZ(l, e.app.datos);
+        DibujarEjeCargas(l, e.app.datos, plano);
+        DibujarFuerzasXY(l, e.app.datos, plano);
+        DibujarFuerzasXZ(l, e.app.datos, plano);
       }
       Comprobar(espia, dibujo->AnchoPx(), dibujo->AltoPx());
       dibujo->update();

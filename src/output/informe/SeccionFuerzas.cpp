@@ -16,12 +16,10 @@ void EscribirFuerzas(DocumentoPdf& doc, const ContenidoInforme& c) {
   } vistas[] = {{PLANO_XY, DibujarEjeCargadoXY, "Eje Plano XY"},
                 {PLANO_XZ, DibujarEjeCargadoXZ, "Eje Plano XZ"}};
   for (const Vista& v : vistas) {
-    DatosEje d = c.datos;  // con el plano de la vista
-    d.planoActual = v.plano;
     LienzoPdf l = doc.NuevoLienzo(ALTO_FRANJA_MM);
     {
       LienzoRotulado rotulado(l);  // rótulos sin pisar el eje ni entre sí, como en pantalla
-      v.dibujar(rotulado, d);
+      v.dibujar(rotulado, c.datos);
     }
     doc.Figura(l, ALTO_FRANJA_MM, QString::fromUtf8(v.pie));
   }
