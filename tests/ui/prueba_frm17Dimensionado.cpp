@@ -50,6 +50,8 @@ TEST(frm17Dimensionado, DimensionaMuestraLaPropuestaYLaAplica) {
   Entorno e;
   frm17Dimensionado* d = AbrirDimensionado(e, "tres_apoyos.json");
   ASSERT_NE(d, nullptr);
+  std::vector<float> antes;
+  for (const auto& s : e.app.datos.seccionesExt) antes.push_back(s.diametro);
   EXPECT_EQ(d->windowTitle().left(20), QStringLiteral("Dimensionado del eje"));
   auto* tabla = Hallar<QTableWidget>(d, "tblSecciones");
   ASSERT_EQ(tabla->rowCount(), 5);
@@ -79,6 +81,24 @@ TEST(frm17Dimensionado, DimensionaMuestraLaPropuestaYLaAplica) {
   EXPECT_TRUE(e.app.Buscar(IdPantalla::Fatiga)->windowTitle().endsWith(QStringLiteral("*")));
   EXPECT_EQ(Celda(tabla, 0, 1).toDouble(), r.diametros[0]);
   EXPECT_FALSE(Hallar<QPushButton>(d, "cmdAplicar")->isEnabled());
+
+  // Ctrl+Z en la pantalla de fatiga vuelve al eje de antes, sin asterisco; Ctrl+Y, al propuesto.
+  const std::vector<float> propuestos = r.diametros;
+  auto Pulsar = [&](int tecla) {
+    Pantalla* f = e.app.Buscar(IdPantalla::Fatiga);
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, static_cast<Qt::Key>(tecla), Qt::ControlModifier);
+    Procesar();
+  };
+  Pulsar(Qt::Key_Z);
+  ASSERT_EQ(e.app.datos.seccionesExt.size(), antes.size());
+  for (size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(e.app.datos.seccionesExt[i].diametro, antes[i]);
+  EXPECT_FALSE(e.app.Buscar(IdPantalla::Fatiga)->windowTitle().endsWith(QStringLiteral("*")));
+  Pulsar(Qt::Key_Y);
+  for (size_t i = 0; i < propuestos.size(); ++i)
+    EXPECT_EQ(e.app.datos.seccionesExt[i].diametro, propuestos[i]);
 }
 
 TEST(frm17Dimensionado, UnaSeccionFijaNoCambia) {
