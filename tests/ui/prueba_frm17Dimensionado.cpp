@@ -75,9 +75,23 @@ TEST(frm17Dimensionado, DimensionaMuestraLaPropuestaYLaAplica) {
   EXPECT_EQ(Celda(limites, 1, 3), QStringLiteral("Sí"));
   EXPECT_EQ(Celda(limites, 2, 3), QStringLiteral("No se exige"));
 
+  // La pantalla de resultados abierta vuelve a calcular con el eje propuesto, avisada por la
+  // aplicación: su velocidad crítica es la de una pantalla de resultados nueva sobre ese eje.
+  auto* critica = Hallar<QLabel>(e.app.Buscar(IdPantalla::Resultados), "lblCritica");
+  const QString criticaAntes = critica->text();
+  ASSERT_FALSE(criticaAntes.isEmpty());
   Pulsar(d, "cmdAplicar");
   for (size_t i = 0; i < r.diametros.size(); ++i)
     EXPECT_EQ(e.app.datos.seccionesExt[i].diametro, r.diametros[i]);
+  EXPECT_NE(critica->text(), criticaAntes);
+  {
+    Entorno otro;
+    otro.app.datos = e.app.datos;
+    otro.app.documento.material = e.app.documento.material;
+    Pantalla* nueva = otro.app.Mostrar(IdPantalla::Resultados);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(critica->text(), Hallar<QLabel>(nueva, "lblCritica")->text());
+  }
   EXPECT_TRUE(e.app.Buscar(IdPantalla::Fatiga)->windowTitle().endsWith(QStringLiteral("*")));
   EXPECT_EQ(Celda(tabla, 0, 1).toDouble(), r.diametros[0]);
   EXPECT_FALSE(Hallar<QPushButton>(d, "cmdAplicar")->isEnabled());
