@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     std::string error;
     const std::string proyecto =
         nombre == "-" ? "entrada estándar" : std::filesystem::path(nombre).stem().string();
-    ejes::ContenidoInforme c = ejes::PrepararInforme(r.datos, proyecto, ejes::FechaDeHoy());
-    ejes::PonerModeloExacto(c, r.material);
+    ejes::ContenidoInforme c =
+        ejes::PrepararInforme(r.datos, proyecto, ejes::FechaDeHoy(), r.material);
     ejes::PonerRodamientos(c, r.rodamientos);
     c.dimensionado = r.dimensionado;
     FatigaInforme f;

@@ -10,7 +10,7 @@
 namespace ejes {
 
 ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
-                                 const std::string& fecha) {
+                                 const std::string& fecha, const MaterialExacto& material) {
   ContenidoInforme c;
   c.proyecto = proyecto;
   c.fecha = fecha;
@@ -19,7 +19,7 @@ ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proye
   CalcularEstatico(c.datos, c.estaticos);
   std::string error;
   c.conNorma = TablasChaveterosIncluidas(c.norma, error);
-  PonerModeloExacto(c, MaterialExacto{});
+  PonerModeloExacto(c, material);
   return c;
 }
 

@@ -20,7 +20,9 @@ bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
       app.RutaProyecto().isEmpty() ? std::string("Sin título")
                                    : QFileInfo(app.RutaProyecto()).completeBaseName().toStdString();
   std::string error;
-  ContenidoInforme contenido = PrepararInforme(datos, proyecto, FechaDeHoy());
+  ContenidoInforme contenido =
+      PrepararInforme(datos, proyecto, FechaDeHoy(), app.documento.material);
+  PonerRodamientos(contenido, app.rodamientos);
   if (completar) completar(contenido);
   // El capítulo del dimensionado, mientras el eje tenga los diámetros propuestos.
   if (const auto& d = app.documento.dimensionado; d && d->secciones.size() == datos.seccionesExt.size()) {

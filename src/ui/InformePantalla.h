@@ -12,8 +12,8 @@ struct ContenidoInforme;
 struct DatosEje;
 
 // Devuelve true si se escribió el informe; si falla avisa con el motivo. Cancelar el
-// diálogo no hace nada. completar añade al contenido lo que tenga la pantalla (modelo
-// exacto con su material, fatiga, recorrido).
+// diálogo no hace nada. El modelo exacto (con el material del documento) y
+// los rodamientos van siempre; completar añade lo que tenga la pantalla (fatiga, recorrido).
 bool GuardarInformePdf(Aplicacion& app, QWidget* padre, const DatosEje& datos,
                        const std::function<void(ContenidoInforme&)>& completar = {});
 

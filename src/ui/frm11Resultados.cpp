@@ -124,10 +124,7 @@ void frm11Resultados::CrearControles() {
   auto* cmdInforme = Boton(this, "cmdInforme", QStringLiteral("Informe PDF"));
   Colocar(cmdInforme, 8520, 6000, 1455, 495);
   connect(cmdInforme, &QPushButton::clicked, this, [this] {
-    GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
-      PonerModeloExacto(c, Exacto().material);
-      PonerRodamientos(c, app.rodamientos);
-    });
+    GuardarInformePdf(app, this, datos);
   });
   // Los rodamientos de los apoyos, con las reacciones y los giros del modelo exacto.
   auto* cmdRodamientos = Boton(this, "cmdRodamientos", QStringLiteral("Rodamientos"));

@@ -541,8 +541,6 @@ void frm12Fatiga::Dimensionar() {
 
 void frm12Fatiga::Informe() {
   GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
-    PonerModeloExacto(c, documento.material);
-    PonerRodamientos(c, app.rodamientos);
     if (hayCalculo_) {
       c.fatiga = app.resultadoFatiga;
       c.entradaFatiga = entradaCalculo_;

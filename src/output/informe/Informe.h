@@ -49,11 +49,12 @@ struct ContenidoInforme {
 
 // El eje y su cálculo estático completo (apertura de resultados y cortantes de los dos
 // planos), listos para el informe. Es el único sitio donde el informe llama al cálculo.
+// El modelo exacto se calcula una vez, con el material dado.
 ContenidoInforme PrepararInforme(const DatosEje& datos, const std::string& proyecto,
-                                 const std::string& fecha);
+                                 const std::string& fecha,
+                                 const MaterialExacto& material = MaterialExacto{});
 
 // Calcula el modelo exacto del contenido con el material dado; sin dos apoyos no hay modelo.
-// PrepararInforme lo llama con el material por defecto.
 void PonerModeloExacto(ContenidoInforme& c, const MaterialExacto& material);
 
 // Calcula los rodamientos dados con el modelo exacto del contenido (PonerModeloExacto antes);
