@@ -4,11 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "proyecto/Aplicar.h"
 #include "proyecto/EscrituraProyecto.h"
 #include "ui/Aplicacion.h"
+#include "ui/AtajosDeshacer.h"
 #include "ui/Controles.h"
 
 namespace ejes {
@@ -182,15 +181,7 @@ VentanaModificar::VentanaModificar(Aplicacion& app) : QWidget(nullptr), app_(app
   connect(aceptar, &QPushButton::clicked, this, &VentanaModificar::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QWidget::hide);
 
-  auto* deshacer = new QShortcut(QKeySequence::Undo, this);
-  deshacer->setObjectName(QStringLiteral("atajoDeshacer"));
-  connect(deshacer, &QShortcut::activated, this, [this] { app_.Deshacer(); });
-  for (const QKeySequence& s :
-       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-    auto* rehacer = new QShortcut(s, this);
-    rehacer->setObjectName(QStringLiteral("atajoRehacer"));
-    connect(rehacer, &QShortcut::activated, this, [this] { app_.Rehacer(); });
-  }
+  PonerAtajosDeshacer(*this, app_);
   resize(1180, 760);
 }
 

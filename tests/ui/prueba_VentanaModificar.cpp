@@ -333,5 +333,31 @@ TEST_F(Filas, LasMasasSiguenASusElementos) {
   EXPECT_EQ(e.app.documento.material.masas, std::vector<double>{3.0});
 }
 
+TEST_F(Filas, UnCampoDeTextoConAlgoQueDeshacerSeQuedaConCtrlZ) {
+  AbrirVentana();
+  EditarCelda("tblSecciones", 1, 0, "48");
+  Aceptar();
+  ASSERT_EQ(Ventana(), nullptr) << e.avisos.Textos().join("\n").toStdString();
+  const std::string modificado = EscribirProyecto(e.app.documento);
+  Pulsar(Visible(e, IdPantalla::Resultados), "cmdModificar");
+  Procesar();
+  ASSERT_EQ(Ventana(), v);
+  auto* potencia = Hallar<QLineEdit>(v, "txtPotencia");
+  potencia->setFocus();
+  potencia->end(false);
+  QTest::keyClicks(potencia, "7");
+  ASSERT_EQ(potencia->text(), "157");
+  // Lo escrito se deshace en el campo; después, el cambio del documento.
+  QTest::keyClick(potencia, Qt::Key_Z, Qt::ControlModifier);
+  Procesar();
+  EXPECT_EQ(potencia->text(), "15");
+  EXPECT_EQ(EscribirProyecto(e.app.documento), modificado);
+  QTest::keyClick(potencia, Qt::Key_Z, Qt::ControlModifier);
+  Procesar();
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+  // La ventana abierta muestra el eje de antes.
+  EXPECT_EQ(Tabla("tblSecciones")->item(1, 0)->text(), "45");
+}
+
 }  // namespace
 }  // namespace ejes
