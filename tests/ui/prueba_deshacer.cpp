@@ -2,6 +2,7 @@
 // un estado muestra la pantalla en que se vio, con su parte del documento.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +194,30 @@ TEST_F(Deshacer, UnaOrdenDeshechaVuelveAlEstadoGuardadoYLaFatigaSeVaConElEjeAMed
   EXPECT_EQ(Actual()->Id(), IdPantalla::Resultados);
   EXPECT_TRUE(Titulo().endsWith("*"));
   EXPECT_EQ(e.app.datos.elementos.size(), 2u);
+}
+
+TEST_F(Deshacer, ModificarDatosSeCierraAlVolverAUnEjeAMedias) {
+  e.app.Mostrar(IdPantalla::Inicio);
+  ASSERT_TRUE(e.app.AbrirProyecto(EJEMPLOS + "/tres_apoyos.json"));
+  Procesar();
+  Orden("cmdAtras", {true});
+  Elegir(Actual(), "cboCargas", 2);
+  Orden("cmdEliminar", {true});
+  Orden("cmdSiguiente");
+  ASSERT_EQ(Actual()->Id(), IdPantalla::Resultados);
+  Pulsar(Actual(), "cmdModificar");
+  Procesar();
+  QWidget* v = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmModificar" && w->isVisible()) v = w;
+  ASSERT_NE(v, nullptr);
+  Hallar<QPushButton>(v, "cmdCancelar")->setFocus();
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+  Procesar();
+  EXPECT_FALSE(v->isVisible());
+  ASSERT_NE(Actual(), nullptr);
+  EXPECT_EQ(Actual()->Id(), IdPantalla::Cargas);
+  EXPECT_EQ(Elementos(Actual(), "cboCargas").size(), 3);
 }
 
 }  // namespace
