@@ -62,8 +62,9 @@ class Aplicacion {
   std::function<QString(QWidget* padre, const QString& titulo, const QString& inicial,
                         const QString& filtro)>
       pedirFicheroGuardar;
-  // Impresora predeterminada (sustituible en las pruebas); nullptr si no hay ninguna.
-  std::function<std::unique_ptr<QPrinter>()> impresora;
+  // Impresora en la que se imprime (sustituible en las pruebas; nullptr si no hay ninguna).
+  // Sin darla, la predeterminada del sistema, que busca el módulo de la impresión.
+  std::function<std::shared_ptr<QPrinter>()> impresora;
   // Pide dónde guardar el informe en PDF (sustituible en las pruebas); vacío si se cancela.
   std::function<QString(QWidget* padre, const QString& propuesta)> pedirRutaInforme;
 
