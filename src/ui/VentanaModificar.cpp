@@ -336,7 +336,7 @@ void VentanaModificar::Aceptar() {
   nuevo.material = material;
   nuevo.materialLeido = actual.materialLeido;
   nuevo.textoExacto = actual.textoExacto;
-  nuevo.textoFatiga = actual.textoFatiga;
+  nuevo.TomarFatiga(actual);
   // Los rodamientos siguen en sus apoyos (los de un apoyo que ya no está se van).
   nuevo.rodamientos = actual.rodamientos;
   std::erase_if(nuevo.rodamientos.rodamientos, [&nuevo](const Rodamiento& b) {
