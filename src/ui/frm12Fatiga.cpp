@@ -8,6 +8,7 @@
 #include "analysis/ResultadosEstaticos.h"
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
+#include "fatigue/CurvaSN.h"
 #include "fatigue/Entallas.h"
 #include "fatigue/PropiedadesMaterial.h"
 #include "numeros/Numeros.h"
@@ -517,6 +518,8 @@ void frm12Fatiga::Guardar(const EntradaFatiga& e, const CalculoFatiga& c) {
   documento.entradaFatiga = e;
   documento.textoFatiga.clear();
   documento.fatiga = c.resultado;
+  // Con lo que calcula la curva S-N: el resultado es el mismo se abra o no su ventana.
+  CalcularSN(documento.fatiga);
   documento.recomendadaEN = c.recomendadaEN;
   hayCalculo_ = true;
 }
@@ -528,16 +531,16 @@ void frm12Fatiga::Calcular() {
   Guardar(e, c);
   avisos.Nota(Q(c.Recomendacion()));
   // Las curvas abiertas son de la sección anterior: se abren de nuevo con ésta.
-  app.Descartar(IdPantalla::ResultadosSN);
-  app.Descartar(IdPantalla::ResultadosEN);
-  // La pantalla recomendada se abre la última, para que quede delante.
-  if (c.recomendadaEN) {
-    app.Mostrar(IdPantalla::ResultadosSN);
-    app.Mostrar(IdPantalla::ResultadosEN);
-  } else {
-    app.Mostrar(IdPantalla::ResultadosEN);
-    app.Mostrar(IdPantalla::ResultadosSN);
-  }
+  for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
+  MostrarCurvas(true, true);
+}
+
+void frm12Fatiga::MostrarCurvas(bool sn, bool en) {
+  // La recomendada se abre la última, para que quede delante.
+  const IdPantalla delante = documento.recomendadaEN ? IdPantalla::ResultadosEN : IdPantalla::ResultadosSN;
+  const IdPantalla detras = documento.recomendadaEN ? IdPantalla::ResultadosSN : IdPantalla::ResultadosEN;
+  for (IdPantalla id : {detras, delante})
+    if (id == IdPantalla::ResultadosSN ? sn : en) app.Mostrar(id);
 }
 
 void frm12Fatiga::DocumentoCambiado() {
@@ -551,8 +554,8 @@ void frm12Fatiga::DocumentoSustituido() {
   for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
   if (!documento.entradaFatiga) PonerCampos(EntradaInicial());
   CargarDocumento();
-  if (hayCalculo_ && sn) app.Mostrar(IdPantalla::ResultadosSN);
-  if (hayCalculo_ && en) app.Mostrar(IdPantalla::ResultadosEN);
+  // Las que estaban abiertas, con el resultado del documento.
+  if (hayCalculo_) MostrarCurvas(sn, en);
   if (documento.recorrido.aceptado) {
     const bool abierta = app.Buscar(IdPantalla::Recorrido);
     app.Descartar(IdPantalla::Recorrido);

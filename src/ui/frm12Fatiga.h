@@ -75,6 +75,8 @@ class frm12Fatiga : public Pantalla {
   CalculoFatiga CalcularCon(const EntradaFatiga& e) const;
   // Entrada aceptada: al documento, con su resultado.
   void Guardar(const EntradaFatiga& e, const CalculoFatiga& c);
+  // Las pantallas S-N y E-N pedidas, con el resultado del documento.
+  void MostrarCurvas(bool sn, bool en);
   // Avisa del rechazo y lleva el foco al campo culpable; true si el cálculo se aceptó.
   bool Aceptado(const CalculoFatiga& c);
   void Atras();
