@@ -94,6 +94,18 @@ int Elegido(const QTableWidget* t, int fila, int columna) {
   return c ? c->currentIndex() : 0;
 }
 
+// Una polea no tiene dientes, ángulo de presión, papel ni hélice: sus casillas se apagan
+// (lo escrito en ellas se conserva por si vuelve a ser engranaje).
+void AjustarTipo(QTableWidget* t, int fila) {
+  const bool engranaje = Elegido(t, fila, E_TIPO) == 0;
+  for (int c : {E_DIENTES, E_ALFA})
+    if (QTableWidgetItem* i = t->item(fila, c))
+      i->setFlags(engranaje ? i->flags() | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                            : i->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsEditable));
+  for (int c : {E_PAPEL, E_HELICE})
+    if (QWidget* w = t->cellWidget(fila, c)) w->setEnabled(engranaje);
+}
+
 std::vector<TramoEntrada> LeerTramos(const QTableWidget* t) {
   std::vector<TramoEntrada> v;
   for (int f = 0; f < t->rowCount(); ++f) v.push_back({Celda(t, f, 0), Celda(t, f, 1)});
@@ -224,12 +236,18 @@ void VentanaModificar::PonerElemento(int fila, const ElementoEntrada& e, double 
   PonerFila(tblElementos_, fila,
             {QString(), Texto(e.distancia), Texto(e.radio), Texto(e.dientes), Texto(e.alfa),
              Texto(e.theta), Texto(e.beta), QString(), QString(), Q(Formato15(masa))});
-  Lista(tblElementos_, fila, E_TIPO, {QStringLiteral("engranaje"), QStringLiteral("polea")},
-        e.polea ? 1 : 0);
+  QComboBox* tipo = Lista(tblElementos_, fila, E_TIPO,
+                          {QStringLiteral("engranaje"), QStringLiteral("polea")}, e.polea ? 1 : 0);
   Lista(tblElementos_, fila, E_PAPEL, {QStringLiteral("conductor"), QStringLiteral("conducido")},
         e.conductor ? 0 : 1);
   Lista(tblElementos_, fila, E_HELICE, {QStringLiteral("derecha"), QStringLiteral("izquierda")},
         e.derecha ? 0 : 1);
+  AjustarTipo(tblElementos_, fila);
+  // La fila de la lista cambia al añadir o eliminar otras: se busca al elegir.
+  connect(tipo, &QComboBox::currentIndexChanged, this, [this, tipo] {
+    for (int f = 0; f < tblElementos_->rowCount(); ++f)
+      if (tblElementos_->cellWidget(f, E_TIPO) == tipo) AjustarTipo(tblElementos_, f);
+  });
 }
 
 QGroupBox* VentanaModificar::Marco(const QString& titulo, QTableWidget* t) {

@@ -98,6 +98,18 @@ class Filas : public ::testing::Test {
     Pulsar(v, "cmdAceptar");
     Procesar();
   }
+  // Baja una posición en la lista de la celda con el teclado.
+  void Bajar(const char* tabla, int fila, int columna) {
+    auto* c = qobject_cast<QComboBox*>(Tabla(tabla)->cellWidget(fila, columna));
+    ASSERT_NE(c, nullptr);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    Procesar();
+  }
+  bool ListaActiva(const char* tabla, int fila, int columna) {
+    QWidget* c = Tabla(tabla)->cellWidget(fila, columna);
+    return c && c->isEnabled();
+  }
   QString Lista(const char* tabla, int fila, int columna) {
     auto* c = qobject_cast<QComboBox*>(Tabla(tabla)->cellWidget(fila, columna));
     return c ? c->currentText() : QString();
@@ -202,6 +214,26 @@ const CasoFilas FILAS_ACEPTADAS[] = {
                              json{{"tipo", "engranaje"}, {"distancia", 300}, {"modulo", 2},
                                   {"dientes", 25}, {"alfa", 20}, {"theta", 90}, {"beta", 0},
                                   {"papel", "conductor"}, {"helice", "derecha"}});
+     }},
+    {"PoleaEntreLosEngranajes",
+     [](Filas& f) {
+       f.Pinchar("tblElementos", 1, 1);
+       f.Anadir("tblElementos");
+       f.Bajar("tblElementos", 2, 0);
+       ASSERT_EQ(f.Lista("tblElementos", 2, 0), "polea");
+       // Sin dientes, ángulo de presión, papel ni hélice.
+       EXPECT_FALSE(f.Tabla("tblElementos")->item(2, 3)->flags() & Qt::ItemIsEditable);
+       EXPECT_FALSE(f.Tabla("tblElementos")->item(2, 4)->flags() & Qt::ItemIsEditable);
+       EXPECT_FALSE(f.ListaActiva("tblElementos", 2, 7));
+       EXPECT_FALSE(f.ListaActiva("tblElementos", 2, 8));
+       EXPECT_TRUE(f.ListaActiva("tblElementos", 1, 7));
+       const std::pair<int, const char*> celdas[] = {{1, "300"}, {2, "60"}, {5, "90"}, {6, "2"}};
+       for (auto [c, t] : celdas) f.EditarCelda("tblElementos", 2, c, t);
+     },
+     [](json& d) {
+       d["elementos"].insert(d["elementos"].begin() + 2,
+                             json{{"tipo", "polea"}, {"distancia", 300}, {"radio", 60},
+                                  {"theta", 90}, {"coeficiente", 2}});
      }},
 };
 
