@@ -26,6 +26,12 @@ constexpr int NIVEL_MAXIMO = 8;
 constexpr double MARGEN = 1e-9;
 // Subida relativa de λ entre una malla y la siguiente que sólo puede ser del redondeo.
 constexpr double SUBIDA = 1e-10;
+// Error relativo de λ₁ que la cota de Temple tiene que garantizar para parar sin otra
+// factorización.
+constexpr double TEMPLE = 1e-12;
+// Pasos de iteración inversa desde abajo, con el primer valor propio aislado, antes de pasar
+// al cociente de Rayleigh.
+constexpr int PASOS_DESDE_ABAJO = 6;
 
 // Fila i de una matriz simétrica en banda de semiancho 3: (i, i), (i, i-1), (i, i-2),
 // (i, i-3). Matrices y vectores llevan BORDE filas a cero delante y detrás, para recorrerlos
@@ -33,13 +39,16 @@ constexpr double SUBIDA = 1e-10;
 using Fila = std::array<double, 4>;
 constexpr size_t BORDE = 3;
 
-// Matrices de rigidez y masa de una malla, en unidades SI, y lo que hace falta para pasar
-// un modo a la malla siguiente.
+// Matrices de rigidez y masa de la malla de un nivel, en unidades SI: cada elemento de la
+// malla base partido en trozos iguales, 2^nivel por cada cuarto de la longitud del eje que
+// ocupe (al menos 2^nivel); de un nivel al siguiente cada trozo se parte en dos.
 struct Sistema {
-  std::vector<int> libre;
   size_t libres = 0;
   std::vector<Fila> K, M;
-  std::vector<double> fi;  // por elemento
+  std::vector<std::array<int, 2>> grados;  // por nodo: índice libre de flecha (-1 en un apoyo) y giro
+  std::vector<size_t> nodoBase;            // nodo de cada nodo de la base
+  std::vector<int> trozos;                 // por elemento de la base
+  std::vector<double> fi;                  // por elemento de la base, el de sus trozos
 };
 
 // LDLᵀ de K - σ M, por filas: {1 / d, L(i, i-1), L(i, i-2), L(i, i-3)}.
@@ -50,47 +59,83 @@ struct Iterado {
   std::vector<double> x, mx, y, my;
 };
 
-void Sumar(std::vector<Fila>& A, const std::vector<int>& libre, size_t elemento,
+// Nodos y grados libres del nivel: flecha y giro de cada nodo; la flecha de los nodos de
+// apoyo queda fija.
+void Numerar(const MallaViga& base, const std::vector<char>& apoyo, int nivel, Sistema& s) {
+  const double L = base.x.back() - base.x.front();
+  const size_t elementos = base.x.size() - 1;
+  s.trozos.resize(elementos);
+  size_t nodos = 1;
+  for (size_t e = 0; e < elementos; ++e) {
+    const double h = base.x[e + 1] - base.x[e];
+    s.trozos[e] = (1 << nivel) * std::max(1, static_cast<int>(std::ceil(4 * h / L - 1e-9)));
+    nodos += static_cast<size_t>(s.trozos[e]);
+  }
+  s.grados.resize(nodos);
+  s.nodoBase.resize(base.x.size());
+  s.nodoBase[0] = 0;
+  int g = 0;
+  size_t n = 0;
+  auto nodo = [&](bool fijo) {
+    const int w = fijo ? -1 : g++;
+    s.grados[n++] = {w, g++};
+  };
+  nodo(apoyo[0]);
+  for (size_t e = 0; e < elementos; ++e) {
+    for (int t = 1; t < s.trozos[e]; ++t) nodo(false);
+    s.nodoBase[e + 1] = n;
+    nodo(apoyo[e + 1]);
+  }
+  s.libres = static_cast<size_t>(g);
+}
+
+void Sumar(std::vector<Fila>& A, const std::array<int, 2>& a, const std::array<int, 2>& b,
            const Matriz4& k) {
+  const std::array<int, 4> g{a[0], a[1], b[0], b[1]};
+  if (g[0] >= 0 && g[3] == g[0] + 3) {  // los cuatro libres y seguidos: lo normal
+    Fila* f = &A[static_cast<size_t>(g[0]) + BORDE];
+    f[0][0] += k[0][0];
+    f[1][0] += k[1][1];
+    f[1][1] += k[1][0];
+    for (size_t j = 0; j < 3; ++j) f[2][j] += k[2][2 - j];
+    for (size_t j = 0; j < 4; ++j) f[3][j] += k[3][3 - j];
+    return;
+  }
   for (size_t p = 0; p < 4; ++p) {
-    const int gp = libre[2 * elemento + p];
-    if (gp < 0) continue;
-    for (size_t q = 0; q <= p; ++q) {
-      const int gq = libre[2 * elemento + q];
-      if (gq >= 0) A[static_cast<size_t>(gp) + BORDE][static_cast<size_t>(gp - gq)] += k[p][q];
-    }
+    if (g[p] < 0) continue;
+    Fila& fila = A[static_cast<size_t>(g[p]) + BORDE];
+    for (size_t q = 0; q <= p; ++q)
+      if (g[q] >= 0) fila[static_cast<size_t>(g[p] - g[q])] += k[p][q];
   }
 }
 
-void Montar(const MallaViga& m, const MaterialExacto& mat, Sistema& s) {
-  s.libre = GradosLibres(m, s.libres);
+void Montar(const MallaViga& base, const MaterialExacto& mat, Sistema& s) {
   s.K.assign(s.libres + 2 * BORDE, Fila{});
   s.M.assign(s.libres + 2 * BORDE, Fila{});
-  s.fi.assign(m.inercia.size(), 0.0);
+  s.fi.assign(base.inercia.size(), 0.0);
   const double E = mat.E * 1e9;  // Pa
-  Matriz4 ke{}, me{};
-  for (size_t k = 0; k + 1 < m.x.size(); ++k) {
-    const double h = (m.x[k + 1] - m.x[k]) * 1e-3;  // m
-    const double I = m.inercia[k] * 1e-12, A = m.area[k] * 1e-6;
-    // Los trozos de un mismo elemento, seguidos, tienen las mismas matrices.
-    const bool igual = k > 0 && m.inercia[k] == m.inercia[k - 1] && m.area[k] == m.area[k - 1] &&
-                       m.hueco[k] == m.hueco[k - 1] &&
-                       m.x[k + 1] - m.x[k] == m.x[k] - m.x[k - 1];
+  size_t n = 0;
+  for (size_t e = 0; e < base.inercia.size(); ++e) {
+    // Los trozos de un elemento tienen las mismas matrices.
+    const double trozo = (base.x[e + 1] - base.x[e]) / s.trozos[e];  // mm
+    const double h = trozo * 1e-3;                                   // m
+    const double I = base.inercia[e] * 1e-12, A = base.area[e] * 1e-6;
+    Matriz4 ke, me;
     if (mat.cortante) {
-      s.fi[k] = igual ? s.fi[k - 1] : FiElemento(m, k, m.x[k + 1] - m.x[k], mat.poisson);
-      if (!igual) {
-        ke = RigidezElemento(E * I, h, s.fi[k]);
-        me = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[k]);
-      }
-    } else if (!igual) {
+      s.fi[e] = FiElemento(base, e, trozo, mat.poisson);
+      ke = RigidezElemento(E * I, h, s.fi[e]);
+      me = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[e]);
+    } else {
       ke = RigidezElemento(E * I, h);
       me = MasaElemento(mat.densidad * A, h);
     }
-    Sumar(s.K, s.libre, k, ke);
-    Sumar(s.M, s.libre, k, me);
+    for (int t = 0; t < s.trozos[e]; ++t, ++n) {
+      Sumar(s.K, s.grados[n], s.grados[n + 1], ke);
+      Sumar(s.M, s.grados[n], s.grados[n + 1], me);
+    }
   }
-  for (size_t i = 0; i < m.nodoElemento.size() && i < mat.masas.size(); ++i) {
-    const int g = s.libre[2 * static_cast<size_t>(m.nodoElemento[i])];
+  for (size_t i = 0; i < base.nodoElemento.size() && i < mat.masas.size(); ++i) {
+    const int g = s.grados[s.nodoBase[static_cast<size_t>(base.nodoElemento[i])]][0];
     if (g >= 0) s.M[static_cast<size_t>(g) + BORDE][0] += mat.masas[i];
   }
 }
@@ -135,43 +180,70 @@ void Producto(const std::vector<Fila>& A, const std::vector<double>& x, std::vec
 // Un paso de iteración inversa con F = K - σ M ya factorizada: y = F⁻¹ M x. El nuevo
 // iterado es y escalado por una potencia de 2 (sin redondeo). Devuelve el cociente de
 // Rayleigh de y (NAN si no queda finito): de (K - σM) y = M x sale yᵀKy = σ yᵀMy + yᵀMx,
-// sin multiplicar por K.
-double PasoInverso(const Sistema& s, const Factor& F, double sigma, Iterado& v) {
+// sin multiplicar por K. En e2, el cuadrado del residuo: ‖K y - ρ M y‖² / ‖y‖² en las normas
+// de M⁻¹ y M, que es xᵀMx / yᵀMy - (ρ - σ)².
+double PasoInverso(const Sistema& s, const Factor& F, double sigma, Iterado& v, double& e2) {
   const size_t fin = F.size() - BORDE;
-  std::vector<double>& y = v.y;
-  y = v.mx;
+  const std::vector<Fila>& M = s.M;
+  std::vector<double>&y = v.y, &my = v.my;
+  const std::vector<double>&x = v.x, &mx = v.mx;
+  y.resize(F.size());
+  my.resize(F.size());
+  for (size_t i = 0; i < BORDE; ++i) y[i] = y[fin + i] = my[i] = my[fin + i] = 0;
+  double c = 0;
   for (size_t i = BORDE; i < fin; ++i) {
     const Fila& f = F[i];
-    y[i] = y[i] - f[3] * y[i - 3] - f[2] * y[i - 2] - f[1] * y[i - 1];
+    c += x[i] * mx[i];
+    y[i] = mx[i] - f[3] * y[i - 3] - f[2] * y[i - 2] - f[1] * y[i - 1];
   }
-  double norma = 0;
+  // Sustitución hacia atrás y, tres filas por detrás, M y y sus productos escalares.
+  auto fila = [&](size_t j) {
+    my[j] = M[j][0] * y[j] + M[j][1] * y[j - 1] + M[j][2] * y[j - 2] + M[j][3] * y[j - 3] +
+            M[j + 1][1] * y[j + 1] + M[j + 2][2] * y[j + 2] + M[j + 3][3] * y[j + 3];
+  };
+  double norma = 0, a = 0, b = 0;
   for (size_t i = fin; i-- > BORDE;) {
     y[i] = y[i] * F[i][0] - F[i + 3][3] * y[i + 3] - F[i + 2][2] * y[i + 2] -
            F[i + 1][1] * y[i + 1];
     norma = std::max(norma, std::fabs(y[i]));
+    const size_t j = i + 3;
+    if (j < fin) {
+      fila(j);
+      a += y[j] * mx[j];
+      b += y[j] * my[j];
+    }
+  }
+  for (size_t j = BORDE; j < fin && j < 2 * BORDE; ++j) {
+    fila(j);
+    a += y[j] * mx[j];
+    b += y[j] * my[j];
   }
   if (!(norma > 0) || !std::isfinite(norma)) return NAN;
-  Producto(s.M, y, v.my);
-  double a = 0, b = 0;
-  for (size_t i = BORDE; i < fin; ++i) {
-    a += y[i] * v.mx[i];
-    b += y[i] * v.my[i];
-  }
   const double escala = std::ldexp(1.0, -std::ilogb(norma));
   for (size_t i = BORDE; i < fin; ++i) {
     v.x[i] = y[i] * escala;
-    v.mx[i] = v.my[i] * escala;
+    v.mx[i] = my[i] * escala;
   }
-  const double rho = sigma + a / b;
-  return b > 0 && std::isfinite(rho) ? rho : NAN;
+  const double t = a / b;
+  e2 = std::max(0.0, c / b - t * t);
+  return b > 0 && std::isfinite(sigma + t) ? sigma + t : NAN;
+}
+
+// Cota de Temple: si λ₂ ≥ beta > ρ, λ₁ está entre ρ - e2 / (beta - ρ) y ρ. ¿Queda ρ a menos
+// de TEMPLE (relativo) de λ₁?
+bool AcotadoPorTemple(double rho, double e2, double beta) {
+  return rho < beta && e2 <= TEMPLE * rho * (beta - rho);
 }
 
 // Iteración del cociente de Rayleigh desde x con el primer desplazamiento rho, hasta que
-// λ deja de cambiar. `debajo`: valores propios por debajo de ese primer desplazamiento.
+// λ deja de cambiar. `debajo`: valores propios por debajo de ese primer desplazamiento. Si
+// es uno, λ₂ está por encima y, tras el primer paso, otro con la misma factorización basta
+// si la cota de Temple ya deja λ₁ en el redondeo.
 bool IterarRayleigh(const Sistema& s, Iterado& v, double rho, double& lambda, int& debajo,
                     Factor& F) {
   debajo = -1;
   bool quieto = false;
+  double e2 = 0;
   for (int it = 0; it < 12 && !quieto; ++it) {
     const int c = Factorizar(s, rho, F);
     if (debajo < 0) {
@@ -179,11 +251,21 @@ bool IterarRayleigh(const Sistema& s, Iterado& v, double rho, double& lambda, in
       // Con más de uno por debajo de la partida se iría a otro modo: ni se intenta.
       if (c > 1) return false;
     }
-    const double nuevo = PasoInverso(s, F, rho, v);
+    double nuevo = PasoInverso(s, F, rho, v, e2);
     // ρ ya es un valor propio a la precisión de la máquina: la solución no queda finita.
     if (!std::isfinite(nuevo)) break;
     // Convergencia cúbica: con un cambio de 1e-8 el nuevo ρ ya está en el redondeo.
     quieto = std::fabs(nuevo - rho) <= 1e-8 * nuevo;
+    if (it == 0 && c == 1 && !quieto) {
+      const double otro = PasoInverso(s, F, rho, v, e2);
+      if (std::isfinite(otro)) {
+        if (AcotadoPorTemple(otro, e2, rho)) {
+          lambda = otro;
+          return otro > 0;
+        }
+        nuevo = otro;
+      }
+    }
     rho = nuevo;
   }
   lambda = rho;
@@ -236,12 +318,13 @@ std::array<int, N> Cuentas(const Sistema& s, const std::array<double, N>& sigma)
 bool PrimerModoSeguro(const Sistema& s, Iterado& v, double hi, double& lambda, Factor& F) {
   if (!(hi > 0) || !std::isfinite(hi)) return false;
   double lo = 0, suelo2 = NAN;  // λ₂ > suelo2 en cuanto se conoce
+  double e2 = 0;
   // Multisección: tres puntos por vuelta, el intervalo se divide por cuatro.
   while (std::isnan(suelo2) || hi - lo > 0.05 * (suelo2 - lo)) {
     if (hi - lo <= 1e-13 * hi) {  // valores propios casi iguales: la bisección da λ
       lambda = (lo + hi) / 2;
       Factorizar(s, lo, F);
-      for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v);
+      for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v, e2);
       return lambda > 0 && std::isfinite(lambda);
     }
     const double w = (hi - lo) / 4;
@@ -256,11 +339,17 @@ bool PrimerModoSeguro(const Sistema& s, Iterado& v, double hi, double& lambda, F
     lo = nuevoLo;
     hi = nuevoHi;
   }
-  // Desde lo el primero es el más cercano y los demás quedan a más de veinte veces.
+  // Desde lo el primero es el más cercano y los demás quedan a más de veinte veces: cada paso
+  // divide por veinte lo que queda de ellos, hasta que la cota de Temple con λ₂ > suelo2 basta.
   Factorizar(s, lo, F);
   double rho = NAN;
-  for (int it = 0; it < 4; ++it)
-    if (!std::isfinite(rho = PasoInverso(s, F, lo, v))) return false;
+  for (int it = 0; it < PASOS_DESDE_ABAJO; ++it) {
+    if (!std::isfinite(rho = PasoInverso(s, F, lo, v, e2))) return false;
+    if (AcotadoPorTemple(rho, e2, suelo2)) {
+      lambda = rho;
+      return rho > lo;
+    }
+  }
   int debajo = 0;
   if (IterarRayleigh(s, v, rho, lambda, debajo, F) && lambda > lo && lambda < suelo2)
     return true;
@@ -274,30 +363,34 @@ bool PrimerModoSeguro(const Sistema& s, Iterado& v, double hi, double& lambda, F
   }
   lambda = (lo + hi) / 2;
   Factorizar(s, lo, F);
-  for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v);
+  for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v, e2);
   return lambda > 0 && std::isfinite(lambda);
 }
 
-// Modo de la malla gruesa pasado a la fina (la fina parte cada elemento de la gruesa):
-// flecha y giro de cada nodo con la deformada exacta del elemento grueso que lo contiene
+// Modo del nivel anterior pasado a éste, que parte cada trozo en dos: los nodos comunes
+// conservan flecha y giro, y el del medio los toma de la deformada exacta del trozo grueso
 // (longitudes en m, como las matrices).
-void Prolongar(const MallaViga& gruesa, const Sistema& sg, const std::vector<double>& xg,
-               const MallaViga& fina, const Sistema& sf, std::vector<double>& x) {
-  auto valor = [&](size_t g) {
-    const int i = sg.libre[g];
-    return i < 0 ? 0.0 : xg[static_cast<size_t>(i) + BORDE];
+void Prolongar(const MallaViga& base, const Sistema& sg, const std::vector<double>& xg,
+               const Sistema& sf, std::vector<double>& x) {
+  auto valor = [&](int g) { return g < 0 ? 0.0 : xg[static_cast<size_t>(g) + BORDE]; };
+  auto poner = [&](int g, double v) {
+    if (g >= 0) x[static_cast<size_t>(g) + BORDE] = v;
   };
   x.assign(sf.libres + 2 * BORDE, 0.0);
-  size_t k = 0;
-  for (size_t n = 0; n < fina.x.size(); ++n) {
-    const double xn = fina.x[n];
-    while (k + 2 < gruesa.x.size() && xn > gruesa.x[k + 1]) ++k;
-    const TramoViga t{valor(2 * k),     valor(2 * k + 1), valor(2 * k + 2),
-                      valor(2 * k + 3), (gruesa.x[k + 1] - gruesa.x[k]) * 1e-3, sg.fi[k]};
-    const double u = std::clamp((xn - gruesa.x[k]) / (gruesa.x[k + 1] - gruesa.x[k]), 0.0, 1.0);
-    const int iw = sf.libre[2 * n], it = sf.libre[2 * n + 1];
-    if (iw >= 0) x[static_cast<size_t>(iw) + BORDE] = t.Flecha(u);
-    if (it >= 0) x[static_cast<size_t>(it) + BORDE] = t.Giro(u);
+  poner(sf.grados[0][0], valor(sg.grados[0][0]));
+  poner(sf.grados[0][1], valor(sg.grados[0][1]));
+  size_t n = 0;  // nodo grueso al principio del trozo
+  for (size_t e = 0; e < sg.trozos.size(); ++e) {
+    const double h = (base.x[e + 1] - base.x[e]) / sg.trozos[e] * 1e-3;
+    for (int t = 0; t < sg.trozos[e]; ++t, ++n) {
+      const auto &g0 = sg.grados[n], &g1 = sg.grados[n + 1];
+      const TramoViga tramo{valor(g0[0]), valor(g0[1]), valor(g1[0]), valor(g1[1]), h, sg.fi[e]};
+      const auto &medio = sf.grados[2 * n + 1], &fin = sf.grados[2 * n + 2];
+      poner(medio[0], tramo.Flecha(0.5));
+      poner(medio[1], tramo.Giro(0.5));
+      poner(fin[0], tramo.w1);
+      poner(fin[1], tramo.t1);
+    }
   }
 }
 
@@ -308,14 +401,16 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
   if (!ComprobarMaterialExacto(material).empty()) return false;
   MallaViga base;
   if (!MallarEje(datos, base).empty()) return false;
-  MallaViga malla = RefinarMalla(base, 0), anteriorMalla;
+  std::vector<char> apoyo(base.x.size(), 0);
+  for (int n : base.nodoApoyo) apoyo[static_cast<size_t>(n)] = 1;
   Sistema s, anteriorSistema;
   Factor F;
   Iterado v;
   std::vector<double> partida, partidaM;
   double anterior = 0, extrapolado = 0;
   for (int nivel = 0; nivel <= NIVEL_MAXIMO; ++nivel) {
-    Montar(malla, material, s);
+    Numerar(base, apoyo, nivel, s);
+    Montar(base, material, s);
     double cota = 0;  // cota superior de λ₁: el cociente de Rayleigh de la partida
     if (nivel == 0) {
       if (s.libres == 0 || Factorizar(s, 0, F) != 0) return false;  // sin rigidez
@@ -323,19 +418,20 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       // desorden (en un eje simétrico, el peso no tiene nada del primer modo si éste es
       // antisimétrico) y giros (los apoyos pueden fijar todas las flechas de la malla).
       v.x.assign(s.libres + 2 * BORDE, 0.0);
-      const double largo = (malla.x.back() - malla.x.front()) * 1e-3;
-      for (size_t g = 0; g < s.libre.size(); ++g)
-        if (s.libre[g] >= 0) {
-          const double desorden = std::sin(1.3 * static_cast<double>(g) + 0.7);
-          v.x[static_cast<size_t>(s.libre[g]) + BORDE] =
-              g % 2 ? desorden / largo : 1 + 0.5 * desorden;
+      const double largo = (base.x.back() - base.x.front()) * 1e-3;
+      for (size_t n = 0; n < s.grados.size(); ++n)
+        for (size_t j = 0; j < 2; ++j) {
+          const int g = s.grados[n][j];
+          const double desorden = std::sin(1.3 * static_cast<double>(2 * n + j) + 0.7);
+          if (g >= 0) v.x[static_cast<size_t>(g) + BORDE] = j ? desorden / largo : 1 + 0.5 * desorden;
         }
       Producto(s.M, v.x, v.mx);
-      for (int it = 0; it < 4; ++it) cota = PasoInverso(s, F, 0, v);
+      double e2 = 0;
+      for (int it = 0; it < 4; ++it) cota = PasoInverso(s, F, 0, v, e2);
       if (!(cota > 0) || !std::isfinite(cota)) return false;  // sin masa
     } else {
       // El modo anterior está en el espacio de la malla fina: su cociente es el λ anterior.
-      Prolongar(anteriorMalla, anteriorSistema, v.x, malla, s, partida);
+      Prolongar(base, anteriorSistema, v.x, s, partida);
       v.x = partida;
       Producto(s.M, v.x, v.mx);
       cota = anterior * anterior;
@@ -364,9 +460,7 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       if (nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega) return true;
     }
     anterior = omega;
-    anteriorMalla = std::move(malla);
     std::swap(anteriorSistema, s);
-    malla = RefinarMalla(base, nivel + 1);
   }
   return true;
 }
