@@ -5,8 +5,10 @@ include(GNUInstallDirs)
 set(EJES_COMPARTIDA ${CMAKE_INSTALL_DATADIR}/ejes)
 
 install(TARGETS ejes ejes-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Los módulos del sólido STEP y del informe, donde los buscan los programas (output/Modulos.h).
-install(TARGETS modulo_step modulo_informe LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/ejes)
+# Los módulos (sólido STEP, informe, libro, impresión), donde los buscan los programas
+# (output/Modulos.h).
+install(TARGETS modulo_step modulo_informe modulo_libro modulo_impresion
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/ejes)
 install(FILES ${CMAKE_BINARY_DIR}/Guia_de_Usuario.pdf DESTINATION ${EJES_COMPARTIDA})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Imagenes DESTINATION ${EJES_COMPARTIDA})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/datos/ DESTINATION ${EJES_COMPARTIDA}/datos)

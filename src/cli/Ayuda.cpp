@@ -32,9 +32,9 @@ Las preguntas de confirmación de las pantallas ("¿Está seguro de...?", las de
 UNE 17102, la de un segundo apoyo fijo) se contestan "Sí" y se anotan en la salida de
 errores. Un JSON mal formado, un tipo equivocado, una clave que falta o sobra y un tamaño
 absurdo también terminan con estado 2 y un mensaje. Con estado 0 los resultados salen en
-JSON por la salida estándar. El sólido STEP y el informe los escriben módulos aparte; si el
-del que se pide no está instalado, se dice en la salida de errores, se escribe todo lo demás
-y la orden termina con estado 3.
+JSON por la salida estándar. El sólido STEP, el libro y el informe los escriben módulos
+aparte; si el del que se pide no está instalado, se dice en la salida de errores, se escribe
+todo lo demás y la orden termina con estado 3.
 
 Lote (--lote): cada línea de la entrada es un eje descrito como el fichero de arriba, en una
 sola línea. Por cada una sale una línea, en el mismo orden: el mismo objeto de resultados que

@@ -13,7 +13,7 @@ void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::str
     const ResultadoStep r = EscribirStep(datos, step);
     for (const std::string& n : r.notas) informe.Aviso(n);
     if (r.faltaModulo) {
-      // Sin el módulo se sigue con todo lo demás; el estado de salida lo dice.
+      // Sin un módulo se sigue con todo lo demás; el estado de salida lo dice.
       informe.Aviso(r.error);
       informe.faltaModulo = true;
     } else if (!r.escrito) {
@@ -25,7 +25,14 @@ void PasoSalidas(const DatosEje& datos, const std::string& libro, const std::str
     const LibroCad l = DisponerLibroCad(datos);
     if (!l.dentroDeLimites) informe.Aviso(AVISO_LIMITES_LIBRO);
     std::string error;
-    if (!EscribirLibroCad(l, libro, error)) informe.Rechazar(error);
+    bool sinModulo = false;
+    if (EscribirLibroCad(l, libro, error, &sinModulo)) return;
+    if (!sinModulo) {
+      informe.Rechazar(error);
+      return;
+    }
+    informe.Aviso(error);
+    informe.faltaModulo = true;
   }
 }
 

@@ -43,7 +43,15 @@ LibroCad DisponerLibroCad(const DatosEje& datos);
 // Rótulos legibles de la columna A (fila, texto).
 const std::vector<std::pair<int, std::string>>& RotulosLibroCad();
 
-// Escribe el libro .xlsx con los rótulos y las celdas. false con el motivo en error.
-bool EscribirLibroCad(const LibroCad& libro, const std::string& ruta, std::string& error);
+// Escribe el libro .xlsx con los rótulos y las celdas. false con el motivo en error; sin el
+// módulo del libro, también faltaModulo (si se da). Lo escribe el módulo (EscribirLibroXlsx).
+bool EscribirLibroCad(const LibroCad& libro, const std::string& ruta, std::string& error,
+                      bool* faltaModulo = nullptr);
+bool EscribirLibroXlsx(const LibroCad& libro, const std::string& ruta, std::string& error);
+
+// Función que exporta el módulo del libro (SIMBOLO_LIBRO); bien dice si se escribió.
+using FuncionLibro = void(const LibroCad& libro, const std::string& ruta, std::string& error,
+                          bool& bien);
+inline constexpr const char* SIMBOLO_LIBRO = "ejes_libro_escribir";
 
 }  // namespace ejes

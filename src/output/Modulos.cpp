@@ -54,21 +54,21 @@ void* FuncionModulo(const Modulo& m, const char* simbolo, std::string& error) {
       }
     if (ruta.empty()) {
       error = std::string("No está instalado el módulo ") + m.descripcion + " («" + m.fichero +
-              "»): no se ha escrito el fichero; lo demás sigue igual.";
+              "»): " + m.efecto + "; lo demás sigue igual.";
       return nullptr;
     }
     h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
       error = std::string("No se puede cargar el módulo ") + m.descripcion + " («" +
               ruta.string() + "»): falta alguna biblioteca que necesita o el fichero está "
-              "dañado; no se ha escrito el fichero.";
+              "dañado; " + m.efecto + ".";
       return nullptr;
     }
   }
   void* f = dlsym(h, simbolo);
   if (!f)
     error = std::string("El módulo ") + m.descripcion + " («" + m.fichero +
-            "») no es de esta versión del programa; no se ha escrito el fichero.";
+            "») no es de esta versión del programa; " + m.efecto + ".";
   return f;
 }
 

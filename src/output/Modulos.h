@@ -1,6 +1,7 @@
 #pragma once
-// Módulos que se cargan la primera vez que se usan (dlopen): el sólido STEP (OpenCASCADE) y
-// el informe en PDF (Qt Gui). Ni el programa ni la calculadora pagan por ellos al arrancar.
+// Módulos que se cargan la primera vez que se usan (dlopen): el sólido STEP (OpenCASCADE),
+// el informe en PDF (Qt Gui), el libro de cálculo (libxlsxwriter) y la impresión de las
+// pantallas (Qt PrintSupport). Ni el programa ni la calculadora pagan por ellos al arrancar.
 #include <string>
 
 namespace ejes {
@@ -9,9 +10,13 @@ namespace ejes {
 struct Modulo {
   const char* fichero;      // "ejes_step.so"
   const char* descripcion;  // "del sólido STEP"
+  const char* efecto = "no se ha escrito el fichero";  // lo que no se ha hecho sin él
 };
 inline constexpr Modulo MODULO_STEP{"ejes_step.so", "del sólido STEP"};
 inline constexpr Modulo MODULO_INFORME{"ejes_informe.so", "del informe en PDF"};
+inline constexpr Modulo MODULO_LIBRO{"ejes_libro.so", "del libro de cálculo"};
+inline constexpr Modulo MODULO_IMPRESION{"ejes_impresion.so", "de la impresión",
+                                         "no se ha impreso la pantalla"};
 
 // Carpetas donde se buscan los módulos: la del ejecutable y, instalado, la de sus
 // bibliotecas (<prefijo>/lib/.../ejes). Con carpeta no vacía, sólo esa (las pruebas).

@@ -1,5 +1,6 @@
 #include "output/SalidasModulos.h"
 
+#include "output/LibroCad.h"
 #include "output/Modulos.h"
 #include "output/informe/Informe.h"
 
@@ -23,6 +24,16 @@ bool EscribirInformePdf(const std::string& ruta, const ContenidoInforme& conteni
   if (!f) return false;
   bool bien = false;
   f(ruta, contenido, error, bien);
+  return bien;
+}
+
+bool EscribirLibroCad(const LibroCad& libro, const std::string& ruta, std::string& error,
+                      bool* faltaModulo) {
+  auto* f = reinterpret_cast<FuncionLibro*>(FuncionModulo(MODULO_LIBRO, SIMBOLO_LIBRO, error));
+  if (faltaModulo) *faltaModulo = !f;
+  if (!f) return false;
+  bool bien = false;
+  f(libro, ruta, error, bien);
   return bien;
 }
 

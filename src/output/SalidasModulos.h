@@ -1,6 +1,7 @@
 #pragma once
 // El sólido STEP y el informe en PDF a través de sus módulos: lo que llaman el programa y la
-// calculadora. Sin el módulo no se escribe nada y el mensaje lo dice.
+// calculadora. Sin el módulo no se escribe nada y el mensaje lo dice. El libro de cálculo
+// (EscribirLibroCad, output/LibroCad.h) también va por su módulo.
 #include <string>
 
 #include "output/step/SolidoEje.h"

@@ -4,8 +4,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -98,11 +96,6 @@ Aplicacion::Aplicacion(Avisos& a) : avisos(a) {
     if (!resto.isEmpty() || !nombre.isEmpty()) dialogo.selectFile(resto + nombre);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
     return dialogo.selectedFiles().first();
-  };
-  impresora = []() -> std::unique_ptr<QPrinter> {
-    const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
-    if (predeterminada.isNull()) return nullptr;
-    return std::make_unique<QPrinter>(predeterminada, QPrinter::HighResolution);
   };
   pedirFicheroAbrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
     return QFileDialog::getOpenFileName(padre, titulo, QString(), filtro);

@@ -62,8 +62,9 @@ class Aplicacion {
   std::function<QString(QWidget* padre, const QString& titulo, const QString& inicial,
                         const QString& filtro)>
       pedirFicheroGuardar;
-  // Impresora predeterminada (sustituible en las pruebas); nullptr si no hay ninguna.
-  std::function<std::unique_ptr<QPrinter>()> impresora;
+  // Impresora en la que se imprime (sustituible en las pruebas; nullptr si no hay ninguna).
+  // Sin darla, la predeterminada del sistema, que busca el módulo de la impresión.
+  std::function<std::shared_ptr<QPrinter>()> impresora;
   // Pide dónde guardar el informe en PDF (sustituible en las pruebas); vacío si se cancela.
   std::function<QString(QWidget* padre, const QString& propuesta)> pedirRutaInforme;
 
@@ -94,8 +95,11 @@ class Aplicacion {
   // pantallas hasta la de resultados, y una pantalla de fatiga abierta (con sus ventanas de
   // resultados y del recorrido) vuelve a calcular con él. Queda para deshacer.
   void SustituirDocumento(DocumentoEje nuevo);
-  // Deshacer y rehacer los cambios del documento: cada estado del eje visto con la pantalla
-  // de resultados se guarda entero. false si no hay nada que deshacer o rehacer.
+  // Deshacer y rehacer los cambios del documento: cada orden aceptada que lo cambia (en una
+  // pantalla del asistente, "Modificar datos", los resultados o la fatiga) guarda entero el
+  // estado anterior, con la pantalla del asistente en que se vio por última vez; volver a
+  // él muestra esa pantalla con su parte del documento, como al abrir un proyecto. false si
+  // no hay nada que deshacer o rehacer.
   bool Deshacer();
   bool Rehacer();
   // "Modificar datos": la ventana con la descripción entera en tablas.
@@ -148,17 +152,26 @@ class Aplicacion {
   // Sustituye el documento y muestra, desde la de medidas, las pantallas del asistente
   // hasta la que alcanza, cada una con su parte del documento.
   void MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta, bool conservarFatiga = false);
+  // Un estado de la historia: el documento y la pantalla del asistente en que se vio.
+  struct EstadoHistoria {
+    DocumentoEje documento;
+    PasoAsistente paso = PasoAsistente::Secciones;
+  };
   // Cambia el documento por uno de la historia, sin guardarlo de nuevo en ella.
-  void VolverA(DocumentoEje estado);
-  // Guarda en la historia el estado anterior si el eje ha cambiado con los resultados a la vista.
+  void VolverA(EstadoHistoria estado);
+  // Guarda en la historia el estado anterior si el documento ha cambiado.
   void RegistrarCambio();
+  // Pantalla del asistente más avanzada que existe (la que se está usando); ninguna en la
+  // de inicio.
+  std::optional<PasoAsistente> PasoActual() const;
 
   QString rutaProyecto_;
   std::string textoGuardado_;   // texto de lo último guardado o abierto
   bool restaurando_ = false;
   // Historia para deshacer: el último estado registrado, los anteriores y los deshechos.
-  std::optional<DocumentoEje> registrado_;
-  std::vector<DocumentoEje> deshacer_, rehacer_;
+  std::optional<EstadoHistoria> registrado_;
+  std::string textoRegistrado_;  // texto del estado registrado
+  std::vector<EstadoHistoria> deshacer_, rehacer_;
   std::unique_ptr<QWidget> modificar_;  // ventana de "Modificar datos"
   bool HayVisible(IdPantalla salvo) const;
 

@@ -18,6 +18,7 @@
 #include "proyecto/Descripcion.h"
 #include "proyecto/EscrituraProyecto.h"
 #include "ui/Aplicacion.h"
+#include "ui/AtajosDeshacer.h"
 #include "ui/Controles.h"
 #include "ui/Salida.h"
 #include "ui/VentanaModificar.h"
@@ -101,18 +102,9 @@ void Aplicacion::PrepararPantalla(Pantalla& p) {
     QObject::connect(como, &QPushButton::clicked, &p, [this, &p] { GuardarProyecto(&p, true); });
     QObject::connect(atajo, &QShortcut::activated, &p, [this, &p] { GuardarProyecto(&p, false); });
   }
-  if (p.Id() == IdPantalla::Resultados || p.Id() == IdPantalla::Fatiga) {
-    // Deshacer y rehacer los cambios del eje (Ctrl+Z, Ctrl+Y y Ctrl+Mayús+Z).
-    auto* deshacer = new QShortcut(QKeySequence::Undo, &p);
-    deshacer->setObjectName(QStringLiteral("atajoDeshacer"));
-    QObject::connect(deshacer, &QShortcut::activated, &p, [this] { Deshacer(); });
-    for (const QKeySequence& s : {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-      auto* rehacer = new QShortcut(s, &p);
-      rehacer->setObjectName(QStringLiteral("atajoRehacer"));
-      QObject::connect(rehacer, &QShortcut::activated, &p, [this] { Rehacer(); });
-    }
-  }
+  // Deshacer y rehacer los cambios del eje donde se cambia: el asistente, los resultados y
+  // la fatiga.
+  if (Guarda(p.Id()) || p.Id() == IdPantalla::Fatiga) PonerAtajosDeshacer(p, *this);
   // Cada botón puede cambiar el eje: tras su manejador se revisa el título.
   for (QAbstractButton* b : p.findChildren<QAbstractButton*>())
     QObject::connect(b, &QAbstractButton::clicked, &p, [this] { ActualizarTitulos(); });
@@ -231,12 +223,37 @@ void Aplicacion::MostrarDocumento(DocumentoEje nuevo, PasoAsistente hasta, bool 
   fatiga->DocumentoSustituido();
 }
 
+std::optional<PasoAsistente> Aplicacion::PasoActual() const {
+  constexpr std::pair<IdPantalla, PasoAsistente> ASISTENTE[] = {
+      {IdPantalla::Resultados, PasoAsistente::Resultados},
+      {IdPantalla::Cargas, PasoAsistente::Elementos},
+      {IdPantalla::Apoyos, PasoAsistente::Apoyos},
+      {IdPantalla::Chaveteros, PasoAsistente::Chaveteros},
+      {IdPantalla::Redondeos, PasoAsistente::Redondeos},
+      {IdPantalla::Medidas, PasoAsistente::Secciones}};
+  for (const auto& [id, paso] : ASISTENTE)
+    if (Buscar(id)) return paso;
+  return std::nullopt;
+}
+
 void Aplicacion::RegistrarCambio() {
-  if (restaurando_ || !Buscar(IdPantalla::Resultados)) return;
-  if (registrado_ && EscribirProyecto(*registrado_) == TextoActual()) return;
+  if (restaurando_) return;
+  const std::optional<PasoAsistente> paso = PasoActual();
+  if (!paso) return;
+  std::string texto = TextoActual();
+  if (registrado_ && texto == textoRegistrado_) {
+    // El mismo estado, visto ahora aquí.
+    registrado_->documento = documento;
+    registrado_->paso = *paso;
+    return;
+  }
   if (registrado_) deshacer_.push_back(std::move(*registrado_));
+  // Los más antiguos se olvidan.
+  constexpr size_t MAXIMO_DESHACER = 500;
+  if (deshacer_.size() > MAXIMO_DESHACER) deshacer_.erase(deshacer_.begin());
   rehacer_.clear();
-  registrado_ = documento;
+  registrado_ = EstadoHistoria{documento, *paso};
+  textoRegistrado_ = std::move(texto);
 }
 
 void Aplicacion::SustituirDocumento(DocumentoEje nuevo) {
@@ -245,18 +262,27 @@ void Aplicacion::SustituirDocumento(DocumentoEje nuevo) {
   ActualizarTitulos();
 }
 
-void Aplicacion::VolverA(DocumentoEje estado) {
+void Aplicacion::VolverA(EstadoHistoria estado) {
+  const PasoAsistente paso = estado.paso;
+  const bool terminado = paso == PasoAsistente::Resultados;
+  textoRegistrado_ = EscribirProyecto(estado.documento);
   registrado_ = estado;
-  MostrarDocumento(std::move(estado), PasoAsistente::Resultados, true);
+  // Un eje a medias no tiene fatiga: sus pantallas se van.
+  MostrarDocumento(std::move(estado.documento), paso, terminado);
   ActualizarTitulos();
-  if (modificar_ && modificar_->isVisible()) static_cast<VentanaModificar*>(modificar_.get())->Cargar();
+  if (modificar_ && modificar_->isVisible()) {
+    if (terminado)
+      static_cast<VentanaModificar*>(modificar_.get())->Cargar();
+    else
+      modificar_->hide();
+  }
 }
 
 bool Aplicacion::Deshacer() {
   RegistrarCambio();
   if (deshacer_.empty() || !registrado_) return false;
   rehacer_.push_back(std::move(*registrado_));
-  DocumentoEje anterior = std::move(deshacer_.back());
+  EstadoHistoria anterior = std::move(deshacer_.back());
   deshacer_.pop_back();
   VolverA(std::move(anterior));
   return true;
@@ -266,7 +292,7 @@ bool Aplicacion::Rehacer() {
   RegistrarCambio();
   if (rehacer_.empty() || !registrado_) return false;
   deshacer_.push_back(std::move(*registrado_));
-  DocumentoEje siguiente = std::move(rehacer_.back());
+  EstadoHistoria siguiente = std::move(rehacer_.back());
   rehacer_.pop_back();
   VolverA(std::move(siguiente));
   return true;

@@ -4,26 +4,23 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPrinter>
 #include <QBuffer>
 #include <unistd.h>
 
 #include "data/UbicacionBaseDatos.h"
 #include "output/EscrituraSegura.h"
 #include "output/LibroCad.h"
+#include "output/Modulos.h"
 #include "output/SalidasModulos.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
+#include "ui/impresion/Impresion.h"
 
 namespace ejes {
 
 namespace {
-
-constexpr double ANCHO_PAGINA_CM = 29.7;
 
 // La carpeta existe y se puede escribir en ella o, si falta, podría crearse: se mira la más
 // cercana que exista, sin crear nada.
@@ -108,42 +105,28 @@ QImage CapturarAreaCliente(QWidget& ventana) {
 
 void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
                       const QString& subrayado) {
-  const QImage foto = CapturarAreaCliente(ventana);
-  std::unique_ptr<QPrinter> impresora = app.impresora ? app.impresora() : nullptr;
-  if (!impresora) {
+  PaginaPantalla pagina;
+  pagina.foto = CapturarAreaCliente(ventana);
+  pagina.ppp = ventana.logicalDpiX() > 0 ? ventana.logicalDpiX() : 96;
+  pagina.titulo = titulo;
+  pagina.subrayado = subrayado;
+  // La impresora dada (las pruebas) o, sin ella, la predeterminada, que busca el módulo.
+  std::shared_ptr<QPrinter> dada;
+  if (app.impresora && !(dada = app.impresora())) {
     app.avisos.Cuidado(TEXTO_SIN_IMPRESORA);
     return;
   }
-  // Página A4 apaisada; las posiciones, en cm desde la esquina del papel.
-  impresora->setPageOrientation(QPageLayout::Landscape);
-  impresora->setPageSize(QPageSize(QPageSize::A4));
-  impresora->setFullPage(true);
-  impresora->setDocName(titulo);
-  QPainter p;
-  if (!p.begin(impresora.get())) {
-    app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
+  std::string error;
+  auto* imprimir = reinterpret_cast<FuncionImpresion*>(
+      FuncionModulo(MODULO_IMPRESION, SIMBOLO_IMPRESION, error));
+  if (!imprimir) {
+    app.avisos.Cuidado(Q(error));
     return;
   }
-  // La instantánea sin pérdidas: en JPEG cada letra saldría con un halo.
-  p.setRenderHint(QPainter::LosslessImageRendering);
-  const double cm = impresora->resolution() / 2.54;
-  // "Tahoma" o, si no está instalada, la letra de palo seco más parecida del sistema.
-  QFont letra(QStringLiteral("Tahoma"), 22, QFont::Bold);
-  letra.setStyleHint(QFont::SansSerif);
-  p.setFont(letra);
-  const QFontMetricsF medidas(letra, impresora.get());
-  auto Centrado = [&](const QString& texto, double arribaCm) {
-    const double x = (ANCHO_PAGINA_CM * cm - medidas.horizontalAdvance(texto)) / 2;
-    p.drawText(QPointF(x, arribaCm * cm + medidas.ascent()), texto);
-  };
-  Centrado(titulo, 1.5);
-  Centrado(subrayado, 1.6);
-  // La instantánea a su tamaño natural: los píxeles de la pantalla a su resolución lógica.
-  const double ppp = ventana.logicalDpiX() > 0 ? ventana.logicalDpiX() : 96;
-  const QSizeF tamano = foto.deviceIndependentSize() / ppp * 2.54 * cm;
-  p.drawImage(QRectF(QPointF(3.5 * cm, 3.0 * cm), tamano), foto);
-  const bool bien = p.end() && impresora->printerState() != QPrinter::Error;
-  if (!bien) app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
+  ResultadoImpresion r = ResultadoImpresion::Fallo;
+  imprimir(dada.get(), pagina, r);
+  if (r == ResultadoImpresion::SinImpresora) app.avisos.Cuidado(TEXTO_SIN_IMPRESORA);
+  if (r == ResultadoImpresion::Fallo) app.avisos.Cuidado(TEXTO_ERROR_IMPRESORA);
 }
 
 void GuardarPantalla(QWidget& ventana, Aplicacion& app) {

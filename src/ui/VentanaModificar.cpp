@@ -4,19 +4,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "numeros/Numeros.h"
 #include "proyecto/Aplicar.h"
 #include "proyecto/EscrituraProyecto.h"
 #include "ui/Aplicacion.h"
+#include "ui/AtajosDeshacer.h"
 #include "ui/Controles.h"
 
 namespace ejes {
@@ -63,13 +63,6 @@ QTableWidget* Tabla(QWidget* padre, const char* nombre, const std::vector<Column
   return t;
 }
 
-QGroupBox* Marco(QWidget* padre, const QString& titulo, QWidget* contenido) {
-  auto* m = new QGroupBox(titulo, padre);
-  auto* l = new QVBoxLayout(m);
-  l->addWidget(contenido);
-  return m;
-}
-
 // Número de la descripción como se vuelve a leer; vacío si no se dio.
 QString Texto(const Campo& c) { return c.dado ? Q(Formato15(c.valor)) : QString(); }
 
@@ -99,6 +92,18 @@ QComboBox* Lista(QTableWidget* t, int fila, int columna, const QStringList& valo
 int Elegido(const QTableWidget* t, int fila, int columna) {
   const auto* c = qobject_cast<const QComboBox*>(t->cellWidget(fila, columna));
   return c ? c->currentIndex() : 0;
+}
+
+// Una polea no tiene dientes, ángulo de presión, papel ni hélice: sus casillas se apagan
+// (lo escrito en ellas se conserva por si vuelve a ser engranaje).
+void AjustarTipo(QTableWidget* t, int fila) {
+  const bool engranaje = Elegido(t, fila, E_TIPO) == 0;
+  for (int c : {E_DIENTES, E_ALFA})
+    if (QTableWidgetItem* i = t->item(fila, c))
+      i->setFlags(engranaje ? i->flags() | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                            : i->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsEditable));
+  for (int c : {E_PAPEL, E_HELICE})
+    if (QWidget* w = t->cellWidget(fila, c)) w->setEnabled(engranaje);
 }
 
 std::vector<TramoEntrada> LeerTramos(const QTableWidget* t) {
@@ -150,14 +155,17 @@ VentanaModificar::VentanaModificar(Aplicacion& app) : QWidget(nullptr), app_(app
   tblElementos_ = Tabla(this, "tblElementos", COL_ELEMENTO);
   tblElementos_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tblElementos_->horizontalHeader()->setStretchLastSection(true);
-  rejilla->addWidget(Marco(this, QStringLiteral("Secciones exteriores"), tblSecciones_), 0, 0);
-  rejilla->addWidget(Marco(this, QStringLiteral("Secciones interiores"), tblHuecos_), 0, 1);
-  rejilla->addWidget(Marco(this, QStringLiteral("Radios exteriores"), tblRadiosExt_), 0, 2);
-  rejilla->addWidget(Marco(this, QStringLiteral("Radios interiores"), tblRadiosInt_), 0, 3);
-  rejilla->addWidget(Marco(this, QStringLiteral("Chaveteros"), tblChaveteros_), 1, 0, 1, 2);
-  rejilla->addWidget(Marco(this, QStringLiteral("Apoyos"), tblApoyos_), 1, 2, 1, 2);
-  rejilla->addWidget(Marco(this, QStringLiteral("Elementos de transmisión"), tblElementos_), 2, 0,
-                     1, 4);
+  rejilla->addWidget(Marco(QStringLiteral("Secciones exteriores"), tblSecciones_), 0, 0);
+  rejilla->addWidget(Marco(QStringLiteral("Secciones interiores"), tblHuecos_), 0, 1);
+  rejilla->addWidget(Marco(QStringLiteral("Radios exteriores"), tblRadiosExt_), 0, 2);
+  rejilla->addWidget(Marco(QStringLiteral("Radios interiores"), tblRadiosInt_), 0, 3);
+  rejilla->addWidget(Marco(QStringLiteral("Chaveteros"), tblChaveteros_), 1, 0, 1, 2);
+  rejilla->addWidget(Marco(QStringLiteral("Apoyos"), tblApoyos_), 1, 2, 1, 2);
+  rejilla->addWidget(Marco(QStringLiteral("Elementos de transmisión"), tblElementos_), 2, 0, 1, 4);
+  // Las secciones son las listas más largas: su fila de tablas, la más alta.
+  rejilla->setRowStretch(0, 3);
+  rejilla->setRowStretch(1, 2);
+  rejilla->setRowStretch(2, 2);
 
   // Potencia y velocidad del eje y material del modelo exacto.
   auto* datos = new QWidget(this);
@@ -185,16 +193,8 @@ VentanaModificar::VentanaModificar(Aplicacion& app) : QWidget(nullptr), app_(app
   connect(aceptar, &QPushButton::clicked, this, &VentanaModificar::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QWidget::hide);
 
-  auto* deshacer = new QShortcut(QKeySequence::Undo, this);
-  deshacer->setObjectName(QStringLiteral("atajoDeshacer"));
-  connect(deshacer, &QShortcut::activated, this, [this] { app_.Deshacer(); });
-  for (const QKeySequence& s :
-       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-    auto* rehacer = new QShortcut(s, this);
-    rehacer->setObjectName(QStringLiteral("atajoRehacer"));
-    connect(rehacer, &QShortcut::activated, this, [this] { app_.Rehacer(); });
-  }
-  resize(1180, 720);
+  PonerAtajosDeshacer(*this, app_);
+  resize(1180, 760);
 }
 
 void VentanaModificar::Cargar() {
@@ -212,32 +212,90 @@ void VentanaModificar::Cargar() {
               {Texto(c.x), Texto(c.l), Texto(c.b), Texto(c.t), Texto(c.r1)});
   }
   tblApoyos_->setRowCount(static_cast<int>(d.apoyos.size()));
-  for (size_t f = 0; f < d.apoyos.size(); ++f) {
-    const int i = static_cast<int>(f);
-    PonerFila(tblApoyos_, i, {Texto(d.apoyos[f].distancia)});
-    Lista(tblApoyos_, i, 1, {QStringLiteral("fijo"), QStringLiteral("móvil")},
-          d.apoyos[f].tipo == TipoApoyoEntrada::Movil ? 1 : 0);
-  }
+  for (size_t f = 0; f < d.apoyos.size(); ++f)
+    PonerApoyo(static_cast<int>(f), d.apoyos[f], static_cast<int>(f));
   const MaterialExacto& m = app_.documento.material;
   tblElementos_->setRowCount(static_cast<int>(d.elementos.size()));
-  for (size_t f = 0; f < d.elementos.size(); ++f) {
-    const ElementoEntrada& e = d.elementos[f];
-    const int i = static_cast<int>(f);
-    const double masa = f < m.masas.size() ? m.masas[f] : 0.0;
-    PonerFila(tblElementos_, i,
-              {QString(), Texto(e.distancia), Texto(e.radio), Texto(e.dientes), Texto(e.alfa),
-               Texto(e.theta), Texto(e.beta), QString(), QString(), Q(Formato15(masa))});
-    Lista(tblElementos_, i, E_TIPO, {QStringLiteral("engranaje"), QStringLiteral("polea")},
-          e.polea ? 1 : 0);
-    Lista(tblElementos_, i, E_PAPEL, {QStringLiteral("conductor"), QStringLiteral("conducido")},
-          e.conductor ? 0 : 1);
-    Lista(tblElementos_, i, E_HELICE, {QStringLiteral("derecha"), QStringLiteral("izquierda")},
-          e.derecha ? 0 : 1);
-  }
+  for (size_t f = 0; f < d.elementos.size(); ++f)
+    PonerElemento(static_cast<int>(f), d.elementos[f], f < m.masas.size() ? m.masas[f] : 0.0);
   txtPotencia_->setText(Texto(d.potencia));
   txtRevoluciones_->setText(Texto(d.revoluciones));
   txtE_->setText(Q(Formato15(m.E)));
   txtDensidad_->setText(Q(Formato15(m.densidad)));
+}
+
+void VentanaModificar::PonerApoyo(int fila, const ApoyoEntrada& a, int origen) {
+  PonerFila(tblApoyos_, fila, {Texto(a.distancia)});
+  // El apoyo del documento de que viene la fila: sus rodamientos la siguen.
+  if (origen >= 0) tblApoyos_->item(fila, 0)->setData(Qt::UserRole, origen);
+  Lista(tblApoyos_, fila, 1, {QStringLiteral("fijo"), QStringLiteral("móvil")},
+        a.tipo == TipoApoyoEntrada::Movil ? 1 : 0);
+}
+
+void VentanaModificar::PonerElemento(int fila, const ElementoEntrada& e, double masa) {
+  PonerFila(tblElementos_, fila,
+            {QString(), Texto(e.distancia), Texto(e.radio), Texto(e.dientes), Texto(e.alfa),
+             Texto(e.theta), Texto(e.beta), QString(), QString(), Q(Formato15(masa))});
+  QComboBox* tipo = Lista(tblElementos_, fila, E_TIPO,
+                          {QStringLiteral("engranaje"), QStringLiteral("polea")}, e.polea ? 1 : 0);
+  Lista(tblElementos_, fila, E_PAPEL, {QStringLiteral("conductor"), QStringLiteral("conducido")},
+        e.conductor ? 0 : 1);
+  Lista(tblElementos_, fila, E_HELICE, {QStringLiteral("derecha"), QStringLiteral("izquierda")},
+        e.derecha ? 0 : 1);
+  AjustarTipo(tblElementos_, fila);
+  // La fila de la lista cambia al añadir o eliminar otras: se busca al elegir.
+  connect(tipo, &QComboBox::currentIndexChanged, this, [this, tipo] {
+    for (int f = 0; f < tblElementos_->rowCount(); ++f)
+      if (tblElementos_->cellWidget(f, E_TIPO) == tipo) AjustarTipo(tblElementos_, f);
+  });
+}
+
+QGroupBox* VentanaModificar::Marco(const QString& titulo, QTableWidget* t) {
+  auto* m = new QGroupBox(titulo, this);
+  auto* l = new QVBoxLayout(m);
+  l->addWidget(t);
+  // Los botones se llaman como la tabla: tblApoyos → cmdAnadirApoyos, cmdEliminarApoyos.
+  const QString nombre = t->objectName().mid(3);
+  auto* filas = new QHBoxLayout;
+  QPushButton* anadir =
+      Boton(m, QStringLiteral("cmdAnadir") + nombre, QStringLiteral("Añadir fila"));
+  QPushButton* eliminar =
+      Boton(m, QStringLiteral("cmdEliminar") + nombre, QStringLiteral("Eliminar fila"));
+  anadir->setToolTip(QStringLiteral("Añade una fila tras la elegida"));
+  eliminar->setToolTip(QStringLiteral("Elimina la fila elegida"));
+  filas->addWidget(anadir);
+  filas->addWidget(eliminar);
+  filas->addStretch();
+  l->addLayout(filas);
+  connect(anadir, &QPushButton::clicked, this, [this, t] { AnadirFila(t); });
+  connect(eliminar, &QPushButton::clicked, this, [this, t] { EliminarFila(t); });
+  return m;
+}
+
+void VentanaModificar::AnadirFila(QTableWidget* t) {
+  const int fila = t->currentIndex().isValid() ? t->currentRow() + 1 : t->rowCount();
+  t->insertRow(fila);
+  // Los números, vacíos; las listas, con lo que propone su pantalla; sin masa.
+  if (t == tblApoyos_)
+    PonerApoyo(fila, ApoyoEntrada{Campo{}, TipoApoyoEntrada::Movil}, -1);
+  else if (t == tblElementos_)
+    PonerElemento(fila, ElementoEntrada{}, 0.0);
+  else
+    PonerFila(t, fila, std::vector<QString>(static_cast<size_t>(t->columnCount())));
+  t->setFocus();
+  t->setCurrentCell(fila, t == tblElementos_ ? E_DIST : 0);
+}
+
+void VentanaModificar::EliminarFila(QTableWidget* t) {
+  if (!t->currentIndex().isValid()) return;
+  const int fila = t->currentRow();
+  const int columna = t->currentColumn();
+  t->removeRow(fila);
+  // Queda elegida la que ocupa su sitio (o la anterior, si era la última).
+  if (t->rowCount() > 0) {
+    t->setFocus();
+    t->setCurrentCell(std::min(fila, t->rowCount() - 1), columna);
+  }
 }
 
 EntradaEje VentanaModificar::Leer() const {
@@ -306,8 +364,8 @@ void VentanaModificar::ElegirCelda(const std::string& lista, int indice,
     for (size_t c = 0; c < d.columnas->size(); ++c)
       for (const char* p : (*d.columnas)[c].palabras)
         if (mensaje.find(p) != std::string::npos && columna == 0) columna = static_cast<int>(c);
-    if (fila < 0 || fila >= d.tabla->rowCount()) return;
     d.tabla->setFocus();
+    if (fila < 0 || fila >= d.tabla->rowCount()) return;
     d.tabla->setCurrentCell(fila, columna);
     return;
   }
@@ -337,11 +395,20 @@ void VentanaModificar::Aceptar() {
   nuevo.materialLeido = actual.materialLeido;
   nuevo.textoExacto = actual.textoExacto;
   nuevo.textoFatiga = actual.textoFatiga;
-  // Los rodamientos siguen en sus apoyos (los de un apoyo que ya no está se van).
+  // Los rodamientos siguen a sus apoyos, también si éstos cambian de fila; los de un apoyo
+  // eliminado se van.
   nuevo.rodamientos = actual.rodamientos;
-  std::erase_if(nuevo.rodamientos.rodamientos, [&nuevo](const Rodamiento& b) {
-    return b.apoyo >= Cantidad(nuevo.datos.apoyos);
-  });
+  std::vector<Rodamiento> seguidos;
+  for (int f = 0; f < tblApoyos_->rowCount(); ++f) {
+    const QVariant origen = tblApoyos_->item(f, 0)->data(Qt::UserRole);
+    if (!origen.isValid()) continue;
+    for (const Rodamiento& b : actual.rodamientos.rodamientos)
+      if (b.apoyo == origen.toInt()) {
+        seguidos.push_back(b);
+        seguidos.back().apoyo = f;
+      }
+  }
+  nuevo.rodamientos.rodamientos = std::move(seguidos);
   hide();
   app_.SustituirDocumento(std::move(nuevo));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // "Modificar datos": la descripción entera del eje terminado en tablas que se pueden
 // editar. "Aceptar" la aplica a un documento nuevo con las órdenes de los editores; si un
-// editor la rechaza, se dice por qué, se elige la celda culpable y el eje no cambia.
+// editor la rechaza, se dice por qué, se elige la celda culpable y el eje no cambia. Cada
+// tabla tiene "Añadir fila" (tras la elegida) y "Eliminar fila" (la elegida).
 #include <QWidget>
 #include <string>
 
 #include "proyecto/Descripcion.h"
 
+class QGroupBox;
 class QLineEdit;
 class QTableWidget;
 
@@ -23,11 +25,20 @@ class VentanaModificar : public QWidget {
 
  private:
   void Aceptar();
+  // Fila nueva tras la elegida (al final si no hay ninguna) y borrado de la elegida.
+  void AnadirFila(QTableWidget* t);
+  void EliminarFila(QTableWidget* t);
+  // Rellena la fila (ya insertada) de apoyos o de elementos; origen: índice del apoyo en
+  // el documento (-1 en una fila nueva).
+  void PonerApoyo(int fila, const ApoyoEntrada& a, int origen);
+  void PonerElemento(int fila, const ElementoEntrada& e, double masa);
   // La descripción de las tablas y el material de sus campos.
   EntradaEje Leer() const;
   MaterialExacto LeerMaterial() const;
   // Elige la celda de la lista y la entrada rechazadas, en la columna que nombra el mensaje.
   void ElegirCelda(const std::string& lista, int indice, const std::string& mensaje);
+  // Marco con la tabla y sus botones de filas.
+  QGroupBox* Marco(const QString& titulo, QTableWidget* t);
 
   Aplicacion& app_;
   QTableWidget* tblSecciones_ = nullptr;

@@ -13,6 +13,7 @@
 #include "data/CarpetaTemporal.h"
 #include "numeros/Numeros.h"
 #include "output/LibroCad.h"
+#include "output/Modulos.h"
 #include "soporte/EjesPrueba.h"
 
 namespace ejes::prueba {
@@ -232,6 +233,27 @@ TEST(LibroEje, CarpetaQueNoExisteDaMensajeYNingunFichero) {
   EXPECT_FALSE(EscribirLibroCad(DisponerLibroCad(Eje({{40, 100}})), ruta, error));
   EXPECT_NE(error.find("No se puede escribir el libro"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+// Sin el módulo del libro (una instalación a la que le falta): el motivo, faltaModulo y ningún
+// fichero; con el módulo de vuelta, el libro se escribe.
+TEST(LibroEje, SinSuModuloNoSeEscribeYSeDicePorQue) {
+  CarpetaTemporal carpeta;
+  const std::string ruta = carpeta.Trabajo() + "/Libro1.xlsx";
+  const LibroCad l = DisponerLibroCad(Eje({{40, 100}}));
+  std::string error;
+  bool falta = false;
+  FijarCarpetaModulos(carpeta.Trabajo());
+  EXPECT_FALSE(EscribirLibroCad(l, ruta, error, &falta));
+  FijarCarpetaModulos(EJES_MODULOS);
+  EXPECT_TRUE(falta);
+  EXPECT_EQ(error, "No está instalado el módulo del libro de cálculo («ejes_libro.so»): no se ha "
+                   "escrito el fichero; lo demás sigue igual.");
+  EXPECT_FALSE(std::filesystem::exists(ruta));
+  error.clear();
+  EXPECT_TRUE(EscribirLibroCad(l, ruta, error, &falta)) << error;
+  EXPECT_FALSE(falta);
+  EXPECT_TRUE(std::filesystem::is_regular_file(ruta));
 }
 
 }  // namespace

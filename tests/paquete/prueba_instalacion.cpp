@@ -1,5 +1,6 @@
 // Lo que instala cmake --install (y empaqueta cpack): programas, guía, imágenes, tablas,
 // entrada de menú válida con su icono y páginas de manual que man lee sin avisos.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -138,15 +139,31 @@ TEST_F(Instalacion, CalculadoraInstaladaEncuentraSusModulos) {
   ASSERT_FALSE(modulos.empty());
   EXPECT_EQ(modulos.filename(), "ejes");
   EXPECT_TRUE(fs::is_regular_file(modulos / "ejes_informe.so"));
-  const std::string step = carpeta.Raiz() + "/eje.step", pdf = carpeta.Raiz() + "/eje.pdf";
+  EXPECT_TRUE(fs::is_regular_file(modulos / "ejes_libro.so"));
+  const std::string step = carpeta.Raiz() + "/eje.step", pdf = carpeta.Raiz() + "/eje.pdf",
+                    libro = carpeta.Raiz() + "/eje.xlsx";
   const Ejecucion e = Ejecutar("env -u DISPLAY QT_QPA_PLATFORM=offscreen '" +
                                (prefijo / "bin/ejes-calc").string() + "' --step '" + step +
-                               "' --informe '" + pdf + "' '" +
+                               "' --informe '" + pdf + "' --libro '" + libro + "' '" +
                                (prefijo / "share/ejes/ejemplos/dos_apoyos.json").string() +
                                "' >/dev/null");
   EXPECT_EQ(e.estado, 0) << e.salida;
   EXPECT_GT(fs::file_size(step), 0u);
   EXPECT_GT(fs::file_size(pdf), 0u);
+  EXPECT_GT(fs::file_size(libro), 0u);
+}
+
+// El módulo de la impresión, que sólo carga el programa, instalado junto a los otros: se
+// carga con sus bibliotecas y da su punto de entrada.
+TEST_F(Instalacion, ModuloDeLaImpresionInstaladoQueSeCarga) {
+  fs::path modulo;
+  for (const auto& f : fs::recursive_directory_iterator(prefijo / "lib"))
+    if (f.path().filename() == "ejes_impresion.so") modulo = f.path();
+  ASSERT_FALSE(modulo.empty());
+  EXPECT_EQ(modulo.parent_path().filename(), "ejes");
+  void* h = dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(h, nullptr) << dlerror();
+  EXPECT_NE(dlsym(h, "ejes_imprimir"), nullptr);
 }
 
 }  // namespace

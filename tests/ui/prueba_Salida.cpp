@@ -403,5 +403,43 @@ TEST_F(Salida, SinElModuloDelSolidoSeAvisaYLaPantallaSigue) {
   EXPECT_TRUE(QFileInfo(Resultados() + "/eje.step").isFile());
 }
 
+// El libro y la impresión, como el sólido: sin su módulo, un aviso y nada escrito ni impreso;
+// con el módulo de vuelta, el mismo botón funciona.
+TEST_F(Salida, SinSuModuloElLibroYLaImpresionSeAvisanYLaPantallaSigue) {
+  const QString libro = programa.filePath("Programa base datos/Libro1.xlsx");
+  const struct {
+    const char* boton;
+    QString fichero;
+    QString mensaje;
+  } casos[] = {
+      {"cmdSolidEdge", libro,
+       "No está instalado el módulo del libro de cálculo («ejes_libro.so»): no se ha escrito el "
+       "fichero; lo demás sigue igual."},
+      {"cmdImp", pdf,
+       "No está instalado el módulo de la impresión («ejes_impresion.so»): no se ha impreso la "
+       "pantalla; lo demás sigue igual."},
+  };
+  for (const auto& c : casos) {
+    e.avisos.Vaciar();
+    const QString carpeta = QFileInfo(c.fichero).path();
+    const bool habia = QFileInfo::exists(carpeta);
+    {
+      SinModulos sin;
+      e.avisos.Responder({true});  // la pregunta de "Solid Edge"
+      Pulsar(v, c.boton);
+      ASSERT_FALSE(e.avisos.mensajes.empty()) << c.boton;
+      EXPECT_EQ(e.avisos.Textos().last(), c.mensaje);
+      EXPECT_EQ(e.avisos.mensajes.back().titulo, TITULO_CUIDADO);
+      EXPECT_FALSE(QFileInfo::exists(c.fichero)) << c.boton;
+    }
+    EXPECT_EQ(QFileInfo::exists(carpeta), habia) << c.boton;  // ni la carpeta del libro
+    e.avisos.Vaciar();
+    e.avisos.Responder({true});
+    Pulsar(v, c.boton);
+    EXPECT_TRUE(QFileInfo(c.fichero).isFile()) << c.boton;
+    EXPECT_FALSE(e.avisos.Textos().contains(c.mensaje)) << c.boton;
+  }
+}
+
 }  // namespace
 }  // namespace ejes::prueba

@@ -1,4 +1,5 @@
-// Escritura del libro .xlsx con libxlsxwriter: rótulos en la columna A y los números.
+// Escritura del libro .xlsx con libxlsxwriter (en su módulo): rótulos en la columna A y los
+// números.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ bool LibroEnMemoria(const LibroCad& libro, std::string& bytes) {
 
 }  // namespace
 
-bool EscribirLibroCad(const LibroCad& libro, const std::string& ruta, std::string& error) {
+bool EscribirLibroXlsx(const LibroCad& libro, const std::string& ruta, std::string& error) {
   const std::string que = "el libro";
   if (error = ComprobarDestino(ruta, que); !error.empty()) return false;
   std::string bytes;
