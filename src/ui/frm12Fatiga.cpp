@@ -236,14 +236,20 @@ void frm12Fatiga::PonerCampos(const EntradaFatiga& e) {
 
 void frm12Fatiga::CargarDocumento() {
   hayCalculo_ = false;
-  if (!documento.entradaFatiga) {
-    if (!documento.textoFatiga.empty()) TomarBloque();
-    return;
+  if (documento.entradaFatiga) {
+    const EntradaFatiga e = *documento.entradaFatiga;
+    PonerCampos(e);
+    const CalculoFatiga c = CalcularCon(e);
+    if (Aceptado(c)) Guardar(e, c);
+  } else if (!documento.textoFatiga.empty()) {
+    TomarBloque();
   }
-  const EntradaFatiga e = *documento.entradaFatiga;
-  PonerCampos(e);
-  const CalculoFatiga c = CalcularCon(e);
-  if (Aceptado(c)) Guardar(e, c);
+  // El último recorrido, con este eje.
+  if (documento.recorrido.aceptado) {
+    ResultadosEstaticos estaticos;
+    CalcularEstatico(datos, estaticos);
+    documento.recorrido = RecorrerEje(documento.entradaRecorrido, datos, estaticos, tablas_);
+  }
 }
 
 void frm12Fatiga::TomarBloque() {
@@ -551,19 +557,14 @@ void frm12Fatiga::DocumentoCambiado() {
 
 void frm12Fatiga::DocumentoSustituido() {
   const bool sn = app.Buscar(IdPantalla::ResultadosSN), en = app.Buscar(IdPantalla::ResultadosEN);
-  for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
+  const bool recorrido = app.Buscar(IdPantalla::Recorrido);
+  for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN, IdPantalla::Recorrido})
+    app.Descartar(id);
   if (!documento.entradaFatiga) PonerCampos(EntradaInicial());
   CargarDocumento();
   // Las que estaban abiertas, con el resultado del documento.
   if (hayCalculo_) MostrarCurvas(sn, en);
-  if (documento.recorrido.aceptado) {
-    const bool abierta = app.Buscar(IdPantalla::Recorrido);
-    app.Descartar(IdPantalla::Recorrido);
-    ResultadosEstaticos estaticos;
-    CalcularEstatico(datos, estaticos);
-    documento.recorrido = RecorrerEje(documento.entradaRecorrido, datos, estaticos, tablas_);
-    if (documento.recorrido.aceptado && abierta) app.Mostrar(IdPantalla::Recorrido);
-  }
+  if (documento.recorrido.aceptado && recorrido) app.Mostrar(IdPantalla::Recorrido);
 }
 
 void frm12Fatiga::Recorrer() {

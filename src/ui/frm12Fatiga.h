@@ -68,7 +68,7 @@ class frm12Fatiga : public Pantalla {
   // Lo que muestra la pantalla recién abierta.
   EntradaFatiga EntradaInicial() const;
   // La entrada del documento en los campos y su cálculo con este eje (o el bloque del
-  // proyecto abierto, que pasa a ser la entrada si se acepta).
+  // proyecto abierto, que pasa a ser la entrada si se acepta), y su último recorrido.
   void CargarDocumento();
   void TomarBloque();
   // El cálculo de la sección con este eje.

@@ -3,6 +3,7 @@
 // se guardan con el proyecto y vuelven al abrirlo.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -226,6 +227,56 @@ TEST_F(FatigaDocumento, UnBloqueDeLaCalculadoraSeAbreComoSiSeHubieraTecleado) {
   EXPECT_EQ(EscribirProyecto(otro.app.documento), EscribirProyecto(e.app.documento));
   // Abierto, no hay nada que guardar.
   EXPECT_FALSE(otro.app.HayCambiosSinGuardar());
+}
+
+TEST_F(FatigaDocumento, ConOtroEjeLaEntradaYElRecorridoSeCalculanComoAlAbrirlo) {
+  TeclearPrimera();
+  const std::string campos = Campos(f);
+  const ResultadoFatiga con45 = e.app.resultadoFatiga;
+  Pulsar(f, "cmdRecorrer");
+  Procesar();
+  ASSERT_NE(Visible(e, IdPantalla::Recorrido), nullptr);
+  const Recorrido recorrido45 = e.app.documento.recorrido;
+  // La segunda sección de Ø45 a Ø48 con "Modificar datos", y otra vez a la fatiga.
+  Pulsar(f, "cmdAtras");
+  Procesar();
+  Pulsar(Visible(e, IdPantalla::Resultados), "cmdModificar");
+  Procesar();
+  QWidget* v = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmModificar" && w->isVisible()) v = w;
+  ASSERT_NE(v, nullptr);
+  EditarCelda(v, "tblSecciones", 1, 0, "48");
+  Pulsar(v, "cmdAceptar");
+  Procesar();
+  Pulsar(Visible(e, IdPantalla::Resultados), "cmdFatiga");
+  f = Visible(e, IdPantalla::Fatiga);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Campos(f), campos);
+  EXPECT_NE(e.app.resultadoFatiga, con45);
+  EXPECT_NE(e.app.documento.recorrido, recorrido45);
+
+  // Lo mismo que abrir el eje de Ø48 con esos datos de fatiga y recorrerlo.
+  json eje = json::parse(Leer(EJEMPLOS + "/tres_apoyos.json"));
+  eje["seccionesExt"][1]["diametro"] = 48;
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath("diametro48.json");
+  {
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    eje["fatiga"] = json::parse(EscribirProyecto(e.app.documento))["fatiga"];
+    fichero.write(QByteArray::fromStdString(eje.dump()));
+  }
+  Entorno otro;
+  otro.app.Mostrar(IdPantalla::Inicio);
+  ASSERT_TRUE(otro.app.AbrirProyecto(ruta));
+  Procesar();
+  Pantalla* g = Visible(otro, IdPantalla::Fatiga);
+  ASSERT_NE(g, nullptr);
+  Pulsar(g, "cmdRecorrer");
+  Procesar();
+  EXPECT_EQ(otro.app.resultadoFatiga, e.app.resultadoFatiga);
+  EXPECT_EQ(otro.app.documento.recorrido, e.app.documento.recorrido);
 }
 
 TEST(FatigaProyecto, UnBloqueRechazadoSeAvisaYSeGuardaComoSeLeyo) {
