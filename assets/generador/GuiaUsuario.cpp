@@ -218,8 +218,8 @@ void Portada(QPainter& p, const QRect& hoja, const EntornoGenerador& e) {
   p.setFont(fs);
   p.setPen(QColor(220, 228, 255));
   p.drawText(QRectF(20 * MM, 56 * MM, hoja.width() - 40 * MM, 16 * MM), Qt::AlignCenter, SUBTITULO);
-  QImage dibujo(e.salida + QStringLiteral("/Imagenes/Inicio@2x.jpg"));
-  if (dibujo.isNull()) dibujo.load(e.salida + QStringLiteral("/Imagenes/Inicio.jpg"));
+  QImage dibujo(e.salida + QStringLiteral("/Imagenes/Inicio@2x.ppm"));
+  if (dibujo.isNull()) dibujo.load(e.salida + QStringLiteral("/Imagenes/Inicio.ppm"));
   double y = banda.bottom() + 24 * MM;
   if (!dibujo.isNull()) {
     const double ancho = hoja.width() - 40 * MM;

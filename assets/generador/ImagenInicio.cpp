@@ -289,14 +289,15 @@ QImage Dibujo(int factor) {
 }
 
 // Al tamaño con que se ve, para que el arranque no tenga que reducirlo, y al doble para
-// las pantallas de alta densidad y la portada de la guía.
+// las pantallas de alta densidad y la portada de la guía. Sin comprimir (PPM): el arranque
+// lo copia tal cual, sin descodificarlo.
 bool GenerarInicio(const EntornoGenerador& e) {
-  return GuardarImagen(e, QStringLiteral("Inicio.jpg"), Dibujo(1)) &&
-         GuardarImagen(e, QStringLiteral("Inicio@2x.jpg"), Dibujo(2));
+  return GuardarImagen(e, QStringLiteral("Inicio.ppm"), Dibujo(1)) &&
+         GuardarImagen(e, QStringLiteral("Inicio@2x.ppm"), Dibujo(2));
 }
 
 }  // namespace
 
-EJES_RECURSO("Inicio.jpg", 10, GenerarInicio);
+EJES_RECURSO("Inicio.ppm", 10, GenerarInicio);
 
 }  // namespace ejes::generador

@@ -82,7 +82,8 @@ Claves de la entrada (un número que falta, o null, es un campo dejado vacío):
                  la biblioteca o un objeto con los trece valores bajo los nombres de las
                  columnas de Materiales ("Tension de rotura", "Limite elastico", "Ratio de
                  fatiga", "Log Ciclos", "a", "sigma", "nprima", "kprima", "b", "c",
-                 "sigmaprimaf", "epsilonprimaf", "E" en GPa)}. null deja un campo vacío. La
+                 "sigmaprimaf", "epsilonprimaf", "E" en GPa; con "Nombre", el material lleva
+                 ese nombre, que sólo lo rotula)}. null deja un campo vacío. La
                  biblioteca es la de la base de datos del usuario si existe; si no, la del
                  programa (si el fichero existe pero no sirve, se dice en "avisos"). Con
                  "recorrido": true se calcula además cada abscisa del eje.

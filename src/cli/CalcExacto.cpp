@@ -9,24 +9,25 @@ namespace ejes::calc {
 
 namespace {
 
-using nlohmann::json;
-using nlohmann::ordered_json;
-
-ordered_json Plano(const ResultadosEstaticos& r, const PlanoExacto& p) {
-  ordered_json o = ordered_json::object();
-  o["reacciones"] = p.reacciones;
-  ordered_json puntos = ordered_json::array();
-  for (size_t q = 0; q < p.mfIzq.size() && q < r.xPuntos.size(); ++q)
-    puntos.push_back({{"tipo", r.tipoPuntos[q] == PUNTO_APOYO ? "apoyo" : "elemento"},
-                      {"indice", r.indicePuntos[q]},
-                      {"x", Corto(r.xPuntos[q])},
-                      {"mfIzq", p.mfIzq[q]},
-                      {"mfDer", p.mfDer[q]},
-                      {"cortante", p.cortante[q]},
-                      {"flecha", p.flecha[q]},
-                      {"giro", p.giro[q]}});
-  o["puntos"] = puntos;
-  return o;
+void Plano(EscritorJson& w, const ResultadosEstaticos& r, const PlanoExacto& p) {
+  w.AbrirObjeto();
+  w.Numeros("reacciones", p.reacciones);
+  w.Clave("puntos");
+  w.AbrirLista();
+  for (size_t q = 0; q < p.mfIzq.size() && q < r.xPuntos.size(); ++q) {
+    w.AbrirObjeto();
+    w.Texto("tipo", r.tipoPuntos[q] == PUNTO_APOYO ? "apoyo" : "elemento");
+    w.Entero("indice", r.indicePuntos[q]);
+    w.Corto("x", r.xPuntos[q]);
+    w.Numero("mfIzq", p.mfIzq[q]);
+    w.Numero("mfDer", p.mfDer[q]);
+    w.Numero("cortante", p.cortante[q]);
+    w.Numero("flecha", p.flecha[q]);
+    w.Numero("giro", p.giro[q]);
+    w.CerrarObjeto();
+  }
+  w.CerrarLista();
+  w.CerrarObjeto();
 }
 
 bool SinMasa(const MaterialExacto& m) {
@@ -37,36 +38,45 @@ bool SinMasa(const MaterialExacto& m) {
 
 }  // namespace
 
-void AnadirSalidaExacto(ordered_json& salida, const DatosEje& datos,
-                        const ResultadosEstaticos& r, const MaterialExacto& m) {
+void EscribirSalidaExacto(EscritorJson& w, const DatosEje& datos, const ResultadosEstaticos& r,
+                          const MaterialExacto& m) {
   if (datos.apoyos.size() < 2) return;
   const ResultadoExacto x = CalcularModeloExacto(datos, r, m);
-  ordered_json o = ordered_json::object();
-  o["E"] = m.E;
-  o["densidad"] = m.densidad;
+  w.Clave("exacto");
+  w.AbrirObjeto();
+  w.Numero("E", m.E);
+  w.Numero("densidad", m.densidad);
   // Sin cortante, el bloque de siempre, byte a byte.
   if (m.cortante) {
-    o["modelo"] = "Timoshenko";
-    o["poisson"] = m.poisson;
+    w.Texto("modelo", "Timoshenko");
+    w.Numero("poisson", m.poisson);
   }
   if (!x.definido) {
-    o["motivo"] = x.motivo;
-    salida["exacto"] = o;
+    w.Texto("motivo", x.motivo);
+    w.CerrarObjeto();
     return;
   }
-  o["XY"] = Plano(r, x.xy);
-  o["XZ"] = Plano(r, x.xz);
-  o["flechaMaxima"] = {{"valor", x.flechaMaxima.valor}, {"x", x.flechaMaxima.x}};
-  if (m.cortante) o["efectoCortante"] = x.efectoCortante;
-  o["giroApoyos"] = x.giroApoyos;
+  w.Clave("XY");
+  Plano(w, r, x.xy);
+  w.Clave("XZ");
+  Plano(w, r, x.xz);
+  w.Clave("flechaMaxima");
+  w.AbrirObjeto();
+  w.Numero("valor", x.flechaMaxima.valor);
+  w.Numero("x", x.flechaMaxima.x);
+  w.CerrarObjeto();
+  if (m.cortante) w.Numero("efectoCortante", x.efectoCortante);
+  w.Numeros("giroApoyos", x.giroApoyos);
   // null sólo cuando el eje no tiene masa (densidad y masas nulas): no hay nada que calcular.
-  if (x.criticaDefinida)
-    o["velocidadCritica"] = x.velocidadCritica;
-  else if (SinMasa(m))
-    o["velocidadCritica"] = nullptr;
-  else
-    o["motivoVelocidadCritica"] = "No se ha podido calcular la velocidad crítica con estos datos";
-  salida["exacto"] = o;
+  if (x.criticaDefinida) {
+    w.Numero("velocidadCritica", x.velocidadCritica);
+  } else if (SinMasa(m)) {
+    w.Clave("velocidadCritica");
+    w.Nulo();
+  } else {
+    w.Texto("motivoVelocidadCritica", "No se ha podido calcular la velocidad crítica con estos datos");
+  }
+  w.CerrarObjeto();
 }
 
 }  // namespace ejes::calc

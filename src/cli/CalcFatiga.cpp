@@ -1,62 +1,20 @@
 #include "cli/CalcFatiga.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "cli/SalidaCalc.h"
-#include "data/BibliotecaMateriales.h"
-#include "data/EsquemaReferencia.h"
 #include "data/LecturaFatiga.h"
 #include "data/UbicacionBaseDatos.h"
 #include "fatigue/CalculoFatiga.h"
 #include "fatigue/CurvaSN.h"
-#include "fatigue/PropiedadesMaterial.h"
 #include "fatigue/Recorrido.h"
+#include "proyecto/BloqueFatiga.h"
 
 namespace ejes::calc {
 
 namespace {
 
-using nlohmann::json;
 using nlohmann::ordered_json;
-using C = CampoFatiga;
-
-// Columnas de Materiales que admite el objeto "material", en el orden de la tabla.
-std::vector<const PropiedadMaterial*> Columnas() {
-  std::vector<const PropiedadMaterial*> r;
-  for (const TablaReferencia& t : TablasReferencia())
-    if (t.nombre == "Materiales")
-      for (const ColumnaReferencia& c : t.columnas)
-        if (const PropiedadMaterial* p = PropiedadDeColumna(c.nombre)) r.push_back(p);
-  return r;
-}
-
-// Número de un campo: ausente, el texto inicial de la pantalla; null, el campo vacío.
-bool Numero(const json& o, const char* clave, const std::string& ruta, std::optional<double> inicial,
-            std::optional<double>& valor, std::string& error) {
-  auto it = o.find(clave);
-  if (it == o.end()) {
-    valor = inicial;
-    return true;
-  }
-  if (it->is_null()) {
-    valor.reset();
-    return true;
-  }
-  if (!it->is_number()) {
-    error = "\"" + ruta + "." + clave + "\" debe ser un número";
-    return false;
-  }
-  if (!std::isfinite(it->get<double>())) {
-    error = "\"" + ruta + "." + clave + "\" es demasiado grande";
-    return false;
-  }
-  valor = it->get<double>();
-  return true;
-}
 
 // Tablas de factores y materiales: los de la base de datos del usuario si existe (con su
 // biblioteca), si no los incluidos en el programa. Un fichero que no sirve se abre sólo
@@ -67,76 +25,6 @@ bool CargarDatos(FuentesFatiga& fuentes, std::string& error) {
   BaseDatos bd;
   if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) bd.Abrir(ruta);
   return CargarFuentesFatiga(bd, fuentes, error);
-}
-
-bool LeerBloque(const std::string& texto, EntradaFatiga& e, bool& recorrido,
-                const std::vector<Material>& materiales, const TablasFatiga& tablas,
-                std::string& error) {
-  const json o = json::parse(texto, nullptr, false);
-  if (!o.is_object()) {
-    error = "\"fatiga\" debe ser un objeto JSON ({...})";
-    return false;
-  }
-  for (auto it = o.begin(); it != o.end(); ++it) {
-    const std::string& k = it.key();
-    if (k != "distancia" && k != "acabado" && k != "temperatura" && k != "probabilidad" &&
-        k != "efectosDiversos" && k != "material" && k != "recorrido") {
-      error = "Clave desconocida \"" + k + "\" en fatiga (vea ejes-calc --help)";
-      return false;
-    }
-  }
-  if (!Numero(o, "distancia", "fatiga", std::nullopt, e[C::Distancia], error) ||
-      !Numero(o, "temperatura", "fatiga", 20.0, e[C::Temperatura], error) ||
-      !Numero(o, "probabilidad", "fatiga", 90.0, e[C::Probabilidad], error) ||
-      !Numero(o, "efectosDiversos", "fatiga", 1.0, e[C::EfectosDiversos], error))
-    return false;
-
-  recorrido = false;
-  if (auto it = o.find("recorrido"); it != o.end() && !it->is_null()) {
-    if (!it->is_boolean()) {
-      error = "\"fatiga.recorrido\" debe ser true o false";
-      return false;
-    }
-    recorrido = it->get<bool>();
-  }
-
-  e.acabado = tablas.acabados.empty() ? std::string() : tablas.acabados.front().nombre;
-  if (auto it = o.find("acabado"); it != o.end() && !it->is_null()) {
-    if (!it->is_string()) {
-      error = "\"fatiga.acabado\" debe ser el nombre de un acabado de la tabla";
-      return false;
-    }
-    e.acabado = it->get<std::string>();
-  }
-
-  auto m = o.find("material");
-  if (m == o.end() || m->is_null()) return true;  // campos del material vacíos
-  if (m->is_string()) {
-    const std::string nombre = m->get<std::string>();
-    for (const Material& x : materiales)
-      if (x.nombre == nombre) {
-        // Como en la pantalla: una fila sin tensión de rotura deja los campos vacíos.
-        if (x.tensionRotura != 0) PonerMaterial(e, x);
-        e.material = nombre;
-        return true;
-      }
-    error = "No hay ningún material «" + nombre + "» en la biblioteca de materiales";
-    return false;
-  }
-  if (!m->is_object()) {
-    error = "\"fatiga.material\" debe ser el nombre de un material de la biblioteca o un objeto "
-            "con sus trece valores";
-    return false;
-  }
-  for (auto it = m->begin(); it != m->end(); ++it) {
-    if (!PropiedadDeColumna(it.key())) {
-      error = "Clave desconocida \"" + it.key() + "\" en fatiga.material (las de la tabla Materiales)";
-      return false;
-    }
-  }
-  for (const PropiedadMaterial* p : Columnas())
-    if (!Numero(*m, p->columna, "fatiga.material", std::nullopt, e[p->fatiga], error)) return false;
-  return true;
 }
 
 ordered_json Vida(bool infinita, float ciclos, bool rotura) {
@@ -213,7 +101,8 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
   }
   aviso = fuentes.aviso;
   tablas = fuentes.tablas;
-  if (!LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error)) return false;
+  error = LeerBloqueFatiga(bloque, fuentes.materiales, tablas, e, recorrido);
+  if (!error.empty()) return false;
   c = CalcularFatiga(e, datos, r, tablas);
   if (!c.aceptado) {
     error = c.mensaje;
@@ -233,7 +122,8 @@ bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tabla
   }
   tablas = fuentes.tablas;
   bool recorrido = false;
-  return LeerBloque(bloque, e, recorrido, fuentes.materiales, tablas, error);
+  error = LeerBloqueFatiga(bloque, fuentes.materiales, tablas, e, recorrido);
+  return error.empty();
 }
 
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,

@@ -68,8 +68,13 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   if (Rechazar(informe, resultado)) return resultado;
 
   const ResultadosEstaticos r = CalcularEstatico(datos);
-  nlohmann::ordered_json salida = SalidaJson(datos, r);
-  AnadirSalidaExacto(salida, datos, r, material);
+  // Lo estático y el modelo exacto se escriben según se calculan; los bloques que siguen
+  // se montan aparte y se escriben al final, en el mismo orden.
+  EscritorJson w(salidas.compacta ? 0 : 2);
+  w.AbrirObjeto();
+  EscribirSalida(w, datos, r);
+  EscribirSalidaExacto(w, datos, r, material);
+  nlohmann::ordered_json salida = nlohmann::ordered_json::object();
   if (entrada.conRodamientos) {
     PasoRodamientos(documento.rodamientos, datos, r, material, informe, salida);
     if (Rechazar(informe, resultado)) return resultado;
@@ -83,7 +88,12 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
                      resultado.dimensionado);
     if (Rechazar(informe, resultado)) return resultado;
   }
-  if (!SalidaFinita(salida)) {
+  for (auto& [clave, valor] : salida.items()) {
+    w.Clave(clave);
+    w.Valor(std::move(valor));
+  }
+  w.CerrarObjeto();
+  if (!w.Finita()) {
     resultado.estado = 2;
     resultado.errores.push_back(
         "Con estas medidas el cálculo no da valores finitos; revise los datos del eje");
@@ -92,8 +102,8 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   // Sólo con toda la entrada aceptada y calculada se escriben ficheros.
   PasoSalidas(datos, salidas.libro, salidas.step, informe);
   if (Rechazar(informe, resultado)) return resultado;
-  NumerosCortos(salida);
-  resultado.salida = (salidas.compacta ? salida.dump() : salida.dump(2)) + "\n";
+  resultado.salida = std::move(w.Resultado());
+  resultado.salida += '\n';
   resultado.datos = datos;
   resultado.material = material;
   resultado.conFatiga = entrada.conFatiga;

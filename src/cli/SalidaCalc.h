@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/ResultadosEstaticos.h"
+#include "cli/EscritorJson.h"
 #include "model/DatosEje.h"
 
 namespace ejes::calc {
 
-// Los resultados de un eje ya calculado (CalcularEstatico).
-nlohmann::ordered_json SalidaJson(const DatosEje& datos, const ResultadosEstaticos& r);
+// Los miembros de los resultados de un eje ya calculado (CalcularEstatico), en el objeto
+// abierto del escritor.
+void EscribirSalida(EscritorJson& w, const DatosEje& datos, const ResultadosEstaticos& r);
 
 // Valor guardado en float con las cifras que lo identifican.
 double Corto(float f);

@@ -42,6 +42,7 @@ struct EntradaFatiga {
     return valores[static_cast<size_t>(c)];
   }
   double Valor(CampoFatiga c) const { return (*this)[c].value_or(0.0); }
+  bool operator==(const EntradaFatiga&) const = default;
 };
 
 // Mensaje de "Calcular" cuando el campo está vacío.

@@ -123,9 +123,11 @@ double ValorCorto(float valor) {
   if (valor == 0) return 0.0;
   if (!std::isfinite(valor)) return static_cast<double>(valor);
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf - 1, valor);
-  *r.ptr = '\0';
-  return std::strtod(buf, nullptr);
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor);
+  // El double más cercano a esas cifras (como strtod, sin depender del locale).
+  double d = 0;
+  std::from_chars(buf, r.ptr, d);
+  return d;
 }
 
 double DecimalQueGuarda(float f, double aproximado, float (*guardado)(double, const void*),

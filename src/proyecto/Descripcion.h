@@ -15,14 +15,17 @@ namespace ejes {
 struct Campo {
   bool dado = false;
   double valor = 0;
+  bool operator==(const Campo&) const = default;
 };
 
 struct TramoEntrada {
   Campo diametro, longitud;
+  bool operator==(const TramoEntrada&) const = default;
 };
 
 struct ChaveteroEntrada {
   Campo x, l, b, t, r1;
+  bool operator==(const ChaveteroEntrada&) const = default;
 };
 
 enum class TipoApoyoEntrada { Ninguno, Fijo, Movil };
@@ -30,6 +33,7 @@ enum class TipoApoyoEntrada { Ninguno, Fijo, Movil };
 struct ApoyoEntrada {
   Campo distancia;
   TipoApoyoEntrada tipo = TipoApoyoEntrada::Ninguno;
+  bool operator==(const ApoyoEntrada&) const = default;
 };
 
 struct ElementoEntrada {
@@ -42,6 +46,7 @@ struct ElementoEntrada {
   Campo beta;     // engranaje: hélice en grados; polea: coeficiente
   bool conductor = true;  // engranaje: papel (la pantalla propone conductor)
   bool derecha = true;    // engranaje: sentido de la hélice (la pantalla propone derecha)
+  bool operator==(const ElementoEntrada&) const = default;
 };
 
 struct EntradaEje {
@@ -62,6 +67,7 @@ struct EntradaEje {
   // Bloque "rodamientos" (sin bloque, ninguno y lo pedido por defecto).
   bool conRodamientos = false;
   DatosRodamientos rodamientos;
+  bool operator==(const EntradaEje&) const = default;
 };
 
 // Mayor número de entradas de cualquier lista y mayor tamaño del fichero.

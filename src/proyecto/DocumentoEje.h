@@ -43,21 +43,39 @@ struct DocumentoEje {
   // cambiado, se guarda ese mismo bloque.
   std::optional<MaterialExacto> materialLeido;
   std::string textoExacto;
-  // Bloque "fatiga" del proyecto abierto, que se guarda tal cual.
+  // Bloque "fatiga" del proyecto abierto mientras la pantalla de fatiga no lo toma: se guarda
+  // tal cual.
   std::string textoFatiga;
+  // Entrada del último "Calcular" de fatiga aceptado (los campos de su pantalla): con ella se
+  // guarda el bloque "fatiga". Con "recorrido": true en el bloque leído, se guarda con él.
+  std::optional<EntradaFatiga> entradaFatiga;
+  bool recorridoFatiga = false;
   // Rodamientos de los apoyos y lo que se les pide (bloque "rodamientos").
   DatosRodamientos rodamientos;
-  // Último "Calcular" de fatiga aceptado; lo leen las pantallas S-N y E-N.
+  // Resultado de esa entrada y la teoría recomendada; los leen las pantallas S-N y E-N.
   ResultadoFatiga fatiga;
-  // Último "Recorrer eje" aceptado, y la sección elegida en su ventana para el campo de
-  // distancia de la pantalla de fatiga (sin número: ninguna pendiente).
+  bool recomendadaEN = false;
+  // Último "Recorrer eje" aceptado con su entrada, y la sección elegida en su ventana para el
+  // campo de distancia de la pantalla de fatiga (sin número: ninguna pendiente).
   Recorrido recorrido;
+  EntradaFatiga entradaRecorrido;
   std::optional<float> distanciaElegida;
   // Entrada de fatiga del último "Dimensionar" aceptado (distancia 0); la lee la pantalla de
   // dimensionado.
   std::optional<EntradaFatiga> entradaDimensionado;
   // Último dimensionado aplicado a este eje (para el informe).
   std::optional<DimensionadoInforme> dimensionado;
+
+  // La fatiga de otro documento (el mismo eje con otros datos): se vuelve a calcular con él.
+  void TomarFatiga(const DocumentoEje& otro) {
+    textoFatiga = otro.textoFatiga;
+    entradaFatiga = otro.entradaFatiga;
+    recorridoFatiga = otro.recorridoFatiga;
+    fatiga = otro.fatiga;
+    recomendadaEN = otro.recomendadaEN;
+    recorrido = otro.recorrido;
+    entradaRecorrido = otro.entradaRecorrido;
+  }
 
   // Los editores, sobre este documento; quien ordena pone el diálogo.
   EditorSecciones Secciones(Dialogo& d) { return {datos, editores.secciones, d}; }

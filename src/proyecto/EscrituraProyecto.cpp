@@ -10,6 +10,7 @@
 
 #include "numeros/Numeros.h"
 #include "output/EscrituraSegura.h"
+#include "proyecto/BloqueFatiga.h"
 #include "proyecto/BloqueRodamientos.h"
 
 namespace ejes {
@@ -112,6 +113,24 @@ std::string TextoExacto(const DocumentoEje& doc) {
   return j.dump();
 }
 
+// Bloque "fatiga" de la entrada aceptada: los campos (null el vacío) y el material por sus
+// valores, con su nombre si es de la biblioteca.
+Json BloqueFatiga(const EntradaFatiga& e, bool recorrido) {
+  using C = CampoFatiga;
+  auto valor = [&e](CampoFatiga c) { return e[c] ? Numero(*e[c]) : Json(nullptr); };
+  Json material = Json::object();
+  if (!e.material.empty()) material["Nombre"] = e.material;
+  for (const PropiedadMaterial* p : ColumnasBloqueFatiga()) material[p->columna] = valor(p->fatiga);
+  Json b{{"distancia", valor(C::Distancia)},
+         {"acabado", e.acabado},
+         {"temperatura", valor(C::Temperatura)},
+         {"probabilidad", valor(C::Probabilidad)},
+         {"efectosDiversos", valor(C::EfectosDiversos)},
+         {"material", std::move(material)}};
+  if (recorrido) b["recorrido"] = true;
+  return b;
+}
+
 }  // namespace
 
 std::string EscribirProyecto(const DocumentoEje& doc) {
@@ -175,7 +194,10 @@ std::string EscribirProyecto(const DocumentoEje& doc) {
   }
   raiz["elementos"] = std::move(elementos);
   Bloque(raiz, "exacto", TextoExacto(doc));
-  Bloque(raiz, "fatiga", doc.textoFatiga);
+  if (doc.entradaFatiga)
+    raiz["fatiga"] = BloqueFatiga(*doc.entradaFatiga, doc.recorridoFatiga);
+  else
+    Bloque(raiz, "fatiga", doc.textoFatiga);
   // Los rodamientos de los apoyos que hay (un apoyo quitado después se lleva el suyo).
   DatosRodamientos rod = doc.rodamientos;
   std::erase_if(rod.rodamientos,

@@ -7,6 +7,7 @@
 #include "numeros/Numeros.h"
 #include "proyecto/BloqueRodamientos.h"
 #include "proyecto/Descripcion.h"
+#include "proyecto/LecturaRapida.h"
 
 namespace ejes {
 
@@ -258,7 +259,34 @@ std::string LeerExacto(const json& o, size_t elementos, MaterialExacto& m) {
 
 }  // namespace
 
+std::string LeerBloques(const json* fatiga, const json* exacto, const json* rodamientos,
+                        EntradaEje& entrada) {
+  if (fatiga && !fatiga->is_null()) {
+    entrada.conFatiga = true;
+    entrada.fatiga = fatiga->dump();
+  }
+  if (exacto && !exacto->is_null()) {
+    MaterialExacto material;
+    const std::string error = LeerExacto(*exacto, entrada.elementos.size(), material);
+    entrada.exacto = material;
+    entrada.textoExacto = exacto->dump();
+    if (!error.empty()) return error;
+  }
+  if (rodamientos && !rodamientos->is_null()) {
+    entrada.conRodamientos = true;
+    return LeerBloqueRodamientos(*rodamientos, entrada.rodamientos);
+  }
+  return "";
+}
+
 std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
+  // Casi siempre la entrada es buena: se lee de una pasada; si algo no encaja, la lectura
+  // de siempre da el mensaje.
+  if (LeerProyectoRapido(texto, entrada)) return "";
+  return LeerProyectoCompleto(texto, entrada);
+}
+
+std::string LeerProyectoCompleto(std::string_view texto, EntradaEje& entrada) {
   entrada = EntradaEje{};
   if (texto.size() > MAXIMO_BYTES)
     return "El fichero es demasiado grande para describir un eje (más de " +
@@ -373,19 +401,12 @@ std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
       entrada.elementos.push_back(e);
     }
   }
-  if (auto it = raiz.find("fatiga"); l.Ok() && it != raiz.end() && !it->is_null()) {
-    entrada.conFatiga = true;
-    entrada.fatiga = it->dump();
-  }
-  if (auto it = raiz.find("exacto"); l.Ok() && it != raiz.end() && !it->is_null()) {
-    MaterialExacto material;
-    l.error = LeerExacto(*it, entrada.elementos.size(), material);
-    entrada.exacto = material;
-    entrada.textoExacto = it->dump();
-  }
-  if (auto it = raiz.find("rodamientos"); l.Ok() && it != raiz.end() && !it->is_null()) {
-    entrada.conRodamientos = true;
-    l.error = LeerBloqueRodamientos(*it, entrada.rodamientos);
+  if (l.Ok()) {
+    auto bloque = [&](const char* clave) {
+      const auto it = raiz.find(clave);
+      return it == raiz.end() ? nullptr : &*it;
+    };
+    l.error = LeerBloques(bloque("fatiga"), bloque("exacto"), bloque("rodamientos"), entrada);
   }
   if (!l.Ok()) entrada = EntradaEje{};
   return l.error;

@@ -175,6 +175,12 @@ bool Aplicacion::AbrirProyecto(const QString& ruta) {
   deshacer_.clear();
   rehacer_.clear();
   MostrarDocumento(std::move(nuevo), r.paso);
+  // Con datos de fatiga, la pantalla más avanzada es la de fatiga, con ellos en sus campos.
+  if (r.paso == PasoAsistente::Resultados && !documento.textoFatiga.empty()) {
+    restaurando_ = true;
+    Avanzar(IdPantalla::Resultados, IdPantalla::Fatiga);
+    restaurando_ = false;
+  }
   const bool avisado = r.Rechazado() && !SinDatos(r.paso, entrada);
   if (avisado)
     for (const std::string& m : r.rechazo) avisos.Cuidado(Q(m));

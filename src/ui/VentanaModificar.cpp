@@ -394,7 +394,7 @@ void VentanaModificar::Aceptar() {
   nuevo.material = material;
   nuevo.materialLeido = actual.materialLeido;
   nuevo.textoExacto = actual.textoExacto;
-  nuevo.textoFatiga = actual.textoFatiga;
+  nuevo.TomarFatiga(actual);
   // Los rodamientos siguen a sus apoyos, también si éstos cambian de fila; los de un apoyo
   // eliminado se van.
   nuevo.rodamientos = actual.rodamientos;

@@ -8,10 +8,12 @@
 #include "analysis/ResultadosEstaticos.h"
 #include "data/LecturaFatiga.h"
 #include "fatigue/CalculoFatiga.h"
+#include "fatigue/CurvaSN.h"
 #include "fatigue/Entallas.h"
 #include "fatigue/PropiedadesMaterial.h"
 #include "numeros/Numeros.h"
 #include "output/informe/Informe.h"
+#include "proyecto/BloqueFatiga.h"
 #include "ui/Aplicacion.h"
 #include "ui/Controles.h"
 #include "ui/InformePantalla.h"
@@ -175,9 +177,6 @@ void frm12Fatiga::CrearControles() {
 void frm12Fatiga::Abrir() {
   ignorarNombre_ = ignorarModificar_ = true;
   modificacionPermitida_ = false;
-  txtTemperatura_->setText(QStringLiteral("20"));
-  txtProbabilidad_->setText(QStringLiteral("90"));
-  txtEfectosDiversos_->setText(QStringLiteral("1"));
 
   // Las tablas de factores y la biblioteca se leen una vez; las de la base de datos o, si
   // no, las tablas incluidas.
@@ -187,7 +186,7 @@ void frm12Fatiga::Abrir() {
   tablas_ = std::move(fuentes.tablas);
   hayBiblioteca_ = !fuentes.incluidas;
   if (hayBiblioteca_) {
-    materiales_ = std::move(fuentes.materiales);
+    materiales_ = fuentes.materiales;
   } else {
     errorBase_ = fuentes.motivo;
     // Sin base de datos: los acabados del programa y los valores del material a mano.
@@ -199,10 +198,75 @@ void frm12Fatiga::Abrir() {
     for (const FilaAcabado& f : tablas_.acabados) cboAcabado_->addItem(Q(f.nombre));
     cboAcabado_->setCurrentIndex(0);
   }
+  materialesBloque_ = std::move(fuentes.materiales);
   LlenarListas();
   // Las dos primeras selecciones se las tragan los indicadores: los campos siguen vacíos.
   ElegirNombre(0);
   ElegirModificar(0);
+  PonerCampos(EntradaInicial());
+  CargarDocumento();
+}
+
+EntradaFatiga frm12Fatiga::EntradaInicial() const {
+  EntradaFatiga e;
+  e[CampoFatiga::Temperatura] = 20;
+  e[CampoFatiga::Probabilidad] = 90;
+  e[CampoFatiga::EfectosDiversos] = 1;
+  if (cboAcabado_->count() > 0) e.acabado = cboAcabado_->itemText(0).toStdString();
+  return e;
+}
+
+void frm12Fatiga::PonerCampos(const EntradaFatiga& e) {
+  for (int i = 0; i < CAMPOS_FATIGA; ++i) {
+    const auto c = static_cast<CampoFatiga>(i);
+    auto* campo = static_cast<CampoNumerico*>(CampoDe(c));
+    // La forma más corta que se vuelve a leer como el mismo número.
+    if (e[c])
+      campo->setText(Q(FormatoDecimal(*e[c])));
+    else
+      campo->clear();
+  }
+  {
+    QSignalBlocker b(cboAcabado_);
+    const int i = cboAcabado_->findText(Q(e.acabado));
+    cboAcabado_->setCurrentIndex(i >= 0 ? i : 0);
+  }
+  SituarSinLlenar(cboNombre_, e.material.empty() ? 0 : cboNombre_->findText(Q(e.material)));
+}
+
+void frm12Fatiga::CargarDocumento() {
+  hayCalculo_ = false;
+  if (documento.entradaFatiga) {
+    const EntradaFatiga e = *documento.entradaFatiga;
+    PonerCampos(e);
+    const CalculoFatiga c = CalcularCon(e);
+    if (Aceptado(c)) Guardar(e, c);
+  } else if (!documento.textoFatiga.empty()) {
+    TomarBloque();
+  }
+  // El último recorrido, con este eje.
+  if (documento.recorrido.aceptado) {
+    ResultadosEstaticos estaticos;
+    CalcularEstatico(datos, estaticos);
+    documento.recorrido = RecorrerEje(documento.entradaRecorrido, datos, estaticos, tablas_);
+  }
+}
+
+void frm12Fatiga::TomarBloque() {
+  EntradaFatiga e;
+  bool recorrido = false;
+  const std::string error = LeerBloqueFatiga(documento.textoFatiga, materialesBloque_, tablas_, e, recorrido);
+  if (!error.empty()) {
+    // El bloque se queda como se leyó: se guarda igual.
+    avisos.Cuidado(QStringLiteral("No se pueden leer los datos de fatiga del proyecto: ") + Q(error) +
+                   QLatin1Char('.'));
+    return;
+  }
+  PonerCampos(e);
+  const CalculoFatiga c = CalcularCon(e);
+  if (!Aceptado(c)) return;
+  documento.recorridoFatiga = recorrido;
+  Guardar(e, c);
 }
 
 void frm12Fatiga::LlenarListas() {
@@ -449,31 +513,40 @@ bool frm12Fatiga::Aceptado(const CalculoFatiga& c) {
   return false;
 }
 
-void frm12Fatiga::Calcular() {
-  const EntradaFatiga e = LeerEntrada();
-  const TablasFatiga& tablas = tablas_;
+CalculoFatiga frm12Fatiga::CalcularCon(const EntradaFatiga& e) const {
   // Resultados estáticos propios, calculados del modelo, no los que deja un dibujo.
   ResultadosEstaticos estaticos;
   CalcularEstatico(datos, estaticos);
+  return CalcularFatiga(e, datos, estaticos, tablas_);
+}
 
-  const CalculoFatiga c = CalcularFatiga(e, datos, estaticos, tablas);
-  if (!Aceptado(c)) return;
-  app.resultadoFatiga = c.resultado;
-  entradaCalculo_ = e;
+void frm12Fatiga::Guardar(const EntradaFatiga& e, const CalculoFatiga& c) {
+  documento.entradaFatiga = e;
+  documento.textoFatiga.clear();
+  documento.fatiga = c.resultado;
+  // Con lo que calcula la curva S-N: el resultado es el mismo se abra o no su ventana.
+  CalcularSN(documento.fatiga);
+  documento.recomendadaEN = c.recomendadaEN;
   hayCalculo_ = true;
-  recomendadaEN_ = c.recomendadaEN;
+}
+
+void frm12Fatiga::Calcular() {
+  const EntradaFatiga e = LeerEntrada();
+  const CalculoFatiga c = CalcularCon(e);
+  if (!Aceptado(c)) return;
+  Guardar(e, c);
   avisos.Nota(Q(c.Recomendacion()));
   // Las curvas abiertas son de la sección anterior: se abren de nuevo con ésta.
-  app.Descartar(IdPantalla::ResultadosSN);
-  app.Descartar(IdPantalla::ResultadosEN);
-  // La pantalla recomendada se abre la última, para que quede delante.
-  if (c.recomendadaEN) {
-    app.Mostrar(IdPantalla::ResultadosSN);
-    app.Mostrar(IdPantalla::ResultadosEN);
-  } else {
-    app.Mostrar(IdPantalla::ResultadosEN);
-    app.Mostrar(IdPantalla::ResultadosSN);
-  }
+  for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
+  MostrarCurvas(true, true);
+}
+
+void frm12Fatiga::MostrarCurvas(bool sn, bool en) {
+  // La recomendada se abre la última, para que quede delante.
+  const IdPantalla delante = documento.recomendadaEN ? IdPantalla::ResultadosEN : IdPantalla::ResultadosSN;
+  const IdPantalla detras = documento.recomendadaEN ? IdPantalla::ResultadosSN : IdPantalla::ResultadosEN;
+  for (IdPantalla id : {detras, delante})
+    if (id == IdPantalla::ResultadosSN ? sn : en) app.Mostrar(id);
 }
 
 void frm12Fatiga::DocumentoCambiado() {
@@ -483,30 +556,15 @@ void frm12Fatiga::DocumentoCambiado() {
 }
 
 void frm12Fatiga::DocumentoSustituido() {
-  if (hayCalculo_) {
-    const bool sn = app.Buscar(IdPantalla::ResultadosSN), en = app.Buscar(IdPantalla::ResultadosEN);
-    ResultadosEstaticos estaticos;
-    CalcularEstatico(datos, estaticos);
-    const CalculoFatiga c = CalcularFatiga(LeerEntrada(), datos, estaticos, tablas_);
-    hayCalculo_ = Aceptado(c);
-    if (hayCalculo_) {
-      app.resultadoFatiga = c.resultado;
-      recomendadaEN_ = c.recomendadaEN;
-    }
-    for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN}) app.Descartar(id);
-    if (hayCalculo_ && sn) app.Mostrar(IdPantalla::ResultadosSN);
-    if (hayCalculo_ && en) app.Mostrar(IdPantalla::ResultadosEN);
-  }
-  if (documento.recorrido.aceptado) {
-    const bool abierta = app.Buscar(IdPantalla::Recorrido);
-    app.Descartar(IdPantalla::Recorrido);
-    EntradaFatiga e = LeerEntrada();
-    e[CampoFatiga::Distancia] = 0;
-    ResultadosEstaticos estaticos;
-    CalcularEstatico(datos, estaticos);
-    documento.recorrido = RecorrerEje(e, datos, estaticos, tablas_);
-    if (documento.recorrido.aceptado && abierta) app.Mostrar(IdPantalla::Recorrido);
-  }
+  const bool sn = app.Buscar(IdPantalla::ResultadosSN), en = app.Buscar(IdPantalla::ResultadosEN);
+  const bool recorrido = app.Buscar(IdPantalla::Recorrido);
+  for (IdPantalla id : {IdPantalla::ResultadosSN, IdPantalla::ResultadosEN, IdPantalla::Recorrido})
+    app.Descartar(id);
+  if (!documento.entradaFatiga) PonerCampos(EntradaInicial());
+  CargarDocumento();
+  // Las que estaban abiertas, con el resultado del documento.
+  if (hayCalculo_) MostrarCurvas(sn, en);
+  if (documento.recorrido.aceptado && recorrido) app.Mostrar(IdPantalla::Recorrido);
 }
 
 void frm12Fatiga::Recorrer() {
@@ -523,6 +581,7 @@ void frm12Fatiga::Recorrer() {
     return;
   }
   documento.recorrido = std::move(r);
+  documento.entradaRecorrido = e;
   // Una ventana ya abierta muestra el recorrido anterior: se abre de nuevo.
   app.Descartar(IdPantalla::Recorrido);
   app.Mostrar(IdPantalla::Recorrido);
@@ -541,10 +600,10 @@ void frm12Fatiga::Dimensionar() {
 
 void frm12Fatiga::Informe() {
   GuardarInformePdf(app, this, datos, [this](ContenidoInforme& c) {
-    if (hayCalculo_) {
-      c.fatiga = app.resultadoFatiga;
-      c.entradaFatiga = entradaCalculo_;
-      c.recomendadaEN = recomendadaEN_;
+    if (hayCalculo_ && documento.entradaFatiga) {
+      c.fatiga = documento.fatiga;
+      c.entradaFatiga = *documento.entradaFatiga;
+      c.recomendadaEN = documento.recomendadaEN;
     }
     if (documento.recorrido.aceptado) c.recorrido = documento.recorrido;
   });

@@ -20,8 +20,9 @@ class frm12Fatiga : public Pantalla {
   Q_OBJECT
  public:
   explicit frm12Fatiga(Aplicacion& app);
-  // Con otro eje: el último "Calcular" y el último "Recorrer eje" aceptados se repiten con
-  // los mismos datos, y sus ventanas abiertas se abren de nuevo con el resultado.
+  // Con otro documento (otro eje, deshacer): los campos muestran su entrada de fatiga, el
+  // "Calcular" y el "Recorrer eje" aceptados se repiten con las entradas del documento, y sus
+  // ventanas abiertas se abren de nuevo con el resultado.
   void DocumentoSustituido() override;
   // La sección elegida en el recorrido pasa al campo de distancia.
   void DocumentoCambiado() override;
@@ -63,6 +64,19 @@ class frm12Fatiga : public Pantalla {
   void Informe();
   // Campos de la pantalla.
   EntradaFatiga LeerEntrada() const;
+  void PonerCampos(const EntradaFatiga& e);
+  // Lo que muestra la pantalla recién abierta.
+  EntradaFatiga EntradaInicial() const;
+  // La entrada del documento en los campos y su cálculo con este eje (o el bloque del
+  // proyecto abierto, que pasa a ser la entrada si se acepta), y su último recorrido.
+  void CargarDocumento();
+  void TomarBloque();
+  // El cálculo de la sección con este eje.
+  CalculoFatiga CalcularCon(const EntradaFatiga& e) const;
+  // Entrada aceptada: al documento, con su resultado.
+  void Guardar(const EntradaFatiga& e, const CalculoFatiga& c);
+  // Las pantallas S-N y E-N pedidas, con el resultado del documento.
+  void MostrarCurvas(bool sn, bool en);
   // Avisa del rechazo y lleva el foco al campo culpable; true si el cálculo se aceptó.
   bool Aceptado(const CalculoFatiga& c);
   void Atras();
@@ -77,11 +91,13 @@ class frm12Fatiga : public Pantalla {
 
   std::vector<Material> materiales_;  // la biblioteca, en el orden de la tabla
   bool hayBiblioteca_ = false;
+  // Los materiales con que se leen los nombres del bloque de un proyecto (los incluidos si no
+  // hay biblioteca).
+  std::vector<Material> materialesBloque_;
   TablasFatiga tablas_;   // de la base de datos, o las del programa; leídas al abrirse
   std::string errorBase_;
-  EntradaFatiga entradaCalculo_;  // los datos de ese "Calcular", para el informe
-  bool hayCalculo_ = false;  // hubo un "Calcular" aceptado (su resultado, en app.resultadoFatiga)
-  bool recomendadaEN_ = false;
+  // El resultado del documento es el de su entrada con este eje.
+  bool hayCalculo_ = false;
 
   bool ignorarNombre_ = false;
   bool ignorarModificar_ = false;

@@ -91,10 +91,15 @@ TEST_F(CalcFatiga, SalidaConLosFactoresYElFlectorDeLosDosPlanos) {
                             "tensionMaxEntalla", "deformacionAmplitud"})
     EXPECT_TRUE(f.contains(clave)) << clave;
 
-  // El mismo material por sus valores da lo mismo.
-  const auto v = Calcular({{"distancia", 150}, {"material", Material1045()}});
-  ASSERT_EQ(v.estado, 0);
-  EXPECT_EQ(json::parse(v.salida)["fatiga"], f);
+  // El mismo material por sus valores da lo mismo, también con su nombre, que sólo rotula
+  // (aunque no esté en la biblioteca: los valores son los del objeto).
+  for (const char* nombre : {"", SAE1045, "Acero que no está en la biblioteca"}) {
+    json m = Material1045();
+    if (*nombre) m["Nombre"] = nombre;
+    const auto v = Calcular({{"distancia", 150}, {"material", m}});
+    ASSERT_EQ(v.estado, 0) << nombre << (v.errores.empty() ? "" : v.errores[0]);
+    EXPECT_EQ(json::parse(v.salida)["fatiga"], f) << nombre;
+  }
 }
 
 TEST_F(CalcFatiga, MaterialDeLaBibliotecaDelUsuario) {
@@ -144,6 +149,8 @@ TEST_F(CalcFatiga, RechazosConLosMensajesDeLaPantalla) {
       {{{"distancia", 150}, {"material", SAE1045}, {"color", 1}},
        "Clave desconocida \"color\" en fatiga (vea ejes-calc --help)"},
       {{{"distancia", "150"}, {"material", SAE1045}}, "\"fatiga.distancia\" debe ser un número"},
+      {{{"distancia", 150}, {"material", Con("Nombre", 1045)}},
+       "\"fatiga.material.Nombre\" debe ser un texto"},
       // Más allá de un float: demasiado grande, no "menor que cero".
       {{{"distancia", 150}, {"material", Con("Tension de rotura", 1e39)}},
        "El valor de «Tensión de Rotura» es demasiado grande"},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <cmath>
 
 #include "numeros/FiltroTeclas.h"
@@ -131,6 +135,16 @@ TEST(Numeros, FormaMasCortaQueVuelveAlMismoFloat) {
   }
   EXPECT_EQ(ValorCorto(3472.9525f), 3472.9524);
   EXPECT_EQ(ValorCorto(-0.0f), 0.0);
+  // El double de esas cifras es el que da strtod, en todo el intervalo de los float.
+  for (uint64_t bits = 1; bits < (1ull << 32); bits += 65521) {
+    const auto u = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    if (!std::isfinite(f)) continue;
+    char cifras[64];
+    *std::to_chars(cifras, cifras + sizeof cifras - 1, f).ptr = '\0';
+    ASSERT_EQ(ValorCorto(f), f == 0 ? 0.0 : std::strtod(cifras, nullptr)) << cifras;
+  }
   // La longitud más corta que, sumada a su inicio en float, da el fin guardado.
   const float inicio = 100.00001f, fin = 102.380959f;
   EXPECT_EQ(DecimalQueGuarda(fin, double{fin} - inicio,

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPrinter>
+#include <QTableWidget>
 #include <algorithm>
 #include <QTest>
 
@@ -25,6 +26,24 @@ void Pulsar(QWidget* ventana, const QString& boton) {
   if (!b) return;
   EXPECT_TRUE(b->isEnabled()) << "botón desactivado: " << boton.toStdString();
   b->click();
+}
+
+void EditarCelda(QWidget* ventana, const QString& tabla, int fila, int columna, const QString& texto) {
+  auto* t = Hallar<QTableWidget>(ventana, tabla);
+  if (!t) return;
+  const QModelIndex i = t->model()->index(fila, columna);
+  ASSERT_TRUE(i.isValid());
+  t->scrollTo(i);
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
+  ASSERT_EQ(t->currentRow(), fila);
+  QTest::keyClick(t, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(t->currentIndex()));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, texto);
+  QTest::keyClick(editor, Qt::Key_Return);
+  Procesar();
+  ASSERT_EQ(t->item(fila, columna)->text(), texto);
 }
 
 void Elegir(QWidget* ventana, const QString& lista, int i) {

@@ -26,6 +26,8 @@ T* Hallar(const QWidget* ventana, const QString& nombre) {
 void Escribir(QWidget* ventana, const QString& campo, const QString& texto);
 // Pulsa un botón (o una opción) con el ratón.
 void Pulsar(QWidget* ventana, const QString& boton);
+// Elige la celda de la tabla con el ratón, la edita con F2, escribe el texto y pulsa Intro.
+void EditarCelda(QWidget* ventana, const QString& tabla, int fila, int columna, const QString& texto);
 // Elige el elemento i de una lista desplegable.
 void Elegir(QWidget* ventana, const QString& lista, int i);
 QString Texto(QWidget* ventana, const QString& campo);

@@ -82,7 +82,7 @@ TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {
   QImage dibujo(400, 200, QImage::Format_RGB32);
   dibujo.fill(QColor(10, 120, 200));
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
-  ASSERT_TRUE(dibujo.save(carpeta.filePath("Imagenes/Inicio.jpg")));
+  ASSERT_TRUE(dibujo.save(carpeta.filePath("Imagenes/Inicio.ppm")));
   Pantalla* v = Abrir();
   ASSERT_NE(v, nullptr);
   auto* imagen = Hallar<QLabel>(v, "imgInicio");
@@ -108,7 +108,7 @@ TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
   QImage grande(2400, 1200, QImage::Format_RGB32);
   grande.fill(QColor(200, 40, 40));
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
-  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.jpg")));
+  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.ppm")));
   for (const Caso& c : {Caso{"generado", QStringLiteral(EJES_BINARIOS)}, Caso{"grande", carpeta.path()}}) {
     SCOPED_TRACE(c.nombre);
     Entorno otro;
@@ -124,7 +124,7 @@ TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
     EXPECT_LE(tam.width(), hueco.width());
     EXPECT_LE(tam.height(), hueco.height());
     if (std::string(c.nombre) == "generado") {
-      EXPECT_EQ(QImageReader(c.carpeta + "/Imagenes/Inicio.jpg").size(), hueco);
+      EXPECT_EQ(QImageReader(c.carpeta + "/Imagenes/Inicio.ppm").size(), hueco);
       EXPECT_EQ(tam, QSizeF(hueco));
     } else {
       EXPECT_GE(tam.height(), hueco.height() - 1);  // ocupa el hueco a lo alto
@@ -141,6 +141,51 @@ TEST_F(PantallaInicio, SinDibujoElMarcoQuedaVacio) {
   EXPECT_TRUE(imagen->pixmap().isNull());
   EXPECT_TRUE(v->isVisible());
   EXPECT_TRUE(e.avisos.mensajes.empty());
+}
+
+// El dibujo se lee tal como lo escribe Qt (y cualquier programa de PPM: comentarios,
+// blancos); uno que no es un PPM de 8 bits o está cortado deja el marco vacío, sin avisos.
+TEST_F(PantallaInicio, DibujoPpmLeidoOMarcoVacioSiNoValeElFichero) {
+  QImage verde(40, 20, QImage::Format_RGB888);
+  verde.fill(QColor(0, 200, 0));
+  const QByteArray pixeles(reinterpret_cast<const char*>(verde.constBits()), 40 * 20 * 3);
+  const struct {
+    const char* nombre;
+    QByteArray contenido;
+    bool dibujo;
+  } casos[] = {
+      {"con comentarios", "P6\n# dibujo\n40  20\n# otro\n255\n" + pixeles, true},
+      {"cabecera en una línea", "P6 40 20 255 " + pixeles, true},
+      {"cortado", "P6\n40 20\n255\n" + pixeles.left(40 * 19 * 3), false},
+      {"gris (P5)", "P5\n40 20\n255\n" + pixeles, false},
+      {"16 bits", "P6\n40 20\n65535\n" + pixeles + pixeles, false},
+      {"sin alto", "P6\n40\n", false},
+      {"enorme", "P6\n99999999 99999999\n255\n" + pixeles, false},
+      {"vacío", "", false},
+      {"un JPEG con ese nombre", QByteArray("\xff\xd8\xff\xe0", 4) + pixeles, false},
+  };
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile f(carpeta.filePath("Imagenes/Inicio.ppm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.contenido);
+    f.close();
+    Entorno otro;
+    otro.app.carpetaPrograma = carpeta.path();
+    Pantalla* v = otro.app.Mostrar(IdPantalla::Inicio);
+    ASSERT_NE(v, nullptr);
+    const QPixmap pm = Hallar<QLabel>(v, "imgInicio")->pixmap();
+    EXPECT_EQ(!pm.isNull(), c.dibujo);
+    if (c.dibujo) {
+      const QColor centro = pm.toImage().pixelColor(pm.width() / 2, pm.height() / 2);
+      EXPECT_NEAR(centro.green(), 200, 8);
+      EXPECT_NEAR(centro.red(), 0, 8);
+      EXPECT_NEAR(pm.deviceIndependentSize().width() / pm.deviceIndependentSize().height(), 2.0,
+                  0.02);
+    }
+    EXPECT_TRUE(otro.avisos.mensajes.empty());
+  }
 }
 
 TEST_F(PantallaInicio, InstruccionesAbreLaGuiaDeLaCarpetaDelPrograma) {
