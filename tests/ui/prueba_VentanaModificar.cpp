@@ -79,18 +79,8 @@ class Filas : public ::testing::Test {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
     ASSERT_EQ(t->currentRow(), fila);
   }
-  // Elige la celda, la edita con F2, escribe el texto y pulsa Intro.
   void EditarCelda(const char* tabla, int fila, int columna, const QString& texto) {
-    Pinchar(tabla, fila, columna);
-    QTableWidget* t = Tabla(tabla);
-    QTest::keyClick(t, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(t->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, texto);
-    QTest::keyClick(editor, Qt::Key_Return);
-    Procesar();
-    ASSERT_EQ(t->item(fila, columna)->text(), texto);
+    prueba::EditarCelda(v, tabla, fila, columna, texto);
   }
   // Pulsa "Añadir fila" o "Eliminar fila" de la tabla (tblApoyos → cmdAnadirApoyos).
   void Anadir(const char* tabla) { Pulsar(v, QStringLiteral("cmdAnadir") + QString(tabla).mid(3)); }
