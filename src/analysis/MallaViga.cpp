@@ -71,29 +71,6 @@ std::string MallarEje(const DatosEje& datos, MallaViga& m) {
   return "";
 }
 
-MallaViga RefinarMalla(const MallaViga& m, int nivel) {
-  MallaViga f;
-  if (m.x.empty()) return f;
-  const double L = m.x.back() - m.x.front();
-  const int base = 1 << nivel;
-  std::vector<int> nuevoNodo(m.x.size());
-  f.x.push_back(m.x[0]);
-  for (size_t k = 0; k + 1 < m.x.size(); ++k) {
-    const double h = m.x[k + 1] - m.x[k];
-    const int trozos = base * std::max(1, static_cast<int>(std::ceil(4 * h / L - 1e-9)));
-    for (int t = 1; t <= trozos; ++t) {
-      f.x.push_back(t == trozos ? m.x[k + 1] : m.x[k] + h * t / trozos);
-      f.inercia.push_back(m.inercia[k]);
-      f.area.push_back(m.area[k]);
-      f.hueco.push_back(m.hueco[k]);
-    }
-    nuevoNodo[k + 1] = static_cast<int>(f.x.size()) - 1;
-  }
-  for (int n : m.nodoApoyo) f.nodoApoyo.push_back(nuevoNodo[static_cast<size_t>(n)]);
-  for (int n : m.nodoElemento) f.nodoElemento.push_back(nuevoNodo[static_cast<size_t>(n)]);
-  return f;
-}
-
 int NodoMasCercano(const MallaViga& m, double x) {
   const auto it = std::lower_bound(m.x.begin(), m.x.end(), x);
   size_t k = static_cast<size_t>(it - m.x.begin());

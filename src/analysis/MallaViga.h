@@ -23,10 +23,6 @@ struct MallaViga {
 // Construye la malla. Devuelve "" o el motivo por el que el eje no se puede modelar.
 std::string MallarEje(const DatosEje& datos, MallaViga& malla);
 
-// La misma malla con cada elemento partido en trozos iguales: 2^nivel por cada cuarto de
-// la longitud del eje que ocupe (al menos 2^nivel).
-MallaViga RefinarMalla(const MallaViga& m, int nivel);
-
 // Nodo más cercano a x.
 int NodoMasCercano(const MallaViga& m, double x);
 

@@ -24,98 +24,248 @@ constexpr double CONVERGENCIA_CORTANTE = 1e-5;
 constexpr int NIVEL_MAXIMO = 8;
 // Margen de la comprobación de Sturm: ningún valor propio por debajo de λ (1 - MARGEN).
 constexpr double MARGEN = 1e-9;
+// Subida relativa de λ entre una malla y la siguiente que sólo puede ser del redondeo.
+constexpr double SUBIDA = 1e-10;
+// Error relativo de λ₁ que la cota de Temple tiene que garantizar para parar sin otra
+// factorización.
+constexpr double TEMPLE = 1e-12;
+// Pasos de iteración inversa desde abajo, con el primer valor propio aislado, antes de pasar
+// al cociente de Rayleigh.
+constexpr int PASOS_DESDE_ABAJO = 6;
 
-// Matrices de rigidez y masa de una malla, en unidades SI, y lo que hace falta para pasar
-// un modo a la malla siguiente.
+// Fila i de una matriz simétrica en banda de semiancho 3: (i, i), (i, i-1), (i, i-2),
+// (i, i-3). Matrices y vectores llevan BORDE filas a cero delante y detrás, para recorrerlos
+// sin casos especiales en los extremos: el grado libre g está en la posición g + BORDE.
+using Fila = std::array<double, 4>;
+constexpr size_t BORDE = 3;
+
+// Matrices de rigidez y masa de la malla de un nivel, en unidades SI: cada elemento de la
+// malla base partido en trozos iguales, 2^nivel por cada cuarto de la longitud del eje que
+// ocupe (al menos 2^nivel); de un nivel al siguiente cada trozo se parte en dos.
 struct Sistema {
-  std::vector<int> libre;
   size_t libres = 0;
-  BandaSimetrica K{0}, M{0};
-  std::vector<double> fi;  // por elemento
+  std::vector<Fila> K, M;
+  std::vector<std::array<int, 2>> grados;  // por nodo: índice libre de flecha (-1 en un apoyo) y giro
+  std::vector<size_t> nodoBase;            // nodo de cada nodo de la base
+  std::vector<int> trozos;                 // por elemento de la base
+  std::vector<double> fi;                  // por elemento de la base, el de sus trozos
 };
 
-void Montar(const MallaViga& m, const MaterialExacto& mat, Sistema& s) {
-  s.libre = GradosLibres(m, s.libres);
-  s.K = BandaSimetrica(s.libres);
-  s.M = BandaSimetrica(s.libres);
-  s.fi.assign(m.inercia.size(), 0.0);
+// LDLᵀ de K - σ M, por filas: {1 / d, L(i, i-1), L(i, i-2), L(i, i-3)}.
+using Factor = std::vector<Fila>;
+
+// Vector de la iteración y su producto por M (con el borde), y espacio de trabajo.
+struct Iterado {
+  std::vector<double> x, mx, y, my;
+};
+
+// Nodos y grados libres del nivel: flecha y giro de cada nodo; la flecha de los nodos de
+// apoyo queda fija.
+void Numerar(const MallaViga& base, const std::vector<char>& apoyo, int nivel, Sistema& s) {
+  const double L = base.x.back() - base.x.front();
+  const size_t elementos = base.x.size() - 1;
+  s.trozos.resize(elementos);
+  size_t nodos = 1;
+  for (size_t e = 0; e < elementos; ++e) {
+    const double h = base.x[e + 1] - base.x[e];
+    s.trozos[e] = (1 << nivel) * std::max(1, static_cast<int>(std::ceil(4 * h / L - 1e-9)));
+    nodos += static_cast<size_t>(s.trozos[e]);
+  }
+  s.grados.resize(nodos);
+  s.nodoBase.resize(base.x.size());
+  s.nodoBase[0] = 0;
+  int g = 0;
+  size_t n = 0;
+  auto nodo = [&](bool fijo) {
+    const int w = fijo ? -1 : g++;
+    s.grados[n++] = {w, g++};
+  };
+  nodo(apoyo[0]);
+  for (size_t e = 0; e < elementos; ++e) {
+    for (int t = 1; t < s.trozos[e]; ++t) nodo(false);
+    s.nodoBase[e + 1] = n;
+    nodo(apoyo[e + 1]);
+  }
+  s.libres = static_cast<size_t>(g);
+}
+
+void Sumar(std::vector<Fila>& A, const std::array<int, 2>& a, const std::array<int, 2>& b,
+           const Matriz4& k) {
+  const std::array<int, 4> g{a[0], a[1], b[0], b[1]};
+  if (g[0] >= 0 && g[3] == g[0] + 3) {  // los cuatro libres y seguidos: lo normal
+    Fila* f = &A[static_cast<size_t>(g[0]) + BORDE];
+    f[0][0] += k[0][0];
+    f[1][0] += k[1][1];
+    f[1][1] += k[1][0];
+    for (size_t j = 0; j < 3; ++j) f[2][j] += k[2][2 - j];
+    for (size_t j = 0; j < 4; ++j) f[3][j] += k[3][3 - j];
+    return;
+  }
+  for (size_t p = 0; p < 4; ++p) {
+    if (g[p] < 0) continue;
+    Fila& fila = A[static_cast<size_t>(g[p]) + BORDE];
+    for (size_t q = 0; q <= p; ++q)
+      if (g[q] >= 0) fila[static_cast<size_t>(g[p] - g[q])] += k[p][q];
+  }
+}
+
+void Montar(const MallaViga& base, const MaterialExacto& mat, Sistema& s) {
+  s.K.assign(s.libres + 2 * BORDE, Fila{});
+  s.M.assign(s.libres + 2 * BORDE, Fila{});
+  s.fi.assign(base.inercia.size(), 0.0);
   const double E = mat.E * 1e9;  // Pa
-  Matriz4 ke{}, me{};
-  for (size_t k = 0; k + 1 < m.x.size(); ++k) {
-    const double h = (m.x[k + 1] - m.x[k]) * 1e-3;  // m
-    const double I = m.inercia[k] * 1e-12, A = m.area[k] * 1e-6;
-    // Los trozos de un mismo elemento, seguidos, tienen las mismas matrices.
-    const bool igual = k > 0 && m.inercia[k] == m.inercia[k - 1] && m.area[k] == m.area[k - 1] &&
-                       m.hueco[k] == m.hueco[k - 1] &&
-                       m.x[k + 1] - m.x[k] == m.x[k] - m.x[k - 1];
+  size_t n = 0;
+  for (size_t e = 0; e < base.inercia.size(); ++e) {
+    // Los trozos de un elemento tienen las mismas matrices.
+    const double trozo = (base.x[e + 1] - base.x[e]) / s.trozos[e];  // mm
+    const double h = trozo * 1e-3;                                   // m
+    const double I = base.inercia[e] * 1e-12, A = base.area[e] * 1e-6;
+    Matriz4 ke, me;
     if (mat.cortante) {
-      s.fi[k] = igual ? s.fi[k - 1] : FiElemento(m, k, m.x[k + 1] - m.x[k], mat.poisson);
-      if (!igual) {
-        ke = RigidezElemento(E * I, h, s.fi[k]);
-        me = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[k]);
-      }
-    } else if (!igual) {
+      s.fi[e] = FiElemento(base, e, trozo, mat.poisson);
+      ke = RigidezElemento(E * I, h, s.fi[e]);
+      me = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[e]);
+    } else {
       ke = RigidezElemento(E * I, h);
       me = MasaElemento(mat.densidad * A, h);
     }
-    Ensamblar(s.K, s.libre, k, ke);
-    Ensamblar(s.M, s.libre, k, me);
+    for (int t = 0; t < s.trozos[e]; ++t, ++n) {
+      Sumar(s.K, s.grados[n], s.grados[n + 1], ke);
+      Sumar(s.M, s.grados[n], s.grados[n + 1], me);
+    }
   }
-  for (size_t i = 0; i < m.nodoElemento.size() && i < mat.masas.size(); ++i) {
-    const int g = s.libre[2 * static_cast<size_t>(m.nodoElemento[i])];
-    if (g >= 0) s.M.Sumar(static_cast<size_t>(g), static_cast<size_t>(g), mat.masas[i]);
+  for (size_t i = 0; i < base.nodoElemento.size() && i < mat.masas.size(); ++i) {
+    const int g = s.grados[s.nodoBase[static_cast<size_t>(base.nodoElemento[i])]][0];
+    if (g >= 0) s.M[static_cast<size_t>(g) + BORDE][0] += mat.masas[i];
   }
 }
 
-// Pivotes negativos de K - σ M: los valores propios por debajo de σ. Deja en A la
-// factorización.
-int Debajo(const Sistema& s, double sigma, BandaSimetrica& A) {
-  A = s.K;
-  A.SumarMultiplo(s.M, -sigma);
-  return A.Factorizar();
+// Factoriza K - σ M en F. Devuelve cuántos pivotes no son positivos: los valores propios
+// por debajo de σ. Con w = L(i, j) d(j), cada fila sólo divide una vez.
+int Factorizar(const Sistema& s, double sigma, Factor& F) {
+  const size_t fin = s.libres + BORDE;
+  F.resize(fin + BORDE);
+  for (size_t i = 0; i < BORDE; ++i) {
+    F[i] = {1, 0, 0, 0};
+    F[fin + i] = {0, 0, 0, 0};
+  }
+  int negativos = 0;
+  for (size_t i = BORDE; i < fin; ++i) {
+    const Fila& k = s.K[i];
+    const Fila& m = s.M[i];
+    const Fila &f1 = F[i - 1], &f2 = F[i - 2], &f3 = F[i - 3];
+    const double w3 = k[3] - sigma * m[3];
+    const double w2 = k[2] - sigma * m[2] - w3 * f2[1];
+    const double w1 = k[1] - sigma * m[1] - w3 * f1[2] - w2 * f1[1];
+    const double l3 = w3 * f3[0], l2 = w2 * f2[0], l1 = w1 * f1[0];
+    double d = k[0] - sigma * m[0] - w3 * l3 - w2 * l2 - w1 * l1;
+    if (!(d > 0)) ++negativos;
+    if (d == 0) d = 1e-300;  // pivote nulo: se cuenta y se sigue
+    F[i] = {1 / d, l1, l2, l3};
+  }
+  return negativos;
 }
 
-// x ← (K - σ M)⁻¹ M x normalizado, con A = K - σ M ya factorizada. Devuelve el cociente
-// de Rayleigh del nuevo x (NAN si no queda finito): de (K - σM) y = M x sale
-// yᵀKy = σ yᵀMy + yᵀMx, sin multiplicar por K.
-double PasoInverso(const Sistema& s, const BandaSimetrica& A, double sigma,
-                   std::vector<double>& x) {
-  const std::vector<double> mx = s.M.Producto(x);
-  std::vector<double> y = mx;
-  A.Resolver(y);
-  double norma = 0;
-  for (double v : y) norma = std::max(norma, std::fabs(v));
+// y = A x con A en banda (x e y con el borde).
+void Producto(const std::vector<Fila>& A, const std::vector<double>& x, std::vector<double>& y) {
+  const size_t fin = A.size() - BORDE;
+  y.assign(A.size(), 0.0);
+  for (size_t i = BORDE; i < fin; ++i) {
+    const Fila& f = A[i];
+    y[i] = f[0] * x[i] + f[1] * x[i - 1] + f[2] * x[i - 2] + f[3] * x[i - 3] +
+           A[i + 1][1] * x[i + 1] + A[i + 2][2] * x[i + 2] + A[i + 3][3] * x[i + 3];
+  }
+}
+
+// Un paso de iteración inversa con F = K - σ M ya factorizada: y = F⁻¹ M x. El nuevo
+// iterado es y escalado por una potencia de 2 (sin redondeo). Devuelve el cociente de
+// Rayleigh de y (NAN si no queda finito): de (K - σM) y = M x sale yᵀKy = σ yᵀMy + yᵀMx,
+// sin multiplicar por K. En e2, el cuadrado del residuo: ‖K y - ρ M y‖² / ‖y‖² en las normas
+// de M⁻¹ y M, que es xᵀMx / yᵀMy - (ρ - σ)².
+double PasoInverso(const Sistema& s, const Factor& F, double sigma, Iterado& v, double& e2) {
+  const size_t fin = F.size() - BORDE;
+  const std::vector<Fila>& M = s.M;
+  std::vector<double>&y = v.y, &my = v.my;
+  const std::vector<double>&x = v.x, &mx = v.mx;
+  y.resize(F.size());
+  my.resize(F.size());
+  for (size_t i = 0; i < BORDE; ++i) y[i] = y[fin + i] = my[i] = my[fin + i] = 0;
+  double c = 0;
+  for (size_t i = BORDE; i < fin; ++i) {
+    const Fila& f = F[i];
+    c += x[i] * mx[i];
+    y[i] = mx[i] - f[3] * y[i - 3] - f[2] * y[i - 2] - f[1] * y[i - 1];
+  }
+  // Sustitución hacia atrás y, tres filas por detrás, M y y sus productos escalares.
+  auto fila = [&](size_t j) {
+    my[j] = M[j][0] * y[j] + M[j][1] * y[j - 1] + M[j][2] * y[j - 2] + M[j][3] * y[j - 3] +
+            M[j + 1][1] * y[j + 1] + M[j + 2][2] * y[j + 2] + M[j + 3][3] * y[j + 3];
+  };
+  double norma = 0, a = 0, b = 0;
+  for (size_t i = fin; i-- > BORDE;) {
+    y[i] = y[i] * F[i][0] - F[i + 3][3] * y[i + 3] - F[i + 2][2] * y[i + 2] -
+           F[i + 1][1] * y[i + 1];
+    norma = std::max(norma, std::fabs(y[i]));
+    const size_t j = i + 3;
+    if (j < fin) {
+      fila(j);
+      a += y[j] * mx[j];
+      b += y[j] * my[j];
+    }
+  }
+  for (size_t j = BORDE; j < fin && j < 2 * BORDE; ++j) {
+    fila(j);
+    a += y[j] * mx[j];
+    b += y[j] * my[j];
+  }
   if (!(norma > 0) || !std::isfinite(norma)) return NAN;
-  const double escala = 1 / norma;
-  for (double& v : y) v *= escala;
-  const std::vector<double> my = s.M.Producto(y);
-  double a = 0, b = 0;
-  for (size_t i = 0; i < y.size(); ++i) {
-    a += y[i] * mx[i];
-    b += y[i] * my[i];
+  const double escala = std::ldexp(1.0, -std::ilogb(norma));
+  for (size_t i = BORDE; i < fin; ++i) {
+    v.x[i] = y[i] * escala;
+    v.mx[i] = my[i] * escala;
   }
-  x = std::move(y);
-  return b > 0 ? sigma + a / norma / b : NAN;
+  const double t = a / b;
+  e2 = std::max(0.0, c / b - t * t);
+  return b > 0 && std::isfinite(sigma + t) ? sigma + t : NAN;
+}
+
+// Cota de Temple: si λ₂ ≥ beta > ρ, λ₁ está entre ρ - e2 / (beta - ρ) y ρ. ¿Queda ρ a menos
+// de TEMPLE (relativo) de λ₁?
+bool AcotadoPorTemple(double rho, double e2, double beta) {
+  return rho < beta && e2 <= TEMPLE * rho * (beta - rho);
 }
 
 // Iteración del cociente de Rayleigh desde x con el primer desplazamiento rho, hasta que
-// λ deja de cambiar. `debajo`: valores propios por debajo de ese primer desplazamiento.
-bool IterarRayleigh(const Sistema& s, std::vector<double>& x, double rho, double& lambda,
-                    int& debajo, BandaSimetrica& A) {
+// λ deja de cambiar. `debajo`: valores propios por debajo de ese primer desplazamiento. Si
+// es uno, λ₂ está por encima y, tras el primer paso, otro con la misma factorización basta
+// si la cota de Temple ya deja λ₁ en el redondeo.
+bool IterarRayleigh(const Sistema& s, Iterado& v, double rho, double& lambda, int& debajo,
+                    Factor& F) {
   debajo = -1;
   bool quieto = false;
+  double e2 = 0;
   for (int it = 0; it < 12 && !quieto; ++it) {
-    const int c = Debajo(s, rho, A);
+    const int c = Factorizar(s, rho, F);
     if (debajo < 0) {
       debajo = c;
       // Con más de uno por debajo de la partida se iría a otro modo: ni se intenta.
       if (c > 1) return false;
     }
-    const double nuevo = PasoInverso(s, A, rho, x);
+    double nuevo = PasoInverso(s, F, rho, v, e2);
     // ρ ya es un valor propio a la precisión de la máquina: la solución no queda finita.
     if (!std::isfinite(nuevo)) break;
     // Convergencia cúbica: con un cambio de 1e-8 el nuevo ρ ya está en el redondeo.
     quieto = std::fabs(nuevo - rho) <= 1e-8 * nuevo;
+    if (it == 0 && c == 1 && !quieto) {
+      const double otro = PasoInverso(s, F, rho, v, e2);
+      if (std::isfinite(otro)) {
+        if (AcotadoPorTemple(otro, e2, rho)) {
+          lambda = otro;
+          return otro > 0;
+        }
+        nuevo = otro;
+      }
+    }
     rho = nuevo;
   }
   lambda = rho;
@@ -125,37 +275,37 @@ bool IterarRayleigh(const Sistema& s, std::vector<double>& x, double rho, double
 // ¿Es λ, valor propio hallado desde el desplazamiento σ con `debajo` valores propios por
 // debajo, el menor? Sí si σ sólo tiene uno por debajo y λ queda claramente bajo σ; si no,
 // lo dice la cuenta de Sturm justo por debajo de λ.
-bool EsElPrimero(const Sistema& s, double lambda, double sigma, int debajo,
-                 BandaSimetrica& A) {
+bool EsElPrimero(const Sistema& s, double lambda, double sigma, int debajo, Factor& F) {
   if (debajo == 1 && lambda < sigma * (1 - 1e-6)) return true;
-  return Debajo(s, lambda * (1 - MARGEN), A) == 0;
+  return Factorizar(s, lambda * (1 - MARGEN), F) == 0;
 }
 
 // Cuentas de Sturm de K - σ M para varios σ a la vez: las factorizaciones, entrelazadas
-// fila a fila, se solapan en el procesador (cada una sola espera a sus divisiones).
+// fila a fila, se solapan en el procesador (cada una sola espera a su división).
 template <size_t N>
 std::array<int, N> Cuentas(const Sistema& s, const std::array<double, N>& sigma) {
   std::array<int, N> cuenta{};
-  // Tres filas anteriores de cada factorización: pivotes y L(i-1, ·), L(i-2, ·).
-  std::array<std::array<double, 3>, N> d, l1, l2;  // d[q][j]: pivote de la fila i-1-j
-  for (auto& v : d) v = {1, 1, 1};
-  for (auto& v : l1) v = {0, 0, 0};  // L(i-1, i-2), L(i-1, i-3)
-  for (auto& v : l2) v = {0, 0, 0};  // L(i-2, i-3)
-  for (size_t i = 0; i < s.libres; ++i) {
-    const auto& k = s.K.Fila(i);
-    const auto& m = s.M.Fila(i);
+  // De las tres filas anteriores de cada factorización: 1 / d y L(i-1, i-2), L(i-1, i-3),
+  // L(i-2, i-3).
+  std::array<std::array<double, 3>, N> r;  // r[q][j]: 1 / d de la fila i-1-j
+  std::array<std::array<double, 2>, N> l1;
+  std::array<double, N> l2{};
+  for (auto& v : r) v = {1, 1, 1};
+  for (auto& v : l1) v = {0, 0};
+  const size_t fin = s.libres + BORDE;
+  for (size_t i = BORDE; i < fin; ++i) {
+    const Fila& k = s.K[i];
+    const Fila& m = s.M[i];
     for (size_t q = 0; q < N; ++q) {
-      const double a0 = k[0] - sigma[q] * m[0], a1 = k[1] - sigma[q] * m[1];
-      const double a2 = k[2] - sigma[q] * m[2], a3 = k[3] - sigma[q] * m[3];
-      const double d1 = d[q][0], d2 = d[q][1], d3 = d[q][2];
-      const double c3 = a3 / d3;
-      const double c2 = (a2 - c3 * d3 * l2[q][0]) / d2;
-      const double c1 = (a1 - c3 * d3 * l1[q][1] - c2 * d2 * l1[q][0]) / d1;
-      double p = a0 - c3 * c3 * d3 - c2 * c2 * d2 - c1 * c1 * d1;
+      const double w3 = k[3] - sigma[q] * m[3];
+      const double w2 = k[2] - sigma[q] * m[2] - w3 * l2[q];
+      const double w1 = k[1] - sigma[q] * m[1] - w3 * l1[q][1] - w2 * l1[q][0];
+      const double c3 = w3 * r[q][2], c2 = w2 * r[q][1], c1 = w1 * r[q][0];
+      double p = k[0] - sigma[q] * m[0] - w3 * c3 - w2 * c2 - w1 * c1;
       if (!(p > 0)) ++cuenta[q];
       if (p == 0) p = 1e-300;
-      d[q] = {p, d1, d2};
-      l2[q] = {l1[q][0]};
+      r[q] = {1 / p, r[q][0], r[q][1]};
+      l2[q] = l1[q][0];
       l1[q] = {c1, c2};
     }
   }
@@ -165,16 +315,16 @@ std::array<int, N> Cuentas(const Sistema& s, const std::array<double, N>& sigma)
 // Sin un modo de partida fiable: se aísla el primer valor propio con la cuenta de Sturm (por
 // debajo de hi, cota superior) y se llega a él por iteración inversa desde abajo, donde es
 // el más cercano.
-bool PrimerModoSeguro(const Sistema& s, std::vector<double>& x, double hi, double& lambda,
-                      BandaSimetrica& A) {
+bool PrimerModoSeguro(const Sistema& s, Iterado& v, double hi, double& lambda, Factor& F) {
   if (!(hi > 0) || !std::isfinite(hi)) return false;
   double lo = 0, suelo2 = NAN;  // λ₂ > suelo2 en cuanto se conoce
+  double e2 = 0;
   // Multisección: tres puntos por vuelta, el intervalo se divide por cuatro.
   while (std::isnan(suelo2) || hi - lo > 0.05 * (suelo2 - lo)) {
     if (hi - lo <= 1e-13 * hi) {  // valores propios casi iguales: la bisección da λ
       lambda = (lo + hi) / 2;
-      Debajo(s, lo, A);
-      for (int it = 0; it < 3; ++it) PasoInverso(s, A, lo, x);
+      Factorizar(s, lo, F);
+      for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v, e2);
       return lambda > 0 && std::isfinite(lambda);
     }
     const double w = (hi - lo) / 4;
@@ -189,51 +339,59 @@ bool PrimerModoSeguro(const Sistema& s, std::vector<double>& x, double hi, doubl
     lo = nuevoLo;
     hi = nuevoHi;
   }
-  // Desde lo el primero es el más cercano y los demás quedan a más de veinte veces.
-  Debajo(s, lo, A);
+  // Desde lo el primero es el más cercano y los demás quedan a más de veinte veces: cada paso
+  // divide por veinte lo que queda de ellos, hasta que la cota de Temple con λ₂ > suelo2 basta.
+  Factorizar(s, lo, F);
   double rho = NAN;
-  for (int it = 0; it < 4; ++it)
-    if (!std::isfinite(rho = PasoInverso(s, A, lo, x))) return false;
+  for (int it = 0; it < PASOS_DESDE_ABAJO; ++it) {
+    if (!std::isfinite(rho = PasoInverso(s, F, lo, v, e2))) return false;
+    if (AcotadoPorTemple(rho, e2, suelo2)) {
+      lambda = rho;
+      return rho > lo;
+    }
+  }
   int debajo = 0;
-  if (IterarRayleigh(s, x, rho, lambda, debajo, A) && lambda > lo && lambda < suelo2)
+  if (IterarRayleigh(s, v, rho, lambda, debajo, F) && lambda > lo && lambda < suelo2)
     return true;
   // Sin converger: bisección hasta el redondeo entre lo y hi, y el modo desde justo debajo.
   while (hi - lo > 1e-13 * hi) {
     const double mid = (lo + hi) / 2;
-    if (Debajo(s, mid, A) > 0)
+    if (Factorizar(s, mid, F) > 0)
       hi = mid;
     else
       lo = mid;
   }
   lambda = (lo + hi) / 2;
-  Debajo(s, lo, A);
-  for (int it = 0; it < 3; ++it) PasoInverso(s, A, lo, x);
+  Factorizar(s, lo, F);
+  for (int it = 0; it < 3; ++it) PasoInverso(s, F, lo, v, e2);
   return lambda > 0 && std::isfinite(lambda);
 }
 
-// Modo de la malla gruesa pasado a la fina (la fina parte cada elemento de la gruesa):
-// flecha y giro de cada nodo con la deformada exacta del elemento grueso que lo contiene
+// Modo del nivel anterior pasado a éste, que parte cada trozo en dos: los nodos comunes
+// conservan flecha y giro, y el del medio los toma de la deformada exacta del trozo grueso
 // (longitudes en m, como las matrices).
-std::vector<double> Prolongar(const MallaViga& gruesa, const Sistema& sg,
-                              const std::vector<double>& xg, const MallaViga& fina,
-                              const Sistema& sf) {
-  auto valor = [&](size_t g) {
-    const int i = sg.libre[g];
-    return i < 0 ? 0.0 : xg[static_cast<size_t>(i)];
+void Prolongar(const MallaViga& base, const Sistema& sg, const std::vector<double>& xg,
+               const Sistema& sf, std::vector<double>& x) {
+  auto valor = [&](int g) { return g < 0 ? 0.0 : xg[static_cast<size_t>(g) + BORDE]; };
+  auto poner = [&](int g, double v) {
+    if (g >= 0) x[static_cast<size_t>(g) + BORDE] = v;
   };
-  std::vector<double> x(sf.libres, 0.0);
-  size_t k = 0;
-  for (size_t n = 0; n < fina.x.size(); ++n) {
-    const double xn = fina.x[n];
-    while (k + 2 < gruesa.x.size() && xn > gruesa.x[k + 1]) ++k;
-    const TramoViga t{valor(2 * k),     valor(2 * k + 1), valor(2 * k + 2),
-                      valor(2 * k + 3), (gruesa.x[k + 1] - gruesa.x[k]) * 1e-3, sg.fi[k]};
-    const double u = std::clamp((xn - gruesa.x[k]) / (gruesa.x[k + 1] - gruesa.x[k]), 0.0, 1.0);
-    const int iw = sf.libre[2 * n], it = sf.libre[2 * n + 1];
-    if (iw >= 0) x[static_cast<size_t>(iw)] = t.Flecha(u);
-    if (it >= 0) x[static_cast<size_t>(it)] = t.Giro(u);
+  x.assign(sf.libres + 2 * BORDE, 0.0);
+  poner(sf.grados[0][0], valor(sg.grados[0][0]));
+  poner(sf.grados[0][1], valor(sg.grados[0][1]));
+  size_t n = 0;  // nodo grueso al principio del trozo
+  for (size_t e = 0; e < sg.trozos.size(); ++e) {
+    const double h = (base.x[e + 1] - base.x[e]) / sg.trozos[e] * 1e-3;
+    for (int t = 0; t < sg.trozos[e]; ++t, ++n) {
+      const auto &g0 = sg.grados[n], &g1 = sg.grados[n + 1];
+      const TramoViga tramo{valor(g0[0]), valor(g0[1]), valor(g1[0]), valor(g1[1]), h, sg.fi[e]};
+      const auto &medio = sf.grados[2 * n + 1], &fin = sf.grados[2 * n + 2];
+      poner(medio[0], tramo.Flecha(0.5));
+      poner(medio[1], tramo.Giro(0.5));
+      poner(fin[0], tramo.w1);
+      poner(fin[1], tramo.t1);
+    }
   }
-  return x;
 }
 
 }  // namespace
@@ -243,41 +401,54 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
   if (!ComprobarMaterialExacto(material).empty()) return false;
   MallaViga base;
   if (!MallarEje(datos, base).empty()) return false;
-  MallaViga malla = RefinarMalla(base, 0), anteriorMalla;
+  std::vector<char> apoyo(base.x.size(), 0);
+  for (int n : base.nodoApoyo) apoyo[static_cast<size_t>(n)] = 1;
   Sistema s, anteriorSistema;
-  BandaSimetrica A(0);
-  std::vector<double> x;
+  Factor F;
+  Iterado v;
+  std::vector<double> partida, partidaM;
   double anterior = 0, extrapolado = 0;
   for (int nivel = 0; nivel <= NIVEL_MAXIMO; ++nivel) {
-    Montar(malla, material, s);
+    Numerar(base, apoyo, nivel, s);
+    Montar(base, material, s);
     double cota = 0;  // cota superior de λ₁: el cociente de Rayleigh de la partida
     if (nivel == 0) {
-      if (s.libres == 0 || Debajo(s, 0, A) != 0) return false;  // sin rigidez
+      if (s.libres == 0 || Factorizar(s, 0, F) != 0) return false;  // sin rigidez
       // Partida: unas iteraciones inversas desde la flecha bajo el propio peso, con algo de
       // desorden (en un eje simétrico, el peso no tiene nada del primer modo si éste es
       // antisimétrico) y giros (los apoyos pueden fijar todas las flechas de la malla).
-      x.assign(s.libres, 0.0);
-      const double largo = (malla.x.back() - malla.x.front()) * 1e-3;
-      for (size_t g = 0; g < s.libre.size(); ++g)
-        if (s.libre[g] >= 0) {
-          const double desorden = std::sin(1.3 * static_cast<double>(g) + 0.7);
-          x[static_cast<size_t>(s.libre[g])] = g % 2 ? desorden / largo : 1 + 0.5 * desorden;
+      v.x.assign(s.libres + 2 * BORDE, 0.0);
+      const double largo = (base.x.back() - base.x.front()) * 1e-3;
+      for (size_t n = 0; n < s.grados.size(); ++n)
+        for (size_t j = 0; j < 2; ++j) {
+          const int g = s.grados[n][j];
+          const double desorden = std::sin(1.3 * static_cast<double>(2 * n + j) + 0.7);
+          if (g >= 0) v.x[static_cast<size_t>(g) + BORDE] = j ? desorden / largo : 1 + 0.5 * desorden;
         }
-      for (int it = 0; it < 4; ++it) cota = PasoInverso(s, A, 0, x);
+      Producto(s.M, v.x, v.mx);
+      double e2 = 0;
+      for (int it = 0; it < 4; ++it) cota = PasoInverso(s, F, 0, v, e2);
       if (!(cota > 0) || !std::isfinite(cota)) return false;  // sin masa
     } else {
       // El modo anterior está en el espacio de la malla fina: su cociente es el λ anterior.
-      x = Prolongar(anteriorMalla, anteriorSistema, x, malla, s);
+      Prolongar(base, anteriorSistema, v.x, s, partida);
+      v.x = partida;
+      Producto(s.M, v.x, v.mx);
       cota = anterior * anterior;
     }
-    const std::vector<double> partida = x;
+    partida = v.x;
+    partidaM = v.mx;
     double lambda = 0;
     int debajo = 0;
-    if (!(IterarRayleigh(s, x, cota, lambda, debajo, A) &&
-          EsElPrimero(s, lambda, cota, debajo, A))) {
-      x = partida;
-      if (!PrimerModoSeguro(s, x, cota * (1 + 1e-9), lambda, A)) return false;
+    if (!(IterarRayleigh(s, v, cota, lambda, debajo, F) &&
+          EsElPrimero(s, lambda, cota, debajo, F))) {
+      v.x = partida;
+      v.mx = partidaM;
+      if (!PrimerModoSeguro(s, v, cota * (1 + 1e-9), lambda, F)) return false;
     }
+    // La malla fina contiene a la gruesa: λ no puede subir. Si sube, el redondeo ya manda
+    // (elementos muy cortos junto a otros largos): se queda el valor de la malla anterior.
+    if (nivel > 0 && lambda > anterior * anterior * (1 + SUBIDA)) return true;
     const double omega = std::sqrt(lambda);
     if (material.cortante) {
       const double ex = nivel > 0 ? (4 * omega - anterior) / 3 : omega;
@@ -289,9 +460,7 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       if (nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega) return true;
     }
     anterior = omega;
-    anteriorMalla = std::move(malla);
     std::swap(anteriorSistema, s);
-    malla = RefinarMalla(base, nivel + 1);
   }
   return true;
 }

@@ -24,6 +24,23 @@ DatosEje EjeUniforme(float D, float d, float L, float a0, float a1) {
 
 double Rpm(double omega) { return omega * 60 / (2 * PI); }
 
+// Primera frecuencia (rpm) de un vano uniforme apoyado de longitud L (mm) como viga de
+// Timoshenko, acero: ecuación de frecuencias con k = π/L, del par w = W sen kx, θ = Θ cos kx:
+// (κGA k² - ρA ω²)(EI k² + κGA - ρI ω²) - (κGA k)² = 0; la menor raíz en ω².
+double TimoshenkoApoyado(double D, double d, double L, double nu) {
+  const double E = 210e9, rho = 7850, G = E / (2 * (1 + nu));
+  const double I = PI * (std::pow(D, 4) - std::pow(d, 4)) / 64 * 1e-12;
+  const double A = PI * (D * D - d * d) / 4 * 1e-6;
+  const double m2 = d * d / (D * D), q = (1 + m2) * (1 + m2);
+  const double kGA = 6 * (1 + nu) * q / ((7 + 6 * nu) * q + (20 + 12 * nu) * m2) * G * A;
+  const double k = PI / (L * 1e-3);
+  // a ω⁴ - b ω² + c0 = 0
+  const double a = rho * A * rho * I;
+  const double b = rho * A * (E * I * k * k + kGA) + kGA * k * k * rho * I;
+  const double c0 = kGA * k * k * E * I * k * k;
+  return Rpm(std::sqrt((b - std::sqrt(b * b - 4 * a * c0)) / (2 * a)));
+}
+
 // Material de Euler–Bernoulli (sin cortante ni inercia de giro).
 MaterialExacto Euler(double E, double densidad, std::vector<double> masas = {}) {
   MaterialExacto m{E, densidad, std::move(masas)};
@@ -54,8 +71,6 @@ TEST(VelocidadCritica, EjeUniformeSobreSusExtremos) {
 }
 
 TEST(VelocidadCritica, TimoshenkoUniformeSobreSusExtremos) {
-  // Ecuación de frecuencias de Timoshenko con k = π/L, del par w = W sen kx, θ = Θ cos kx:
-  // (κGA k² - ρA ω²)(EI k² + κGA - ρI ω²) - (κGA k)² = 0; la menor raíz en ω².
   struct Caso {
     float D, d, L;
     double nu;
@@ -63,19 +78,7 @@ TEST(VelocidadCritica, TimoshenkoUniformeSobreSusExtremos) {
   const Caso casos[] = {{60, 0, 300, 0.3}, {80, 50, 250, 0.3}, {40, 0, 1000, 0.25}, {100, 0, 200, 0.5}};
   for (const Caso& c : casos) {
     const DatosEje e = EjeUniforme(c.D, c.d, c.L, 0, c.L);
-    const double E = 210e9, rho = 7850, G = E / (2 * (1 + c.nu));
-    const double I = PI * (std::pow(c.D, 4) - std::pow(c.d, 4)) / 64 * 1e-12;
-    const double A = PI * (c.D * c.D - c.d * c.d) / 4 * 1e-6;
-    const double m2 = static_cast<double>(c.d) * c.d / (static_cast<double>(c.D) * c.D);
-    const double q = (1 + m2) * (1 + m2);
-    const double kGA = 6 * (1 + c.nu) * q / ((7 + 6 * c.nu) * q + (20 + 12 * c.nu) * m2) * G * A;
-    const double k = PI / (c.L * 1e-3);
-    // a ω⁴ - b ω² + c0 = 0
-    const double a = rho * A * rho * I;
-    const double b = rho * A * (E * I * k * k + kGA) + kGA * k * k * rho * I;
-    const double c0 = kGA * k * k * E * I * k * k;
-    const double w2 = (b - std::sqrt(b * b - 4 * a * c0)) / (2 * a);
-    const double esperada = Rpm(std::sqrt(w2));
+    const double esperada = TimoshenkoApoyado(c.D, c.d, c.L, c.nu);
     MaterialExacto m{210, 7850, {}};
     m.cortante = true;
     m.poisson = c.nu;
@@ -123,8 +126,8 @@ TEST(VelocidadCritica, MasaDeTimoshenkoConSusFuncionesDeForma) {
 
 TEST(VelocidadCritica, VanosCasiIgualesDanElPrimerModo) {
   // Eje uniforme sobre n + 1 apoyos equidistantes: el primer modo es el de un vano apoyado
-  // (medias ondas alternas), aunque los n primeros valores propios estén muy juntos; con
-  // voladizos cortos y un vano algo más largo, la cuenta de Sturm sigue eligiendo el menor.
+  // (medias ondas alternas), aunque los n primeros valores propios estén muy juntos, con y
+  // sin cortante; con un vano algo más largo, la cuenta de Sturm sigue eligiendo el menor.
   for (int n : {2, 6, 10}) {
     DatosEje e = EjeUniforme(40, 0, static_cast<float>(100 * n), 0, 100);
     e.apoyos.clear();
@@ -134,6 +137,11 @@ TEST(VelocidadCritica, VanosCasiIgualesDanElPrimerModo) {
     double rpm = 0;
     ASSERT_TRUE(VelocidadCritica(e, Euler(210, 7850), rpm));
     EXPECT_NEAR(rpm, esperada, 1e-4 * esperada) << n;
+    // Con cortante e inercia de giro, la del vano apoyado de Timoshenko.
+    double timoshenko = 0;
+    ASSERT_TRUE(VelocidadCritica(e, MaterialExacto{210, 7850, {}}, timoshenko));
+    const double vanoTimoshenko = TimoshenkoApoyado(40, 0, 100, POISSON_DEFECTO);
+    EXPECT_NEAR(timoshenko, vanoTimoshenko, 1e-4 * vanoTimoshenko) << n;
     // Un vano 1 % más largo baja la crítica: manda el vano largo.
     DatosEje largo = e;
     for (size_t j = 1; j < largo.apoyos.size(); ++j) largo.apoyos[j].distancia += 1;
