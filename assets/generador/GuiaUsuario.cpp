@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Generador.h"
+#include "ui/DibujoBmp.h"
 
 namespace ejes::generador {
 
@@ -218,8 +219,8 @@ void Portada(QPainter& p, const QRect& hoja, const EntornoGenerador& e) {
   p.setFont(fs);
   p.setPen(QColor(220, 228, 255));
   p.drawText(QRectF(20 * MM, 56 * MM, hoja.width() - 40 * MM, 16 * MM), Qt::AlignCenter, SUBTITULO);
-  QImage dibujo(e.salida + QStringLiteral("/Imagenes/Inicio@2x.ppm"));
-  if (dibujo.isNull()) dibujo.load(e.salida + QStringLiteral("/Imagenes/Inicio.ppm"));
+  QImage dibujo = LeerBmp(e.salida + QStringLiteral("/Imagenes/Inicio@2x.bmp"));
+  if (dibujo.isNull()) dibujo = LeerBmp(e.salida + QStringLiteral("/Imagenes/Inicio.bmp"));
   double y = banda.bottom() + 24 * MM;
   if (!dibujo.isNull()) {
     const double ancho = hoja.width() - 40 * MM;

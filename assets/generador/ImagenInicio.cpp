@@ -1,5 +1,6 @@
 // Dibujo de presentación de la pantalla de inicio: eje escalonado con rodamientos,
 // engranaje y polea, en alzado con las piezas montadas cortadas por el plano del eje.
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +10,7 @@
 
 #include "Flecha.h"
 #include "Generador.h"
+#include "ui/DibujoBmp.h"
 
 namespace ejes::generador {
 
@@ -289,15 +291,16 @@ QImage Dibujo(int factor) {
 }
 
 // Al tamaño con que se ve, para que el arranque no tenga que reducirlo, y al doble para
-// las pantallas de alta densidad y la portada de la guía. Sin comprimir (PPM): el arranque
-// lo copia tal cual, sin descodificarlo.
+// las pantallas de alta densidad y la portada de la guía. En BMP de 32 bits (ui/DibujoBmp.h):
+// el arranque lo muestra sin descodificarlo ni copiarlo.
 bool GenerarInicio(const EntornoGenerador& e) {
-  return GuardarImagen(e, QStringLiteral("Inicio.ppm"), Dibujo(1)) &&
-         GuardarImagen(e, QStringLiteral("Inicio@2x.ppm"), Dibujo(2));
+  QDir().mkpath(e.salida + QStringLiteral("/Imagenes"));
+  return EscribirBmp32(Dibujo(1), e.salida + QStringLiteral("/Imagenes/Inicio.bmp")) &&
+         EscribirBmp32(Dibujo(2), e.salida + QStringLiteral("/Imagenes/Inicio@2x.bmp"));
 }
 
 }  // namespace
 
-EJES_RECURSO("Inicio.ppm", 10, GenerarInicio);
+EJES_RECURSO("Inicio.bmp", 10, GenerarInicio);
 
 }  // namespace ejes::generador

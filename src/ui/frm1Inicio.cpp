@@ -1,56 +1,18 @@
 #include "ui/frm1Inicio.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <cctype>
-#include <cstring>
 
 #include "ui/Aplicacion.h"
+#include "ui/DibujoBmp.h"
 
 namespace ejes {
 
 namespace {
 const QColor AZUL_OSCURO(0, 0, 128);
-
-// Número de la cabecera de un PPM tras blancos y comentarios ("# ..." hasta el fin de línea);
-// -1 si no lo hay o es absurdo.
-long NumeroPpm(const uchar* d, qint64 n, qint64& i) {
-  while (i < n && (std::isspace(d[i]) || d[i] == '#'))
-    if (d[i++] == '#')
-      while (i < n && d[i] != '\n') ++i;
-  long v = -1;
-  for (; i < n && std::isdigit(d[i]) && v < 100000; ++i) v = (v < 0 ? 0 : v * 10) + (d[i] - '0');
-  return v;
-}
-
-// Dibujo en PPM binario de 8 bits (P6), sin los lectores de imágenes de Qt: es lo que la
-// pantalla de inicio lee antes de mostrarse, y descodificar un JPEG (con su módulo de Qt y
-// libjpeg) costaba buena parte del arranque. Nulo si el fichero falta o no es de esa forma.
-QImage LeerPpm(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const qint64 n = f.size();
-  const uchar* d = n > 2 ? f.map(0, n) : nullptr;
-  if (!d || d[0] != 'P' || d[1] != '6') return {};
-  qint64 i = 2;
-  const long ancho = NumeroPpm(d, n, i), alto = NumeroPpm(d, n, i), maximo = NumeroPpm(d, n, i);
-  // Un solo blanco separa la cabecera de los píxeles.
-  if (ancho <= 0 || alto <= 0 || ancho > 16384 || alto > 16384 || maximo != 255 || i >= n ||
-      !std::isspace(d[i]))
-    return {};
-  ++i;
-  const qint64 fila = 3 * static_cast<qint64>(ancho);
-  if (n - i < fila * alto) return {};
-  QImage img(static_cast<int>(ancho), static_cast<int>(alto), QImage::Format_RGB888);
-  if (img.isNull()) return {};
-  for (int y = 0; y < img.height(); ++y)
-    std::memcpy(img.scanLine(y), d + i + y * fila, static_cast<size_t>(fila));
-  return img;
-}
 }  // namespace
 
 frm1Inicio::frm1Inicio(Aplicacion& a)
@@ -113,14 +75,14 @@ void frm1Inicio::PonerImagen(QLabel* l) {
   const QString carpeta = app.carpetaPrograma + QStringLiteral("/Imagenes/");
   // En pantallas de alta densidad, el dibujo al doble de tamaño si está.
   QImage img;
-  if (ppp > 1) img = LeerPpm(carpeta + QStringLiteral("Inicio@2x.ppm"));
-  if (img.isNull()) img = LeerPpm(carpeta + QStringLiteral("Inicio.ppm"));
+  if (ppp > 1) img = LeerBmp(carpeta + QStringLiteral("Inicio@2x.bmp"));
+  if (img.isNull()) img = LeerBmp(carpeta + QStringLiteral("Inicio.bmp"));
   if (img.isNull()) return;  // sin dibujo, el marco queda vacío
   const int borde = l->frameWidth();
   const QSize hueco = (l->size() - QSize(2 * borde, 2 * borde)) * ppp;
   const QSize tam = img.size().scaled(hueco, Qt::KeepAspectRatio);
   if (tam.isEmpty()) return;
-  // El generado ya tiene el tamaño del hueco: no se reduce.
+  // El generado ya tiene el tamaño del hueco: ni se reduce ni se copia.
   if (img.size() != tam) img = img.scaled(tam, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(ppp);

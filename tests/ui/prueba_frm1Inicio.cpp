@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "soporte/Ayudas.h"
+#include "ui/DibujoBmp.h"
 #include "ui/frm1Inicio.h"
 
 namespace ejes {
@@ -82,7 +83,7 @@ TEST_F(PantallaInicio, MuestraElDibujoDeLaCarpetaDelPrograma) {
   QImage dibujo(400, 200, QImage::Format_RGB32);
   dibujo.fill(QColor(10, 120, 200));
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
-  ASSERT_TRUE(dibujo.save(carpeta.filePath("Imagenes/Inicio.ppm")));
+  ASSERT_TRUE(dibujo.save(carpeta.filePath("Imagenes/Inicio.bmp")));
   Pantalla* v = Abrir();
   ASSERT_NE(v, nullptr);
   auto* imagen = Hallar<QLabel>(v, "imgInicio");
@@ -108,7 +109,7 @@ TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
   QImage grande(2400, 1200, QImage::Format_RGB32);
   grande.fill(QColor(200, 40, 40));
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
-  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.ppm")));
+  ASSERT_TRUE(grande.save(carpeta.filePath("Imagenes/Inicio.bmp")));
   for (const Caso& c : {Caso{"generado", QStringLiteral(EJES_BINARIOS)}, Caso{"grande", carpeta.path()}}) {
     SCOPED_TRACE(c.nombre);
     Entorno otro;
@@ -124,7 +125,7 @@ TEST_F(PantallaInicio, ElDibujoSeMuestraAlTamanoDelHueco) {
     EXPECT_LE(tam.width(), hueco.width());
     EXPECT_LE(tam.height(), hueco.height());
     if (std::string(c.nombre) == "generado") {
-      EXPECT_EQ(QImageReader(c.carpeta + "/Imagenes/Inicio.ppm").size(), hueco);
+      EXPECT_EQ(LeerBmp(c.carpeta + "/Imagenes/Inicio.bmp").size(), hueco);
       EXPECT_EQ(tam, QSizeF(hueco));
     } else {
       EXPECT_GE(tam.height(), hueco.height() - 1);  // ocupa el hueco a lo alto
@@ -143,34 +144,44 @@ TEST_F(PantallaInicio, SinDibujoElMarcoQuedaVacio) {
   EXPECT_TRUE(e.avisos.mensajes.empty());
 }
 
-// El dibujo se lee tal como lo escribe Qt (y cualquier programa de PPM: comentarios,
-// blancos); uno que no es un PPM de 8 bits o está cortado deja el marco vacío, sin avisos.
-TEST_F(PantallaInicio, DibujoPpmLeidoOMarcoVacioSiNoValeElFichero) {
-  QImage verde(40, 20, QImage::Format_RGB888);
-  verde.fill(QColor(0, 200, 0));
-  const QByteArray pixeles(reinterpret_cast<const char*>(verde.constBits()), 40 * 20 * 3);
+// El dibujo de 32 bits que escribe la compilación y cualquier otro BMP (el de 24 bits de Qt,
+// de abajo arriba) se ven igual, derechos; un fichero cortado o que no es un BMP deja el
+// marco vacío, sin avisos.
+TEST_F(PantallaInicio, DibujoBmpDerechoOMarcoVacioSiNoValeElFichero) {
+  QImage dibujo(40, 20, QImage::Format_RGB32);
+  dibujo.fill(QColor(0, 200, 0));
+  for (int y = 10; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) dibujo.setPixelColor(x, y, QColor(0, 0, 200));
+  const QString ruta = carpeta.filePath("Imagenes/Inicio.bmp");
+  auto Contenido = [&]() {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  auto Poner = [&](const QByteArray& bytes) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+  };
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
+  ASSERT_TRUE(EscribirBmp32(dibujo, ruta));
+  const QByteArray propio = Contenido();
+  ASSERT_TRUE(dibujo.save(ruta, "BMP"));
+  const QByteArray deQt = Contenido();
+  ASSERT_NE(propio, deQt);
   const struct {
     const char* nombre;
     QByteArray contenido;
     bool dibujo;
   } casos[] = {
-      {"con comentarios", "P6\n# dibujo\n40  20\n# otro\n255\n" + pixeles, true},
-      {"cabecera en una línea", "P6 40 20 255 " + pixeles, true},
-      {"cortado", "P6\n40 20\n255\n" + pixeles.left(40 * 19 * 3), false},
-      {"gris (P5)", "P5\n40 20\n255\n" + pixeles, false},
-      {"16 bits", "P6\n40 20\n65535\n" + pixeles + pixeles, false},
-      {"sin alto", "P6\n40\n", false},
-      {"enorme", "P6\n99999999 99999999\n255\n" + pixeles, false},
-      {"vacío", "", false},
-      {"un JPEG con ese nombre", QByteArray("\xff\xd8\xff\xe0", 4) + pixeles, false},
+      {"de 32 bits", propio, true},
+      {"de Qt", deQt, true},
+      {"cortado", propio.left(propio.size() - 100), false},
+      {"sólo la cabecera", propio.left(56), false},
+      {"no es un BMP", "P6\n40 20\n255\n" + propio.mid(56), false},
+      {"vacío", QByteArray(), false},
   };
-  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Imagenes"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    QFile f(carpeta.filePath("Imagenes/Inicio.ppm"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(c.contenido);
-    f.close();
+    ASSERT_TRUE(Poner(c.contenido));
     Entorno otro;
     otro.app.carpetaPrograma = carpeta.path();
     Pantalla* v = otro.app.Mostrar(IdPantalla::Inicio);
@@ -178,9 +189,13 @@ TEST_F(PantallaInicio, DibujoPpmLeidoOMarcoVacioSiNoValeElFichero) {
     const QPixmap pm = Hallar<QLabel>(v, "imgInicio")->pixmap();
     EXPECT_EQ(!pm.isNull(), c.dibujo);
     if (c.dibujo) {
-      const QColor centro = pm.toImage().pixelColor(pm.width() / 2, pm.height() / 2);
-      EXPECT_NEAR(centro.green(), 200, 8);
-      EXPECT_NEAR(centro.red(), 0, 8);
+      const QImage img = pm.toImage();
+      const QColor arriba = img.pixelColor(img.width() / 2, img.height() / 4);
+      const QColor abajo = img.pixelColor(img.width() / 2, 3 * img.height() / 4);
+      EXPECT_NEAR(arriba.green(), 200, 8);
+      EXPECT_NEAR(arriba.blue(), 0, 8);
+      EXPECT_NEAR(abajo.blue(), 200, 8);
+      EXPECT_NEAR(abajo.green(), 0, 8);
       EXPECT_NEAR(pm.deviceIndependentSize().width() / pm.deviceIndependentSize().height(), 2.0,
                   0.02);
     }

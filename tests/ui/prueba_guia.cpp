@@ -163,7 +163,7 @@ TEST_P(GuiaConFragmentos, SeGeneraIgualmente) {
   ASSERT_TRUE(EsPdf(pdf));
   EXPECT_GE(Paginas(pdf), 3);
   EXPECT_TRUE(Texto(pdf).contains(QString::fromUtf8(caso.textoEsperado)));
-  // Sin Imagenes/Inicio.ppm en la salida, la portada no lleva dibujo.
+  // Sin Imagenes/Inicio.bmp en la salida, la portada no lleva dibujo.
   EXPECT_EQ(Imagenes(pdf), caso.imagenesCuerpo);
 }
 
