@@ -13,6 +13,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -25,8 +26,11 @@ namespace ejes::calc {
 namespace {
 
 constexpr size_t TROZO = 1 << 16;
-// Líneas en curso por hilo y bytes en curso como mucho (salvo una sola línea mayor).
-constexpr size_t EN_CURSO_POR_HILO = 4;
+// Tandas en curso por hilo y bytes en curso como mucho (salvo una sola tanda mayor); una
+// tanda lleva hasta LINEAS_POR_TANDA líneas o BYTES_POR_TANDA (o una sola línea mayor).
+constexpr size_t TANDAS_POR_HILO = 8;
+constexpr size_t LINEAS_POR_TANDA = 8;
+constexpr size_t BYTES_POR_TANDA = 256 * 1024;
 constexpr size_t BYTES_EN_CURSO = 16 * 1024 * 1024;
 
 struct Linea {
@@ -158,6 +162,8 @@ class LectorLineas {
     return true;
   }
   bool Error() const { return error_; }
+  // La siguiente línea está ya entera en el búfer (o la entrada acabó): no hay que esperar.
+  bool SinEsperar() const { return fin_ || pendiente_.find('\n', pos_) != std::string::npos; }
 
  private:
   int fd_;
@@ -169,42 +175,67 @@ class LectorLineas {
   bool error_ = false;
 };
 
-// Recorre las entradas en orden y entrega cada línea (o el rechazo de un fichero que no se
-// puede abrir o leer).
-template <class F, class E>
-void RecorrerEntradas(const OpcionesLote& o, F&& entregar, E&& antesDeEsperar) {
-  // Los nombres de las líneas apuntan a los de las opciones, que duran todo el lote.
-  static const std::vector<std::string> estandar{"-"};
-  size_t orden = 0;
-  for (const std::string& f : o.ficheros.empty() ? estandar : o.ficheros) {
-    const bool deEstandar = f == "-";
-    const int fd = deEstandar ? STDIN_FILENO : open(f.c_str(), O_RDONLY | O_CLOEXEC);
-    const std::string* nombre = deEstandar ? nullptr : &f;
-    if (fd < 0) {
-      Linea l;
-      l.orden = orden++;
-      l.fichero = nombre;
-      l.motivo = "No se puede abrir el fichero \"" + f + "\"";
-      entregar(std::move(l));
-      continue;
+// Las líneas de todas las entradas, en orden, y el rechazo de cada fichero que no se puede
+// abrir o leer.
+class Entradas {
+ public:
+  explicit Entradas(const OpcionesLote& o) : ficheros_(o.ficheros.empty() ? estandar_ : o.ficheros) {}
+  ~Entradas() { Cerrar(); }
+
+  // false cuando se acaban. antesDeEsperar se llama antes de cada lectura.
+  template <class F>
+  bool Siguiente(Linea& l, F&& antesDeEsperar) {
+    while (i_ < ficheros_.size()) {
+      const std::string& f = ficheros_[i_];
+      if (!lector_) {
+        deEstandar_ = f == "-";
+        nombre_ = deEstandar_ ? nullptr : &f;
+        fd_ = deEstandar_ ? STDIN_FILENO : open(f.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+          ++i_;
+          return Rechazo(l, "No se puede abrir el fichero \"" + f + "\"");
+        }
+        lector_ = std::make_unique<LectorLineas>(fd_, nombre_);
+      }
+      if (lector_->Siguiente(l, antesDeEsperar)) {
+        l.orden = orden_++;
+        return true;
+      }
+      const bool error = lector_->Error();
+      Cerrar();
+      ++i_;
+      if (error) return Rechazo(l, "No se puede leer el fichero \"" + f + "\"");
     }
-    LectorLineas lector(fd, nombre);
-    Linea l;
-    while (lector.Siguiente(l, antesDeEsperar)) {
-      l.orden = orden++;
-      entregar(std::move(l));
-      l = Linea{};
-    }
-    if (lector.Error()) {
-      Linea e;
-      e.orden = orden++;
-      e.fichero = nombre;
-      e.motivo = "No se puede leer el fichero \"" + f + "\"";
-      entregar(std::move(e));
-    }
-    if (!deEstandar) close(fd);
+    return false;
   }
-}
+
+  // La siguiente línea se tiene sin esperar a la entrada.
+  bool SinEsperar() const { return !lector_ || lector_->SinEsperar(); }
+
+ private:
+  bool Rechazo(Linea& l, std::string motivo) {
+    l = Linea{};
+    l.orden = orden_++;
+    l.fichero = nombre_;
+    l.motivo = std::move(motivo);
+    return true;
+  }
+  void Cerrar() {
+    if (!lector_) return;
+    lector_.reset();
+    if (!deEstandar_) close(fd_);
+  }
+
+  // Los nombres de las líneas apuntan a los de las opciones, que duran todo el lote.
+  static inline const std::vector<std::string> estandar_{"-"};
+  const std::vector<std::string>& ficheros_;
+  size_t i_ = 0;
+  size_t orden_ = 0;
+  std::unique_ptr<LectorLineas> lector_;
+  int fd_ = -1;
+  bool deEstandar_ = false;
+  const std::string* nombre_ = nullptr;
+};
 
 int Estado(bool rechazada, const Escritor& salida) {
   if (!salida.Bien()) {
@@ -218,93 +249,133 @@ int Estado(bool rechazada, const Escritor& salida) {
 int LoteSecuencial(const OpcionesLote& o) {
   Escritor salida(STDOUT_FILENO);
   bool rechazada = false;
-  RecorrerEntradas(
-      o,
-      [&](Linea&& l) {
-        Hecho h = Calcular(l);
-        if (!h.notas.empty()) std::cerr << h.notas << std::flush;
-        rechazada = rechazada || h.rechazada;
-        salida.Poner(h.salida);
-      },
-      [&] { salida.Vaciar(); });
-  salida.Vaciar();
-  return Estado(rechazada, salida);
-}
-
-// Varios hilos: uno lee, los del grupo calculan y este escribe en orden.
-int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
-  std::mutex m;
-  std::condition_variable hayTarea, hayHueco, hayHecho;
-  std::deque<Linea> tareas;
-  std::map<size_t, Hecho> hechos;
-  size_t enCurso = 0, bytesEnCurso = 0;
-  bool leido = false;
-  const size_t limite = EN_CURSO_POR_HILO * hilos;
-
-  std::thread lector([&] {
-    RecorrerEntradas(
-        o,
-        [&](Linea&& l) {
-          std::unique_lock<std::mutex> c(m);
-          hayHueco.wait(c, [&] {
-            return enCurso == 0 || (enCurso < limite && bytesEnCurso + l.texto.size() <= BYTES_EN_CURSO);
-          });
-          ++enCurso;
-          bytesEnCurso += l.texto.size();
-          tareas.push_back(std::move(l));
-          hayTarea.notify_one();
-        },
-        [] {});
-    std::lock_guard<std::mutex> c(m);
-    leido = true;
-    hayTarea.notify_all();
-    hayHecho.notify_one();
-  });
-  std::vector<std::thread> grupo;
-  for (unsigned i = 0; i < hilos; ++i)
-    grupo.emplace_back([&] {
-      for (;;) {
-        Linea l;
-        {
-          std::unique_lock<std::mutex> c(m);
-          hayTarea.wait(c, [&] { return !tareas.empty() || leido; });
-          if (tareas.empty()) return;
-          l = std::move(tareas.front());
-          tareas.pop_front();
-        }
-        Hecho h = Calcular(l);
-        std::lock_guard<std::mutex> c(m);
-        hechos.emplace(l.orden, std::move(h));
-        bytesEnCurso -= l.texto.size();
-        hayHecho.notify_one();
-      }
-    });
-
-  Escritor salida(STDOUT_FILENO);
-  bool rechazada = false;
-  for (size_t siguiente = 0;; ++siguiente) {
-    Hecho h;
-    {
-      std::unique_lock<std::mutex> c(m);
-      auto listo = [&] { return !hechos.empty() && hechos.begin()->first == siguiente; };
-      if (!listo() && !(leido && enCurso == 0)) {
-        // Lo ya calculado sale antes de esperar al siguiente.
-        c.unlock();
-        salida.Vaciar();
-        c.lock();
-      }
-      hayHecho.wait(c, [&] { return listo() || (leido && enCurso == 0); });
-      if (!listo()) break;
-      h = std::move(hechos.begin()->second);
-      hechos.erase(hechos.begin());
-      --enCurso;
-      hayHueco.notify_one();
-    }
+  Entradas entradas(o);
+  for (Linea l; entradas.Siguiente(l, [&] { salida.Vaciar(); });) {
+    const Hecho h = Calcular(l);
     if (!h.notas.empty()) std::cerr << h.notas << std::flush;
     rechazada = rechazada || h.rechazada;
     salida.Poner(h.salida);
   }
-  lector.join();
+  salida.Vaciar();
+  return Estado(rechazada, salida);
+}
+
+// Varios hilos, todos iguales: cada uno toma una tanda de líneas de la entrada, la calcula y
+// la deja para la salida; el que deja la que toca escribe en orden todas las que ya están.
+// Nadie espera a un hilo lector ni a uno escritor, y los hilos se hablan una vez por tanda.
+struct Tanda {
+  size_t orden = 0;
+  size_t bytes = 0;
+  std::vector<Linea> lineas;
+  std::vector<Hecho> hechos;
+};
+
+int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
+  // Entrada: quien la lee la tiene para sí (puede esperar en read).
+  std::mutex mEntrada;
+  Entradas entradas(o);
+  size_t orden = 0;
+  bool acabada = false;
+  // Tandas en curso, de que se toman hasta que se escriben.
+  std::mutex mCurso;
+  std::condition_variable hayHueco;
+  size_t enCurso = 0, bytesEnCurso = 0;
+  const size_t limite = TANDAS_POR_HILO * hilos;
+  // Salida: las tandas calculadas y quién escribe.
+  std::mutex mSalida;
+  std::map<size_t, Tanda> hechas;
+  size_t siguiente = 0;
+  bool escribiendo = false;
+  Escritor salida(STDOUT_FILENO);
+  bool rechazada = false;
+
+  auto liberar = [&](size_t bytes) {
+    {
+      std::lock_guard<std::mutex> c(mCurso);
+      --enCurso;
+      bytesEnCurso -= bytes;
+    }
+    hayHueco.notify_one();
+  };
+  // Con el turno de escribir: todas las tandas que tocan, y la salida vaciada antes de soltarlo.
+  auto escribir = [&] {
+    for (bool vaciada = false;;) {
+      Tanda t;
+      {
+        std::lock_guard<std::mutex> c(mSalida);
+        if (hechas.empty() || hechas.begin()->first != siguiente) {
+          if (vaciada) {
+            escribiendo = false;
+            return;
+          }
+        } else {
+          t = std::move(hechas.begin()->second);
+          hechas.erase(hechas.begin());
+          ++siguiente;
+        }
+      }
+      if (t.hechos.empty()) {
+        salida.Vaciar();
+        vaciada = true;
+        continue;
+      }
+      vaciada = false;
+      for (const Hecho& h : t.hechos) {
+        if (!h.notas.empty()) std::cerr << h.notas << std::flush;
+        rechazada = rechazada || h.rechazada;
+        salida.Poner(h.salida);
+      }
+      liberar(t.bytes);
+    }
+  };
+  auto trabajar = [&] {
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> c(mCurso);
+        hayHueco.wait(c, [&] {
+          return enCurso == 0 || (enCurso < limite && bytesEnCurso < BYTES_EN_CURSO);
+        });
+        ++enCurso;
+      }
+      Tanda t;
+      {
+        std::lock_guard<std::mutex> c(mEntrada);
+        // Sin esperar a la entrada si ya se tiene algo que calcular.
+        for (Linea l; !acabada && t.lineas.size() < LINEAS_POR_TANDA && t.bytes < BYTES_POR_TANDA &&
+                      (t.lineas.empty() || entradas.SinEsperar());) {
+          if (!entradas.Siguiente(l, [] {})) {
+            acabada = true;
+            break;
+          }
+          t.bytes += l.texto.size();
+          t.lineas.push_back(std::move(l));
+          l = Linea{};
+        }
+        if (!t.lineas.empty()) t.orden = orden++;
+      }
+      if (t.lineas.empty()) {
+        liberar(0);
+        return;
+      }
+      {
+        std::lock_guard<std::mutex> c(mCurso);
+        bytesEnCurso += t.bytes;
+      }
+      t.hechos.reserve(t.lineas.size());
+      for (const Linea& l : t.lineas) t.hechos.push_back(Calcular(l));
+      t.lineas.clear();
+      {
+        std::lock_guard<std::mutex> c(mSalida);
+        hechas.emplace(t.orden, std::move(t));
+        if (escribiendo) continue;
+        escribiendo = true;
+      }
+      escribir();
+    }
+  };
+  std::vector<std::thread> grupo;
+  for (unsigned i = 1; i < hilos; ++i) grupo.emplace_back(trabajar);
+  trabajar();
   for (std::thread& t : grupo) t.join();
   salida.Vaciar();
   return Estado(rechazada, salida);
