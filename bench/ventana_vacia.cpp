@@ -1,13 +1,13 @@
-// Programa de comparación para el arranque: una ventana de Qt vacía del tamaño de las
-// pantallas del programa, sin nada más (ver medir_arranque.sh).
+// Programa de comparación para el arranque: la ventana más sencilla de Qt Widgets, una
+// etiqueta del tamaño de la pantalla de inicio, sin nada más (ver medir_arranque.sh).
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget w;
+  QLabel w(QStringLiteral("Hola, mundo"));
   w.setWindowTitle(QStringLiteral("Ventana vacía"));
-  w.setFixedSize(13455 / 15, 7830 / 15);
+  w.resize(13455 / 15, 7830 / 15);
   w.show();
   return app.exec();
 }

@@ -27,8 +27,8 @@ constexpr double MARGEN = 1e-9;
 // Subida relativa de λ entre una malla y la siguiente que sólo puede ser del redondeo.
 constexpr double SUBIDA = 1e-10;
 // Error relativo de λ₁ que la cota de Temple tiene que garantizar para parar sin otra
-// factorización.
-constexpr double TEMPLE = 1e-12;
+// factorización: mil veces por debajo de la precisión con que se escribe la crítica.
+constexpr double TEMPLE = 1e-10;
 // Pasos de iteración inversa desde abajo, con el primer valor propio aislado, antes de pasar
 // al cociente de Rayleigh.
 constexpr int PASOS_DESDE_ABAJO = 6;
@@ -89,51 +89,61 @@ void Numerar(const MallaViga& base, const std::vector<char>& apoyo, int nivel, S
   s.libres = static_cast<size_t>(g);
 }
 
-void Sumar(std::vector<Fila>& A, const std::array<int, 2>& a, const std::array<int, 2>& b,
-           const Matriz4& k) {
-  const std::array<int, 4> g{a[0], a[1], b[0], b[1]};
-  if (g[0] >= 0 && g[3] == g[0] + 3) {  // los cuatro libres y seguidos: lo normal
-    Fila* f = &A[static_cast<size_t>(g[0]) + BORDE];
-    f[0][0] += k[0][0];
-    f[1][0] += k[1][1];
-    f[1][1] += k[1][0];
-    for (size_t j = 0; j < 3; ++j) f[2][j] += k[2][2 - j];
-    for (size_t j = 0; j < 4; ++j) f[3][j] += k[3][3 - j];
-    return;
-  }
-  for (size_t p = 0; p < 4; ++p) {
-    if (g[p] < 0) continue;
-    Fila& fila = A[static_cast<size_t>(g[p]) + BORDE];
-    for (size_t q = 0; q <= p; ++q)
-      if (g[q] >= 0) fila[static_cast<size_t>(g[p] - g[q])] += k[p][q];
+// Filas del nodo de grados g, con la matriz del trozo que acaba en él (iz) y la del que
+// empieza en él (de), en el orden (flecha 0, giro 0, flecha 1, giro 1); `antes`: si la flecha
+// del nodo anterior está libre. Los grados fijos no ocupan sitio: lo que queda a la
+// izquierda de cada fila depende de qué flechas están libres.
+void FilasNodo(std::vector<Fila>& A, const std::array<int, 2>& g, bool antes, const Matriz4& iz,
+               const Matriz4& de) {
+  const double w0 = antes ? iz[2][0] : 0, t0 = antes ? iz[3][0] : 0;
+  if (g[0] >= 0) {
+    A[static_cast<size_t>(g[0]) + BORDE] = {iz[2][2] + de[0][0], iz[2][1], w0, 0};
+    A[static_cast<size_t>(g[1]) + BORDE] = {iz[3][3] + de[1][1], iz[3][2] + de[1][0], iz[3][1], t0};
+  } else {
+    A[static_cast<size_t>(g[1]) + BORDE] = {iz[3][3] + de[1][1], iz[3][1], t0, 0};
   }
 }
 
-void Montar(const MallaViga& base, const MaterialExacto& mat, Sistema& s) {
-  s.K.assign(s.libres + 2 * BORDE, Fila{});
-  s.M.assign(s.libres + 2 * BORDE, Fila{});
+// `anterior`: el sistema del nivel anterior (su fi), si nivel > 0.
+void Montar(const MallaViga& base, const MaterialExacto& mat, int nivel, const Sistema& anterior,
+            Sistema& s) {
+  const size_t filas = s.libres + 2 * BORDE;
+  s.K.resize(filas);
+  s.M.resize(filas);
+  for (size_t i = 0; i < BORDE; ++i)
+    s.K[i] = s.M[i] = s.K[filas - 1 - i] = s.M[filas - 1 - i] = Fila{};
   s.fi.assign(base.inercia.size(), 0.0);
   const double E = mat.E * 1e9;  // Pa
+  const Matriz4 cero{};
+  std::array<Matriz4, 2> ke, me;  // del elemento y del anterior
+  const Matriz4 *kiz = &cero, *miz = &cero;
+  bool antes = false;
   size_t n = 0;
   for (size_t e = 0; e < base.inercia.size(); ++e) {
     // Los trozos de un elemento tienen las mismas matrices.
     const double trozo = (base.x[e + 1] - base.x[e]) / s.trozos[e];  // mm
     const double h = trozo * 1e-3;                                   // m
     const double I = base.inercia[e] * 1e-12, A = base.area[e] * 1e-6;
-    Matriz4 ke, me;
+    Matriz4 &k = ke[e % 2], &m = me[e % 2];
     if (mat.cortante) {
-      s.fi[e] = FiElemento(base, e, trozo, mat.poisson);
-      ke = RigidezElemento(E * I, h, s.fi[e]);
-      me = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[e]);
+      // fi ∝ 1 / h²: al partir los trozos en dos, fi se multiplica por 4 sin redondeo.
+      s.fi[e] = nivel > 0 ? 4 * anterior.fi[e] : FiElemento(base, e, trozo, mat.poisson);
+      k = RigidezElemento(E * I, h, s.fi[e]);
+      m = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[e]);
     } else {
-      ke = RigidezElemento(E * I, h);
-      me = MasaElemento(mat.densidad * A, h);
+      k = RigidezElemento(E * I, h);
+      m = MasaElemento(mat.densidad * A, h);
     }
     for (int t = 0; t < s.trozos[e]; ++t, ++n) {
-      Sumar(s.K, s.grados[n], s.grados[n + 1], ke);
-      Sumar(s.M, s.grados[n], s.grados[n + 1], me);
+      FilasNodo(s.K, s.grados[n], antes, *kiz, k);
+      FilasNodo(s.M, s.grados[n], antes, *miz, m);
+      antes = s.grados[n][0] >= 0;
+      kiz = &k;
+      miz = &m;
     }
   }
+  FilasNodo(s.K, s.grados[n], antes, *kiz, cero);
+  FilasNodo(s.M, s.grados[n], antes, *miz, cero);
   for (size_t i = 0; i < base.nodoElemento.size() && i < mat.masas.size(); ++i) {
     const int g = s.grados[s.nodoBase[static_cast<size_t>(base.nodoElemento[i])]][0];
     if (g >= 0) s.M[static_cast<size_t>(g) + BORDE][0] += mat.masas[i];
@@ -149,19 +159,28 @@ int Factorizar(const Sistema& s, double sigma, Factor& F) {
     F[i] = {1, 0, 0, 0};
     F[fin + i] = {0, 0, 0, 0};
   }
+  // De las filas anteriores, en registros (no desde F, recién escrita): 1 / d de i-1, i-2,
+  // i-3 y L(i-1, i-2), L(i-1, i-3), L(i-2, i-3).
+  double r1 = 1, r2 = 1, r3 = 1, a21 = 0, a31 = 0, a32 = 0;
   int negativos = 0;
   for (size_t i = BORDE; i < fin; ++i) {
     const Fila& k = s.K[i];
     const Fila& m = s.M[i];
-    const Fila &f1 = F[i - 1], &f2 = F[i - 2], &f3 = F[i - 3];
     const double w3 = k[3] - sigma * m[3];
-    const double w2 = k[2] - sigma * m[2] - w3 * f2[1];
-    const double w1 = k[1] - sigma * m[1] - w3 * f1[2] - w2 * f1[1];
-    const double l3 = w3 * f3[0], l2 = w2 * f2[0], l1 = w1 * f1[0];
+    const double w2 = k[2] - sigma * m[2] - w3 * a32;
+    const double w1 = k[1] - sigma * m[1] - w3 * a31 - w2 * a21;
+    const double l3 = w3 * r3, l2 = w2 * r2, l1 = w1 * r1;
     double d = k[0] - sigma * m[0] - w3 * l3 - w2 * l2 - w1 * l1;
     if (!(d > 0)) ++negativos;
     if (d == 0) d = 1e-300;  // pivote nulo: se cuenta y se sigue
-    F[i] = {1 / d, l1, l2, l3};
+    const double r = 1 / d;
+    F[i] = {r, l1, l2, l3};
+    r3 = r2;
+    r2 = r1;
+    r1 = r;
+    a32 = a21;
+    a31 = l2;
+    a21 = l1;
   }
   return negativos;
 }
@@ -190,11 +209,16 @@ double PasoInverso(const Sistema& s, const Factor& F, double sigma, Iterado& v, 
   y.resize(F.size());
   my.resize(F.size());
   for (size_t i = 0; i < BORDE; ++i) y[i] = y[fin + i] = my[i] = my[fin + i] = 0;
-  double c = 0;
+  // Las tres últimas incógnitas, en registros.
+  double c = 0, y1 = 0, y2 = 0, y3 = 0;
   for (size_t i = BORDE; i < fin; ++i) {
     const Fila& f = F[i];
     c += x[i] * mx[i];
-    y[i] = mx[i] - f[3] * y[i - 3] - f[2] * y[i - 2] - f[1] * y[i - 1];
+    const double yi = mx[i] - f[3] * y3 - f[2] * y2 - f[1] * y1;
+    y[i] = yi;
+    y3 = y2;
+    y2 = y1;
+    y1 = yi;
   }
   // Sustitución hacia atrás y, tres filas por detrás, M y y sus productos escalares.
   auto fila = [&](size_t j) {
@@ -202,10 +226,14 @@ double PasoInverso(const Sistema& s, const Factor& F, double sigma, Iterado& v, 
             M[j + 1][1] * y[j + 1] + M[j + 2][2] * y[j + 2] + M[j + 3][3] * y[j + 3];
   };
   double norma = 0, a = 0, b = 0;
+  y1 = y2 = y3 = 0;
   for (size_t i = fin; i-- > BORDE;) {
-    y[i] = y[i] * F[i][0] - F[i + 3][3] * y[i + 3] - F[i + 2][2] * y[i + 2] -
-           F[i + 1][1] * y[i + 1];
-    norma = std::max(norma, std::fabs(y[i]));
+    const double yi = y[i] * F[i][0] - F[i + 3][3] * y3 - F[i + 2][2] * y2 - F[i + 1][1] * y1;
+    y[i] = yi;
+    y3 = y2;
+    y2 = y1;
+    y1 = yi;
+    norma = std::max(norma, std::fabs(yi));
     const size_t j = i + 3;
     if (j < fin) {
       fila(j);
@@ -237,8 +265,8 @@ bool AcotadoPorTemple(double rho, double e2, double beta) {
 
 // Iteración del cociente de Rayleigh desde x con el primer desplazamiento rho, hasta que
 // λ deja de cambiar. `debajo`: valores propios por debajo de ese primer desplazamiento. Si
-// es uno, λ₂ está por encima y, tras el primer paso, otro con la misma factorización basta
-// si la cota de Temple ya deja λ₁ en el redondeo.
+// es uno, λ₂ está por encima: basta el primer paso, u otro con la misma factorización, si
+// la cota de Temple ya deja λ₁ bastante cerca.
 bool IterarRayleigh(const Sistema& s, Iterado& v, double rho, double& lambda, int& debajo,
                     Factor& F) {
   debajo = -1;
@@ -257,6 +285,10 @@ bool IterarRayleigh(const Sistema& s, Iterado& v, double rho, double& lambda, in
     // Convergencia cúbica: con un cambio de 1e-8 el nuevo ρ ya está en el redondeo.
     quieto = std::fabs(nuevo - rho) <= 1e-8 * nuevo;
     if (it == 0 && c == 1 && !quieto) {
+      if (AcotadoPorTemple(nuevo, e2, rho)) {
+        lambda = nuevo;
+        return nuevo > 0;
+      }
       const double otro = PasoInverso(s, F, rho, v, e2);
       if (std::isfinite(otro)) {
         if (AcotadoPorTemple(otro, e2, rho)) {
@@ -406,44 +438,56 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
   Sistema s, anteriorSistema;
   Factor F;
   Iterado v;
-  std::vector<double> partida, partidaM;
+  std::vector<double> modo, partida, partidaM;  // modo de la malla anterior; partida del nivel 0
   double anterior = 0, extrapolado = 0;
   for (int nivel = 0; nivel <= NIVEL_MAXIMO; ++nivel) {
     Numerar(base, apoyo, nivel, s);
-    Montar(base, material, s);
+    Montar(base, material, nivel, anteriorSistema, s);
     double cota = 0;  // cota superior de λ₁: el cociente de Rayleigh de la partida
     if (nivel == 0) {
-      if (s.libres == 0 || Factorizar(s, 0, F) != 0) return false;  // sin rigidez
+      if (s.libres == 0) return false;
       // Partida: unas iteraciones inversas desde la flecha bajo el propio peso, con algo de
       // desorden (en un eje simétrico, el peso no tiene nada del primer modo si éste es
       // antisimétrico) y giros (los apoyos pueden fijar todas las flechas de la malla).
       v.x.assign(s.libres + 2 * BORDE, 0.0);
       const double largo = (base.x.back() - base.x.front()) * 1e-3;
+      // desorden = sen(1.3 g + 0.7) del grado g, girando un ángulo de 1.3 cada vez
+      const double cg = std::cos(1.3), sg = std::sin(1.3);
+      double seno = std::sin(0.7), coseno = std::cos(0.7);
       for (size_t n = 0; n < s.grados.size(); ++n)
         for (size_t j = 0; j < 2; ++j) {
           const int g = s.grados[n][j];
-          const double desorden = std::sin(1.3 * static_cast<double>(2 * n + j) + 0.7);
-          if (g >= 0) v.x[static_cast<size_t>(g) + BORDE] = j ? desorden / largo : 1 + 0.5 * desorden;
+          if (g >= 0) v.x[static_cast<size_t>(g) + BORDE] = j ? seno / largo : 1 + 0.5 * seno;
+          const double c = coseno * cg - seno * sg;
+          seno = seno * cg + coseno * sg;
+          coseno = c;
         }
       Producto(s.M, v.x, v.mx);
+      if (Factorizar(s, 0, F) != 0) return false;  // sin rigidez
       double e2 = 0;
       for (int it = 0; it < 4; ++it) cota = PasoInverso(s, F, 0, v, e2);
       if (!(cota > 0) || !std::isfinite(cota)) return false;  // sin masa
     } else {
       // El modo anterior está en el espacio de la malla fina: su cociente es el λ anterior.
-      Prolongar(base, anteriorSistema, v.x, s, partida);
-      v.x = partida;
+      Prolongar(base, anteriorSistema, modo, s, v.x);
       Producto(s.M, v.x, v.mx);
       cota = anterior * anterior;
     }
-    partida = v.x;
-    partidaM = v.mx;
+    if (nivel == 0) {
+      partida = v.x;
+      partidaM = v.mx;
+    }
     double lambda = 0;
     int debajo = 0;
     if (!(IterarRayleigh(s, v, cota, lambda, debajo, F) &&
           EsElPrimero(s, lambda, cota, debajo, F))) {
-      v.x = partida;
-      v.mx = partidaM;
+      if (nivel == 0) {
+        v.x = partida;
+        v.mx = partidaM;
+      } else {
+        Prolongar(base, anteriorSistema, modo, s, v.x);
+        Producto(s.M, v.x, v.mx);
+      }
       if (!PrimerModoSeguro(s, v, cota * (1 + 1e-9), lambda, F)) return false;
     }
     // La malla fina contiene a la gruesa: λ no puede subir. Si sube, el redondeo ya manda
@@ -460,6 +504,7 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       if (nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega) return true;
     }
     anterior = omega;
+    std::swap(modo, v.x);
     std::swap(anteriorSistema, s);
   }
   return true;

@@ -31,7 +31,6 @@ class frm12Fatiga : public Pantalla {
   bool BibliotecaAbierta() const { return hayBiblioteca_; }
   // Último "Recorrer eje" aceptado (vacío si aún no hay); lo lee su ventana al abrirse.
   const Recorrido& UltimoRecorrido() const { return documento.recorrido; }
-  // Datos de fatiga del último "Dimensionar" aceptado; los lee su ventana al abrirse.
 
  private:
   void CrearControles();

@@ -15,6 +15,7 @@
 
 #include "editores/EdicionApoyos.h"
 #include "editores/EdicionElementos.h"
+#include "editores/EdicionRedondeos.h"
 #include "editores/EdicionSecciones.h"
 #include "proyecto/EscrituraProyecto.h"
 #include "soporte/Ayudas.h"
@@ -78,18 +79,8 @@ class Filas : public ::testing::Test {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
     ASSERT_EQ(t->currentRow(), fila);
   }
-  // Elige la celda, la edita con F2, escribe el texto y pulsa Intro.
   void EditarCelda(const char* tabla, int fila, int columna, const QString& texto) {
-    Pinchar(tabla, fila, columna);
-    QTableWidget* t = Tabla(tabla);
-    QTest::keyClick(t, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(t->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, texto);
-    QTest::keyClick(editor, Qt::Key_Return);
-    Procesar();
-    ASSERT_EQ(t->item(fila, columna)->text(), texto);
+    prueba::EditarCelda(v, tabla, fila, columna, texto);
   }
   // Pulsa "Añadir fila" o "Eliminar fila" de la tabla (tblApoyos → cmdAnadirApoyos).
   void Anadir(const char* tabla) { Pulsar(v, QStringLiteral("cmdAnadir") + QString(tabla).mid(3)); }
@@ -215,6 +206,22 @@ const CasoFilas FILAS_ACEPTADAS[] = {
                                   {"dientes", 25}, {"alfa", 20}, {"theta", 90}, {"beta", 0},
                                   {"papel", "conductor"}, {"helice", "derecha"}});
      }},
+    {"SeccionAlFinalConSuRadio",
+     [](Filas& f) {
+       f.Pinchar("tblSecciones", 4, 0);
+       f.Anadir("tblSecciones");
+       f.EditarCelda("tblSecciones", 5, 0, "30");
+       f.EditarCelda("tblSecciones", 5, 1, "20");
+       f.EditarCelda("tblHuecos", 0, 1, "520");
+       f.Pinchar("tblRadiosExt", 3, 0);
+       f.Anadir("tblRadiosExt");
+       f.EditarCelda("tblRadiosExt", 4, 0, "1");
+     },
+     [](json& d) {
+       d["seccionesExt"].push_back(json{{"diametro", 30}, {"longitud", 20}});
+       d["seccionesInt"][0]["longitud"] = 520;
+       d["radiosExt"].push_back(1);
+     }},
     {"PoleaEntreLosEngranajes",
      [](Filas& f) {
        f.Pinchar("tblElementos", 1, 1);
@@ -323,6 +330,15 @@ const CasoRechazo FILAS_RECHAZADAS[] = {
        f.Anadir("tblElementos");
      },
      ElementoVacio(), "tblElementos", 1, 1},
+    {"SeccionAlFinalSinSuRadio",
+     [](Filas& f) {
+       f.Pinchar("tblSecciones", 4, 0);
+       f.Anadir("tblSecciones");
+       f.EditarCelda("tblSecciones", 5, 0, "30");
+       f.EditarCelda("tblSecciones", 5, 1, "20");
+       f.EditarCelda("tblHuecos", 0, 1, "520");
+     },
+     AVISO_RADIOS_INCOMPLETOS, "tblRadiosExt", 3, 0},
     {"SinSecciones", [](Filas& f) { EliminarTodas(f, "tblSecciones"); }, MSG_FALTA_SECCION,
      "tblSecciones", -1, 0},
     {"SinApoyos", [](Filas& f) { EliminarTodas(f, "tblApoyos"); }, AVISO_EJE_SIN_APOYOS,

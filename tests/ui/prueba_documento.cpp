@@ -215,21 +215,6 @@ class Modificar : public ::testing::Test {
     Procesar();
     return Ventana();
   }
-  // Escribe en la celda como el usuario: la elige, la edita y pulsa Intro.
-  void EditarCelda(QWidget* v, const char* tabla, int fila, int columna, const QString& texto) {
-    auto* t = Hallar<QTableWidget>(v, tabla);
-    ASSERT_NE(t->item(fila, columna), nullptr);
-    t->setFocus();
-    t->setCurrentCell(fila, columna);
-    t->editItem(t->item(fila, columna));
-    auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(t->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, texto);
-    QTest::keyClick(editor, Qt::Key_Return);
-    Procesar();
-    ASSERT_EQ(t->item(fila, columna)->text(), texto);
-  }
   void Atajo(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::ControlModifier) {
     QTest::keyClick(Visible(e, IdPantalla::Resultados), tecla, mod);
     Procesar();
