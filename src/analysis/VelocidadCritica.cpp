@@ -1,7 +1,7 @@
 // Primera velocidad crítica de flexión: menor frecuencia propia del eje sobre sus apoyos
 // con masa consistente, refinando la malla hasta que deje de cambiar. En cada malla, el
 // menor valor propio por iteración inversa desplazada (cociente de Rayleigh) desde el modo
-// de la malla anterior, comprobado con la cuenta de Sturm.
+// de la malla anterior, comprobado con la cuenta de Sturm y acotado con la de Temple.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,7 +27,7 @@ constexpr double MARGEN = 1e-9;
 // Subida relativa de λ entre una malla y la siguiente que sólo puede ser del redondeo.
 constexpr double SUBIDA = 1e-10;
 // Error relativo de λ₁ que la cota de Temple tiene que garantizar para parar sin otra
-// factorización: mil veces por debajo de la precisión con que se escribe la crítica.
+// factorización: muy por debajo de la precisión con que se escribe la crítica (float).
 constexpr double TEMPLE = 1e-10;
 // Pasos de iteración inversa desde abajo, con el primer valor propio aislado, antes de pasar
 // al cociente de Rayleigh.
@@ -45,7 +45,7 @@ constexpr size_t BORDE = 3;
 struct Sistema {
   size_t libres = 0;
   std::vector<Fila> K, M;
-  std::vector<std::array<int, 2>> grados;  // por nodo: índice libre de flecha (-1 en un apoyo) y giro
+  std::vector<std::array<int, 2>> grados;  // por nodo: grado libre de flecha (-1: apoyo) y giro
   std::vector<size_t> nodoBase;            // nodo de cada nodo de la base
   std::vector<int> trozos;                 // por elemento de la base
   std::vector<double> fi;                  // por elemento de la base, el de sus trozos
