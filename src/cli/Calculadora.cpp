@@ -1,6 +1,8 @@
 // Orden de los pasos de la calculadora: el mismo que el del asistente.
 #include "cli/Calculadora.h"
 
+#include <utility>
+
 #include "analysis/Calculo.h"
 #include "cli/CalcDimensionado.h"
 #include "cli/CalcExacto.h"
@@ -105,11 +107,12 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
   if (Rechazar(informe, resultado)) return resultado;
   resultado.salida = std::move(w.Resultado());
   resultado.salida += '\n';
-  resultado.datos = datos;
-  resultado.material = material;
+  // El documento y la entrada ya no se usan: lo suyo pasa al resultado sin copiarlo.
+  resultado.datos = std::move(documento.datos);
+  resultado.material = std::move(documento.material);
   resultado.conFatiga = entrada.conFatiga;
-  resultado.fatiga = entrada.fatiga;
-  resultado.rodamientos = documento.rodamientos;
+  resultado.fatiga = std::move(entrada.fatiga);
+  resultado.rodamientos = std::move(documento.rodamientos);
   return resultado;
 }
 
