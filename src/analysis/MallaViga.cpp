@@ -131,34 +131,6 @@ double FiElemento(const MallaViga& m, size_t k, double h, double poisson) {
   return 24 * (1 + poisson) * m.inercia[k] / (kappa * m.area[k] * h * h);
 }
 
-double TramoViga::Flecha(double t) const {
-  const double t2 = t * t, t3 = t2 * t;
-  if (fi == 0)
-    return w0 * (1 - 3 * t2 + 2 * t3) + h * t0 * (t - 2 * t2 + t3) + w1 * (3 * t2 - 2 * t3) +
-           h * t1 * (t3 - t2);
-  // El giro es cuadrático y la flecha cúbica: w' = θ - (EI / κGA) θ''.
-  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
-  const double B = (t1 - t0) * h - C;
-  return w0 + t0 * h * t + B * t2 / 2 + C * t3 / 3 - C * fi * t / 6;
-}
-
-double TramoViga::Pendiente(double t) const {
-  const double t2 = t * t;
-  if (fi == 0)
-    return w0 * (6 * t2 - 6 * t) + h * t0 * (1 - 4 * t + 3 * t2) + w1 * (6 * t - 6 * t2) +
-           h * t1 * (3 * t2 - 2 * t);
-  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
-  const double B = (t1 - t0) * h - C;
-  return t0 * h + B * t + C * t2 - C * fi / 6;
-}
-
-double TramoViga::Giro(double t) const {
-  if (fi == 0) return Pendiente(t) / h;
-  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
-  const double B = (t1 - t0) * h - C;
-  return t0 + (B * t + C * t * t) / h;
-}
-
 double TramoViga::Cota() const {
   // Euler–Bernoulli: el mayor extremo más 4/27 h de cada giro. Timoshenko: el mayor
   // coeficiente de la cúbica en la base de Bernstein.

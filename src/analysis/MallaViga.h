@@ -53,6 +53,34 @@ struct TramoViga {
   double Cota() const;               // cota de |flecha| en el tramo
 };
 
+inline double TramoViga::Flecha(double t) const {
+  const double t2 = t * t, t3 = t2 * t;
+  if (fi == 0)
+    return w0 * (1 - 3 * t2 + 2 * t3) + h * t0 * (t - 2 * t2 + t3) + w1 * (3 * t2 - 2 * t3) +
+           h * t1 * (t3 - t2);
+  // El giro es cuadrático y la flecha cúbica: w' = θ - (EI / κGA) θ''.
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return w0 + t0 * h * t + B * t2 / 2 + C * t3 / 3 - C * fi * t / 6;
+}
+
+inline double TramoViga::Pendiente(double t) const {
+  const double t2 = t * t;
+  if (fi == 0)
+    return w0 * (6 * t2 - 6 * t) + h * t0 * (1 - 4 * t + 3 * t2) + w1 * (6 * t - 6 * t2) +
+           h * t1 * (3 * t2 - 2 * t);
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return t0 * h + B * t + C * t2 - C * fi / 6;
+}
+
+inline double TramoViga::Giro(double t) const {
+  if (fi == 0) return Pendiente(t) / h;
+  const double C = -6 * (w1 - w0 - (t0 + t1) * h / 2) / (1 + fi);
+  const double B = (t1 - t0) * h - C;
+  return t0 + (B * t + C * t * t) / h;
+}
+
 // Matriz simétrica en banda de semiancho 3 (guarda la parte inferior).
 class BandaSimetrica {
  public:

@@ -1,7 +1,7 @@
 // Primera velocidad crítica de flexión: menor frecuencia propia del eje sobre sus apoyos
 // con masa consistente, refinando la malla hasta que deje de cambiar. En cada malla, el
 // menor valor propio por iteración inversa desplazada (cociente de Rayleigh) desde el modo
-// de la malla anterior, comprobado con la cuenta de Sturm.
+// de la malla anterior, comprobado con la cuenta de Sturm y acotado con la de Temple.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,7 +27,7 @@ constexpr double MARGEN = 1e-9;
 // Subida relativa de λ entre una malla y la siguiente que sólo puede ser del redondeo.
 constexpr double SUBIDA = 1e-10;
 // Error relativo de λ₁ que la cota de Temple tiene que garantizar para parar sin otra
-// factorización: mil veces por debajo de la precisión con que se escribe la crítica.
+// factorización: muy por debajo de la precisión con que se escribe la crítica (float).
 constexpr double TEMPLE = 1e-10;
 // Pasos de iteración inversa desde abajo, con el primer valor propio aislado, antes de pasar
 // al cociente de Rayleigh.
@@ -45,7 +45,7 @@ constexpr size_t BORDE = 3;
 struct Sistema {
   size_t libres = 0;
   std::vector<Fila> K, M;
-  std::vector<std::array<int, 2>> grados;  // por nodo: índice libre de flecha (-1 en un apoyo) y giro
+  std::vector<std::array<int, 2>> grados;  // por nodo: grado libre de flecha (-1: apoyo) y giro
   std::vector<size_t> nodoBase;            // nodo de cada nodo de la base
   std::vector<int> trozos;                 // por elemento de la base
   std::vector<double> fi;                  // por elemento de la base, el de sus trozos
@@ -104,7 +104,9 @@ void FilasNodo(std::vector<Fila>& A, const std::array<int, 2>& g, bool antes, co
   }
 }
 
-void Montar(const MallaViga& base, const MaterialExacto& mat, Sistema& s) {
+// `anterior`: el sistema del nivel anterior (su fi), si nivel > 0.
+void Montar(const MallaViga& base, const MaterialExacto& mat, int nivel, const Sistema& anterior,
+            Sistema& s) {
   const size_t filas = s.libres + 2 * BORDE;
   s.K.resize(filas);
   s.M.resize(filas);
@@ -124,7 +126,8 @@ void Montar(const MallaViga& base, const MaterialExacto& mat, Sistema& s) {
     const double I = base.inercia[e] * 1e-12, A = base.area[e] * 1e-6;
     Matriz4 &k = ke[e % 2], &m = me[e % 2];
     if (mat.cortante) {
-      s.fi[e] = FiElemento(base, e, trozo, mat.poisson);
+      // fi ∝ 1 / h²: al partir los trozos en dos, fi se multiplica por 4 sin redondeo.
+      s.fi[e] = nivel > 0 ? 4 * anterior.fi[e] : FiElemento(base, e, trozo, mat.poisson);
       k = RigidezElemento(E * I, h, s.fi[e]);
       m = MasaTimoshenko(mat.densidad * A, mat.densidad * I, h, s.fi[e]);
     } else {
@@ -435,11 +438,11 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
   Sistema s, anteriorSistema;
   Factor F;
   Iterado v;
-  std::vector<double> partida, partidaM;
+  std::vector<double> modo, partida, partidaM;  // modo de la malla anterior; partida del nivel 0
   double anterior = 0, extrapolado = 0;
   for (int nivel = 0; nivel <= NIVEL_MAXIMO; ++nivel) {
     Numerar(base, apoyo, nivel, s);
-    Montar(base, material, s);
+    Montar(base, material, nivel, anteriorSistema, s);
     double cota = 0;  // cota superior de λ₁: el cociente de Rayleigh de la partida
     if (nivel == 0) {
       if (s.libres == 0) return false;
@@ -466,19 +469,25 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       if (!(cota > 0) || !std::isfinite(cota)) return false;  // sin masa
     } else {
       // El modo anterior está en el espacio de la malla fina: su cociente es el λ anterior.
-      Prolongar(base, anteriorSistema, v.x, s, partida);
-      v.x = partida;
+      Prolongar(base, anteriorSistema, modo, s, v.x);
       Producto(s.M, v.x, v.mx);
       cota = anterior * anterior;
     }
-    partida = v.x;
-    partidaM = v.mx;
+    if (nivel == 0) {
+      partida = v.x;
+      partidaM = v.mx;
+    }
     double lambda = 0;
     int debajo = 0;
     if (!(IterarRayleigh(s, v, cota, lambda, debajo, F) &&
           EsElPrimero(s, lambda, cota, debajo, F))) {
-      v.x = partida;
-      v.mx = partidaM;
+      if (nivel == 0) {
+        v.x = partida;
+        v.mx = partidaM;
+      } else {
+        Prolongar(base, anteriorSistema, modo, s, v.x);
+        Producto(s.M, v.x, v.mx);
+      }
       if (!PrimerModoSeguro(s, v, cota * (1 + 1e-9), lambda, F)) return false;
     }
     // La malla fina contiene a la gruesa: λ no puede subir. Si sube, el redondeo ya manda
@@ -495,6 +504,7 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
       if (nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega) return true;
     }
     anterior = omega;
+    std::swap(modo, v.x);
     std::swap(anteriorSistema, s);
   }
   return true;

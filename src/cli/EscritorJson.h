@@ -1,6 +1,7 @@
 #pragma once
 // Escritura directa del JSON de resultados en un texto, sin árbol intermedio: los mismos
 // bytes que daba el árbol de nlohmann tras NumerosCortos (compacto o con sangría de 2).
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class EscritorJson {
   void Abrir(char c);
   void Cerrar(char c);
   void Doble(double d);
+  void Float(float f);                // el double ValorCorto(f), como el árbol
+  void Cifras(uint64_t m, int e);     // m · 10^e, como el árbol
 
   std::string texto_;
   unsigned sangria_;

@@ -28,7 +28,7 @@ namespace {
 constexpr size_t TROZO = 1 << 16;
 // Tandas en curso por hilo y bytes en curso como mucho (salvo una sola tanda mayor); una
 // tanda lleva hasta LINEAS_POR_TANDA líneas o BYTES_POR_TANDA (o una sola línea mayor).
-constexpr size_t TANDAS_POR_HILO = 8;
+constexpr size_t TANDAS_POR_HILO = 4;
 constexpr size_t LINEAS_POR_TANDA = 8;
 constexpr size_t BYTES_POR_TANDA = 256 * 1024;
 constexpr size_t BYTES_EN_CURSO = 16 * 1024 * 1024;
@@ -267,7 +267,9 @@ struct Tanda {
   size_t orden = 0;
   size_t bytes = 0;
   std::vector<Linea> lineas;
-  std::vector<Hecho> hechos;
+  // Lo calculado, todo junto: lo libera quien escribe, de una vez.
+  bool calculada = false;
+  Hecho hecho;
 };
 
 int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
@@ -314,17 +316,15 @@ int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
           ++siguiente;
         }
       }
-      if (t.hechos.empty()) {
+      if (!t.calculada) {
         salida.Vaciar();
         vaciada = true;
         continue;
       }
       vaciada = false;
-      for (const Hecho& h : t.hechos) {
-        if (!h.notas.empty()) std::cerr << h.notas << std::flush;
-        rechazada = rechazada || h.rechazada;
-        salida.Poner(h.salida);
-      }
+      if (!t.hecho.notas.empty()) std::cerr << t.hecho.notas << std::flush;
+      rechazada = rechazada || t.hecho.rechazada;
+      salida.Poner(t.hecho.salida);
       liberar(t.bytes);
     }
   };
@@ -361,9 +361,15 @@ int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
         std::lock_guard<std::mutex> c(mCurso);
         bytesEnCurso += t.bytes;
       }
-      t.hechos.reserve(t.lineas.size());
-      for (const Linea& l : t.lineas) t.hechos.push_back(Calcular(l));
-      t.lineas.clear();
+      for (const Linea& l : t.lineas) {
+        const Hecho h = Calcular(l);
+        if (t.hecho.salida.empty()) t.hecho.salida.reserve(h.salida.size() * t.lineas.size() * 5 / 4);
+        t.hecho.salida += h.salida;
+        t.hecho.notas += h.notas;
+        t.hecho.rechazada = t.hecho.rechazada || h.rechazada;
+      }
+      t.calculada = true;
+      std::vector<Linea>().swap(t.lineas);
       {
         std::lock_guard<std::mutex> c(mSalida);
         hechas.emplace(t.orden, std::move(t));

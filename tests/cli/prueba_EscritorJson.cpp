@@ -5,6 +5,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "cli/SalidaCalc.h"
@@ -44,14 +46,31 @@ TEST(EscritorJson, CortoComoElDobleDeSusCifrasAcortado) {
   std::vector<float> valores;
   for (double v : NUMEROS)
     if (std::fabs(v) <= FLT_MAX) valores.push_back(static_cast<float>(v));
-  // Una pasada por el intervalo [1, 1.001) entero, donde abundan las cifras largas.
+  // Una pasada por el intervalo [1, 1.001) entero, donde abundan las cifras largas, los
+  // enteros grandes (que se escriben enteros: 123456792, no 123456790) y una muestra de todos
+  // los float.
   for (float f = 1.0f; f < 1.001f; f = std::nextafter(f, 2.0f)) valores.push_back(f);
+  for (float f = 1.6e7f; f < 1.6e7f + 3000; f = std::nextafter(f, INFINITY)) valores.push_back(f);
+  for (float f = 1.2345e8f; f < 1.2346e8f; f = std::nextafter(f, INFINITY)) valores.push_back(f);
+  for (uint64_t bits = 0; bits < (1ull << 32); bits += 65521) {
+    const auto u = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    if (std::isfinite(f)) valores.push_back(f);
+  }
   for (float f : valores) {
     EscritorJson w;
     w.Corto(f);
     const std::string arbol = Arbol(ValorCorto(f), 0);
     if (w.Resultado() != arbol) {
       ADD_FAILURE() << std::hexfloat << f << ": " << w.Resultado() << " frente a " << arbol;
+      break;
+    }
+    EscritorJson n;
+    n.Numero(static_cast<double>(f));
+    const std::string numero = Arbol(static_cast<double>(f), 0);
+    if (n.Resultado() != numero) {
+      ADD_FAILURE() << std::hexfloat << f << ": " << n.Resultado() << " frente a " << numero;
       break;
     }
   }
