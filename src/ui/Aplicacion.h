@@ -108,6 +108,10 @@ class Aplicacion {
   void AvisarCambio(IdPantalla id) {
     if (Pantalla* p = Buscar(id)) p->DocumentoCambiado();
   }
+  // El eje del documento ha cambiado entero: que la pantalla vuelva a calcular con él.
+  void AvisarSustitucion(IdPantalla id) {
+    if (Pantalla* p = Buscar(id)) p->DocumentoSustituido();
+  }
 
   // Muestra la pantalla, creándola (centrada) si no existe, por encima de las demás.
   // nullptr si la pantalla no existe en el programa o la aplicación está terminando.

@@ -405,8 +405,13 @@ void frm17Dimensionado::Aplicar() {
   datos.chaveteros = resultado_.eje.chaveteros;
   problema_.datos = datos;
   app.AvisarCambio(IdPantalla::Resultados);
-  // Lo calculado con el eje anterior ya no vale.
-  app.Descartar(IdPantalla::Recorrido);
+  // Lo calculado con el eje anterior ya no vale: la fatiga (con sus curvas y su recorrido)
+  // vuelve a calcular con el eje propuesto, y esta ventana sigue delante.
+  if (app.Buscar(IdPantalla::Fatiga))
+    app.AvisarSustitucion(IdPantalla::Fatiga);
+  else
+    app.Descartar(IdPantalla::Recorrido);
+  raise();
   app.ActualizarTitulos();
   LlenarSecciones();
   cmdAplicar_->setEnabled(false);

@@ -115,6 +115,34 @@ TEST(frm17Dimensionado, DimensionaMuestraLaPropuestaYLaAplica) {
     EXPECT_EQ(e.app.datos.seccionesExt[i].diametro, propuestos[i]);
 }
 
+// Lo que la pantalla de fatiga calculó con el eje de antes no vale tras "Aplicar": su resultado,
+// el del informe y el de las curvas, es el de un "Calcular" con el eje propuesto.
+TEST(frm17Dimensionado, LaFatigaAbiertaVuelveACalcularConElEjeAplicado) {
+  Entorno e;
+  frm17Dimensionado* d = AbrirDimensionado(e, "tres_apoyos.json");
+  ASSERT_NE(d, nullptr);
+  Pantalla* f = e.app.Buscar(IdPantalla::Fatiga);
+  ASSERT_NE(f, nullptr);
+  Escribir(f, "txtDistancia", "120");
+  Elegir(f, "cboAcabado", 2);
+  Pulsar(f, "cmdCalcular");
+  Procesar();
+  ASSERT_TRUE(e.app.documento.entradaFatiga.has_value()) << e.avisos.Textos().join(QStringLiteral(" | ")).toStdString();
+  const ResultadoFatiga antes = e.app.documento.fatiga;
+  Escribir(d, "txtFlecha", "0.1");
+  Pulsar(d, "cmdDimensionar");
+  EsperarFin(d);
+  ASSERT_TRUE(d->Resultado().cumple) << d->Resultado().mensaje;
+  Pulsar(d, "cmdAplicar");
+  Procesar();
+  const ResultadoFatiga aplicado = e.app.documento.fatiga;
+  EXPECT_NE(aplicado, antes);
+  Pulsar(f, "cmdCalcular");
+  Procesar();
+  EXPECT_EQ(e.app.documento.fatiga, aplicado);
+  EXPECT_EQ(e.app.Buscar(IdPantalla::Dimensionado), d);
+}
+
 TEST(frm17Dimensionado, UnaSeccionFijaNoCambia) {
   Entorno e;
   frm17Dimensionado* d = AbrirDimensionado(e);
