@@ -93,15 +93,16 @@ namespace {
 // hubo que dejar de lado la base de datos del usuario.
 bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
                     EntradaFatiga& e, TablasFatiga& tablas, bool& recorrido, CalculoFatiga& c,
-                    std::string& aviso, std::string& error) {
-  FuentesFatiga fuentes;
-  if (!CargarDatos(fuentes, error)) {
+                    std::string& aviso, std::string& error, DatosFatigaLote* lote = nullptr) {
+  FuentesFatiga propias;
+  const FuentesFatiga* fuentes = &propias;
+  if (!(lote ? lote->Cargar(fuentes, error) : CargarDatos(propias, error))) {
     error = "No se pueden leer las tablas de fatiga. " + error;
     return false;
   }
-  aviso = fuentes.aviso;
-  tablas = fuentes.tablas;
-  error = LeerBloqueFatiga(bloque, fuentes.materiales, tablas, e, recorrido);
+  aviso = fuentes->aviso;
+  tablas = fuentes->tablas;
+  error = LeerBloqueFatiga(bloque, fuentes->materiales, tablas, e, recorrido);
   if (!error.empty()) return false;
   c = CalcularFatiga(e, datos, r, tablas);
   if (!c.aceptado) {
@@ -112,6 +113,13 @@ bool CalcularBloque(const std::string& bloque, const DatosEje& datos, const Resu
 }
 
 }  // namespace
+
+bool DatosFatigaLote::Cargar(const FuentesFatiga*& fuentes, std::string& error) {
+  std::call_once(una_, [this] { bien_ = CargarDatos(fuentes_, error_); });
+  fuentes = &fuentes_;
+  error = error_;
+  return bien_;
+}
 
 bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tablas,
                 std::string& error) {
@@ -127,13 +135,13 @@ bool LeerFatiga(const std::string& bloque, EntradaFatiga& e, TablasFatiga& tabla
 }
 
 void PasoFatiga(const std::string& bloque, const DatosEje& datos, const ResultadosEstaticos& r,
-                Informe& informe, ordered_json& salida) {
+                Informe& informe, ordered_json& salida, DatosFatigaLote* lote) {
   EntradaFatiga e;
   TablasFatiga tablas;
   bool recorrido = false;
   CalculoFatiga c;
   std::string aviso, error;
-  const bool bien = CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, aviso, error);
+  const bool bien = CalcularBloque(bloque, datos, r, e, tablas, recorrido, c, aviso, error, lote);
   if (!aviso.empty()) informe.Aviso(aviso);
   if (!bien) {
     informe.Rechazar(error);

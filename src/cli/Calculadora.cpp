@@ -34,7 +34,8 @@ bool PuedeLlevar(std::string_view texto, std::string_view clave) {
 
 }  // namespace
 
-ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas) {
+ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas,
+                                   DatosFatigaLote* fatiga) {
   ResultadoCalculadora resultado;
   EntradaEje entrada;
   const std::string error = LeerProyecto(texto, entrada);
@@ -80,7 +81,7 @@ ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& sa
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (entrada.conFatiga && !(conDimensionar && FatigaSinDistancia(entrada.fatiga))) {
-    PasoFatiga(entrada.fatiga, datos, r, informe, salida);
+    PasoFatiga(entrada.fatiga, datos, r, informe, salida, fatiga);
     if (Rechazar(informe, resultado)) return resultado;
   }
   if (conDimensionar) {

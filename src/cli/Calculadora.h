@@ -36,8 +36,12 @@ struct SalidasCalc {
   bool compacta = false;  // resultados en una sola línea (--lote)
 };
 
+class DatosFatigaLote;
+
 // Calcula el eje descrito por el texto JSON y, si se acepta, escribe las salidas pedidas.
-ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas = {});
+// Un lote da sus tablas de fatiga, leídas una vez para todas sus líneas.
+ResultadoCalculadora CalcularTexto(std::string_view texto, const SalidasCalc& salidas = {},
+                                   DatosFatigaLote* fatiga = nullptr);
 
 // Explicación de la orden y del formato, con un ejemplo.
 std::string TextoAyuda();

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "cli/CalcFatiga.h"
 #include "cli/Calculadora.h"
 #include "proyecto/Descripcion.h"
 
@@ -64,13 +65,13 @@ Hecho Rechazo(const Linea& l, const std::string& motivo) {
   return h;
 }
 
-Hecho Calcular(const Linea& l) {
+Hecho Calcular(const Linea& l, DatosFatigaLote& fatiga) {
   if (!l.motivo.empty()) return Rechazo(l, l.motivo);
   if (l.texto.find_first_not_of(" \t\r") == std::string::npos)
     return Rechazo(l, "La línea está vacía: cada línea describe un eje");
   SalidasCalc s;
   s.compacta = true;
-  ResultadoCalculadora r = CalcularTexto(l.texto, s);
+  ResultadoCalculadora r = CalcularTexto(l.texto, s, &fatiga);
   Hecho h;
   if (r.estado != 0) {
     std::string motivo;
@@ -247,11 +248,12 @@ int Estado(bool rechazada, const Escritor& salida) {
 
 // Un solo hilo: cada línea se calcula y se escribe según llega.
 int LoteSecuencial(const OpcionesLote& o) {
+  DatosFatigaLote fatiga;
   Escritor salida(STDOUT_FILENO);
   bool rechazada = false;
   Entradas entradas(o);
   for (Linea l; entradas.Siguiente(l, [&] { salida.Vaciar(); });) {
-    const Hecho h = Calcular(l);
+    const Hecho h = Calcular(l, fatiga);
     if (!h.notas.empty()) std::cerr << h.notas << std::flush;
     rechazada = rechazada || h.rechazada;
     salida.Poner(h.salida);
@@ -273,6 +275,7 @@ struct Tanda {
 };
 
 int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
+  DatosFatigaLote fatiga;
   // Entrada: quien la lee la tiene para sí (puede esperar en read).
   std::mutex mEntrada;
   Entradas entradas(o);
@@ -362,7 +365,7 @@ int LoteParalelo(const OpcionesLote& o, unsigned hilos) {
         bytesEnCurso += t.bytes;
       }
       for (const Linea& l : t.lineas) {
-        const Hecho h = Calcular(l);
+        const Hecho h = Calcular(l, fatiga);
         if (t.hecho.salida.empty()) t.hecho.salida.reserve(h.salida.size() * t.lineas.size() * 5 / 4);
         t.hecho.salida += h.salida;
         t.hecho.notas += h.notas;

@@ -56,6 +56,18 @@ std::vector<std::string> Entradas() {
     std::replace(t.begin(), t.end(), '\n', ' ');  // JSON: un salto es un espacio
     v.push_back(t);
   }
+  // Con bloque de fatiga (las tablas, leídas una vez para todo el lote): por nombre, con el
+  // recorrido del eje, con un material que no existe y con una sección fuera del eje.
+  const std::string SAE1045 = "\"SAE 1045 (laminado en caliente y normalizado)\"";
+  for (const std::string& fatiga :
+       {"{\"distancia\": 150, \"material\": " + SAE1045 + "}",
+        "{\"distancia\": 80, \"material\": " + SAE1045 + ", \"recorrido\": true}",
+        std::string("{\"distancia\": 150, \"material\": \"Acero que no existe\"}"),
+        "{\"distancia\": 900, \"material\": " + SAE1045 + "}"}) {
+    std::string t = v.back();
+    t.insert(t.rfind('}'), ", \"fatiga\": " + fatiga);
+    v.push_back(t);
+  }
   return v;
 }
 
