@@ -85,6 +85,24 @@ void VelocidadCriticaEje(benchmark::State& estado) { Critica(estado, true); }
 void VelocidadCriticaEjeEuler(benchmark::State& estado) { Critica(estado, false); }
 BENCHMARK(VelocidadCriticaEje)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VelocidadCriticaEjeEuler)->Unit(benchmark::kMicrosecond);
+// La del ejemplo de tres apoyos (ejemplos/tres_apoyos.json, material por defecto), la que
+// calcula cada eje del lote: dos vanos casi iguales y cinco mallas hasta converger.
+void VelocidadCriticaTresApoyos(benchmark::State& estado) {
+  DatosEje d;
+  d.seccionesExt = {{35, 50}, {45, 250}, {55, 270}, {45, 450}, {35, 500}};
+  d.seccionesInt = {{15, 500}};
+  d.apoyos = {{25, 1}, {260, 0}, {475, 0}};
+  d.elementos.assign(3, ElementoTransmision{});
+  d.elementos[0].distancia = 10;
+  d.elementos[1].distancia = 150;
+  d.elementos[2].distancia = 380;
+  for (auto _ : estado) {
+    double rpm = 0;
+    benchmark::DoNotOptimize(VelocidadCritica(d, MaterialExacto{}, rpm));
+    benchmark::DoNotOptimize(rpm);
+  }
+}
+BENCHMARK(VelocidadCriticaTresApoyos)->Unit(benchmark::kMicrosecond);
 // Recorrido a fatiga del mismo eje (radio 1 en cada cambio), con SAE 1045 pulido: debe
 // quedar por debajo de 5 ms.
 void RecorridoFatiga(benchmark::State& estado) {

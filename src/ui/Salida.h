@@ -32,7 +32,8 @@ inline const QString TEXTO_ERROR_IMPRESORA =
 QImage CapturarAreaCliente(QWidget& ventana);
 
 // "Imprimir": la instantánea en una página apaisada de la impresora predeterminada, bajo el
-// título centrado y su subrayado. Sin impresora o con un error, sólo un aviso.
+// título centrado y su subrayado (la compone el módulo de la impresión). Sin impresora, sin
+// el módulo o con un error, sólo un aviso.
 void ImprimirPantalla(QWidget& ventana, Aplicacion& app, const QString& titulo,
                       const QString& subrayado);
 
