@@ -81,6 +81,14 @@ inline double TramoViga::Giro(double t) const {
   return t0 + (B * t + C * t * t) / h;
 }
 
+struct MaterialExacto;
+
+// Primera frecuencia propia (rad/s) del eje en la malla de cada nivel de la velocidad
+// crítica, de 0 a `niveles` (cada nivel parte en dos los trozos del anterior), sin extrapolar
+// ni parar antes: para ver la convergencia. Devuelve false si falta alguno.
+bool FrecuenciasPorNivel(const DatosEje& datos, const MaterialExacto& material, int niveles,
+                         std::vector<double>& omega);
+
 // Matriz simétrica en banda de semiancho 3 (guarda la parte inferior).
 class BandaSimetrica {
  public:

@@ -17,10 +17,15 @@ namespace {
 
 // Cambio relativo de ω entre dos mallas con el que se da por convergida: el de siempre
 // sin cortante. Con cortante, la deformación por cortante es constante en cada elemento y
-// el error baja sólo con h²: se extrapola (Richardson) el valor de cada par de mallas y se
-// para cuando el extrapolado cambia menos que CONVERGENCIA_CORTANTE.
+// el error va en potencias pares de h, desde h²: se extrapola (Romberg) la sucesión de las
+// mallas. Se para cuando el valor extrapolado dos veces (error en h⁶, que se divide por 64
+// de una malla a la siguiente) cambia menos que CONVERGENCIA_CORTANTE, con lo que su error
+// queda por debajo de 1e-9, y el extrapolado una vez ya está a menos de ACUERDO_CORTANTE de
+// él (sin eso, dos valores iguales por casualidad en las mallas gruesas bastarían). Se da
+// el extrapolado tres veces.
 constexpr double CONVERGENCIA = 1e-4;
-constexpr double CONVERGENCIA_CORTANTE = 1e-5;
+constexpr double CONVERGENCIA_CORTANTE = 6e-8;
+constexpr double ACUERDO_CORTANTE = 2e-7;
 constexpr int NIVEL_MAXIMO = 8;
 // Margen de la comprobación de Sturm: ningún valor propio por debajo de λ (1 - MARGEN).
 constexpr double MARGEN = 1e-9;
@@ -426,21 +431,33 @@ void Prolongar(const MallaViga& base, const Sistema& sg, const std::vector<doubl
   }
 }
 
-}  // namespace
+struct Trabajo {
+  Sistema s, anterior;
+  Factor F;
+  Iterado v;
+  std::vector<double> modo, partida, partidaM;  // modo de la malla anterior; partida del nivel 0
+};
 
-bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, double& rpm) {
-  rpm = 0;
+// Primera frecuencia propia ω (rad/s) en las mallas de nivel 0, 1, ... hasta nivelMaximo o
+// hasta que parar(nivel, ω) diga que basta. Devuelve false si no hay valor; si λ sube de
+// una malla a la siguiente, para sin llamar a parar (se queda el valor anterior).
+template <class Parar>
+bool RecorrerNiveles(const DatosEje& datos, const MaterialExacto& material, int nivelMaximo,
+                     Parar&& parar) {
   if (!ComprobarMaterialExacto(material).empty()) return false;
   MallaViga base;
   if (!MallarEje(datos, base).empty()) return false;
   std::vector<char> apoyo(base.x.size(), 0);
   for (int n : base.nodoApoyo) apoyo[static_cast<size_t>(n)] = 1;
-  Sistema s, anteriorSistema;
-  Factor F;
-  Iterado v;
-  std::vector<double> modo, partida, partidaM;  // modo de la malla anterior; partida del nivel 0
-  double anterior = 0, extrapolado = 0;
-  for (int nivel = 0; nivel <= NIVEL_MAXIMO; ++nivel) {
+  // Las matrices y vectores de las mallas finas, de una llamada a la siguiente en el mismo
+  // hilo: sin pedir y devolver memoria al sistema en cada una.
+  thread_local Trabajo trabajo;
+  Sistema &s = trabajo.s, &anteriorSistema = trabajo.anterior;
+  Factor& F = trabajo.F;
+  Iterado& v = trabajo.v;
+  std::vector<double>&modo = trabajo.modo, &partida = trabajo.partida, &partidaM = trabajo.partidaM;
+  double anterior = 0;
+  for (int nivel = 0; nivel <= nivelMaximo; ++nivel) {
     Numerar(base, apoyo, nivel, s);
     Montar(base, material, nivel, anteriorSistema, s);
     double cota = 0;  // cota superior de λ₁: el cociente de Rayleigh de la partida
@@ -494,20 +511,52 @@ bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, dou
     // (elementos muy cortos junto a otros largos): se queda el valor de la malla anterior.
     if (nivel > 0 && lambda > anterior * anterior * (1 + SUBIDA)) return true;
     const double omega = std::sqrt(lambda);
-    if (material.cortante) {
-      const double ex = nivel > 0 ? (4 * omega - anterior) / 3 : omega;
-      rpm = ex * 60 / (2 * PI);
-      if (nivel > 1 && std::fabs(ex - extrapolado) <= CONVERGENCIA_CORTANTE * ex) return true;
-      extrapolado = ex;
-    } else {
-      rpm = omega * 60 / (2 * PI);
-      if (nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega) return true;
-    }
+    if (parar(nivel, omega)) return true;
     anterior = omega;
     std::swap(modo, v.x);
     std::swap(anteriorSistema, s);
   }
   return true;
+}
+
+}  // namespace
+
+bool VelocidadCritica(const DatosEje& datos, const MaterialExacto& material, double& rpm) {
+  rpm = 0;
+  double anterior = 0;
+  if (!material.cortante)
+    return RecorrerNiveles(datos, material, NIVEL_MAXIMO, [&](int nivel, double omega) {
+      rpm = omega * 60 / (2 * PI);
+      const bool quieto = nivel > 0 && std::fabs(omega - anterior) <= CONVERGENCIA * omega;
+      anterior = omega;
+      return quieto;
+    });
+  // Romberg: r[k], el valor del nivel extrapolado k veces (error en h^(2k+2)); ra, los del
+  // nivel anterior.
+  std::array<double, 4> r{}, ra{};
+  return RecorrerNiveles(datos, material, NIVEL_MAXIMO, [&](int nivel, double omega) {
+    ra = r;
+    r[0] = omega;
+    const size_t columnas = static_cast<size_t>(std::min(nivel, 3));
+    double f = 1;
+    for (size_t k = 1; k <= columnas; ++k) {
+      f *= 4;
+      r[k] = (f * r[k - 1] - ra[k - 1]) / (f - 1);
+    }
+    rpm = r[columnas] * 60 / (2 * PI);
+    return nivel > 2 && std::fabs(r[2] - ra[2]) <= CONVERGENCIA_CORTANTE * r[2] &&
+           std::fabs(r[2] - r[1]) <= ACUERDO_CORTANTE * r[2];
+  });
+}
+
+bool FrecuenciasPorNivel(const DatosEje& datos, const MaterialExacto& material, int niveles,
+                         std::vector<double>& omega) {
+  omega.clear();
+  const bool hay = RecorrerNiveles(datos, material, niveles, [&](int, double w) {
+    omega.push_back(w);
+    return false;
+  });
+  return hay && static_cast<int>(omega.size()) == niveles + 1;
 }
 
 }  // namespace ejes
