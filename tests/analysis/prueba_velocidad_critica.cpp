@@ -1,9 +1,10 @@
 // Primera velocidad crítica: eje uniforme sobre apoyos en sus extremos como viga de
-// Euler–Bernoulli y de Timoshenko, masa puntual pesada sobre un eje ligero, ejes de
-// muchos vanos casi iguales, y el aviso de la pantalla.
+// Euler–Bernoulli y de Timoshenko, convergencia de las mallas con cortante, masa puntual
+// pesada sobre un eje ligero, ejes de muchos vanos casi iguales, y el aviso de la pantalla.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/MallaViga.h"
 #include "analysis/ModeloExacto.h"
@@ -89,6 +90,62 @@ TEST(VelocidadCritica, TimoshenkoUniformeSobreSusExtremos) {
     double euler = 0;
     ASSERT_TRUE(VelocidadCritica(e, Euler(210, 7850), euler));
     EXPECT_LT(rpm, euler);
+  }
+}
+
+// Romberg de cuatro columnas sobre la sucesión de mallas: el valor al que convergen.
+double Convergida(const std::vector<double>& omega) {
+  std::vector<double> t = omega;
+  double f = 1;
+  for (size_t k = 1; k < 4; ++k) {
+    f *= 4;
+    for (size_t n = t.size() - 1; n >= k; --n) t[n] = (f * t[n] - t[n - 1]) / (f - 1);
+  }
+  return Rpm(t.back());
+}
+
+TEST(VelocidadCritica, ConCortanteEscribeElValorDeLaMallaMuyFina) {
+  // Lo que se escribe (float) ya no cambia con mallas más finas: coincide con el valor
+  // extrapolado desde mallas con 64 veces más trozos, y en los ejes uniformes sobre sus
+  // extremos, con la ecuación de frecuencias de Timoshenko.
+  struct Caso {
+    const char* nombre;
+    DatosEje eje;
+    std::vector<double> masas;
+    double exacta;  // rpm de la ecuación de frecuencias; 0 si no la hay
+  };
+  DatosEje tres;
+  PrepararEjeTresApoyos(tres);
+  DatosEje voladizo;
+  voladizo.seccionesExt = {{30, 40}, {48, 160}, {40, 230}, {28, 260}};
+  voladizo.seccionesInt = {{12, 100}, {0, 260}};
+  voladizo.apoyos = {{20, 1}, {175, 0}};
+  voladizo.elementos.assign(2, ElementoTransmision{});
+  voladizo.elementos[0].distancia = 95;
+  voladizo.elementos[1].distancia = 250;
+  DatosEje vanos = EjeUniforme(45, 0, 600, 0, 600);
+  vanos.seccionesExt = {{45, 130}, {52, 330}, {45, 600}};
+  vanos.apoyos = {{0, 1}, {140, 0}, {310, 0}, {470, 0}, {600, 0}};
+  const Caso casos[] = {
+      {"tres apoyos con masas", tres, {1.5, 4, 2}, 0},
+      {"voladizo hueco con masas", voladizo, {3, 0.8}, 0},
+      {"cuatro vanos escalonados", vanos, {}, 0},
+      {"corto y grueso", EjeUniforme(100, 0, 200, 0, 200), {}, TimoshenkoApoyado(100, 0, 200, 0.3)},
+      {"hueco", EjeUniforme(80, 50, 250, 0, 250), {}, TimoshenkoApoyado(80, 50, 250, 0.3)},
+  };
+  for (const Caso& c : casos) {
+    const MaterialExacto m{210, 7850, c.masas};
+    double rpm = 0;
+    ASSERT_TRUE(VelocidadCritica(c.eje, m, rpm)) << c.nombre;
+    std::vector<double> omega;
+    ASSERT_TRUE(FrecuenciasPorNivel(c.eje, m, 6, omega)) << c.nombre;
+    const double fina = Convergida(omega);
+    EXPECT_NEAR(rpm, fina, 1e-9 * fina) << c.nombre;
+    EXPECT_EQ(static_cast<float>(rpm), static_cast<float>(fina)) << c.nombre;
+    if (c.exacta > 0) {
+      EXPECT_NEAR(rpm, c.exacta, 1e-9 * c.exacta) << c.nombre;
+      EXPECT_EQ(static_cast<float>(rpm), static_cast<float>(c.exacta)) << c.nombre;
+    }
   }
 }
 
