@@ -438,6 +438,16 @@ struct Trabajo {
   std::vector<double> modo, partida, partidaM;  // modo de la malla anterior; partida del nivel 0
 };
 
+// Al acabar, el hilo sólo se queda con la memoria de mallas de hasta 16384 filas (unos 3 MB).
+constexpr size_t FILAS_GUARDADAS = 1 << 14;
+struct Soltar {
+  Trabajo& t;
+  ~Soltar() {
+    if (t.s.K.capacity() > FILAS_GUARDADAS || t.anterior.K.capacity() > FILAS_GUARDADAS)
+      t = Trabajo{};
+  }
+};
+
 // Primera frecuencia propia ω (rad/s) en las mallas de nivel 0, 1, ... hasta nivelMaximo o
 // hasta que parar(nivel, ω) diga que basta. Devuelve false si no hay valor; si λ sube de
 // una malla a la siguiente, para sin llamar a parar (se queda el valor anterior).
@@ -452,6 +462,7 @@ bool RecorrerNiveles(const DatosEje& datos, const MaterialExacto& material, int 
   // Las matrices y vectores de las mallas finas, de una llamada a la siguiente en el mismo
   // hilo: sin pedir y devolver memoria al sistema en cada una.
   thread_local Trabajo trabajo;
+  const Soltar soltar{trabajo};
   Sistema &s = trabajo.s, &anteriorSistema = trabajo.anterior;
   Factor& F = trabajo.F;
   Iterado& v = trabajo.v;
