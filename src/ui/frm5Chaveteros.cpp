@@ -208,6 +208,11 @@ void frm5Chaveteros::CargarDocumento() {
   cboCha_->clear();
   for (int i = 1; i <= n; ++i) cboCha_->addItem(QString::number(i));
   cboCha_->setCurrentIndex(n - 1);
+  if (datos.chaveteros.empty()) {
+    VaciarCampos();
+    DibujarEjeChaveteros(*pctDibujo_, datos);
+    return;
+  }
   const Chavetero& ultimo = datos.chaveteros.back();
   if (ChaveteroDibujable(ultimo))
     MostrarChavetero(ultimo, true);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "cli/Calculadora.h"
@@ -99,6 +100,20 @@ TEST_P(CalcBaseDanada, SigueConLosDatosDelProgramaYLoDiceUnaVez) {
   ASSERT_EQ(ej.estado, 0) << ej.errores;
   EXPECT_EQ(Veces(ej.errores, aviso), 1) << ej.errores;
   EXPECT_EQ(json::parse(ej.salida)["avisos"], s["avisos"]);
+
+  // En un lote las tablas se leen una vez, pero cada línea lo dice como su ejecución suelta.
+  const std::string lote = carpeta.Trabajo() + "/lote.jsonl";
+  std::ofstream(lote) << Entrada(SAE1045).dump() << "\n" << Entrada(SAE1045).dump() << "\n"
+                      << Entrada(SAE1045).dump() << "\n";
+  const auto l = prueba::EjecutarCalc("--lote -j 2 '" + lote + "'");
+  ASSERT_EQ(l.estado, 0) << l.errores;
+  std::istringstream salida(l.salida);
+  int n = 0;
+  for (std::string linea; std::getline(salida, linea); ++n)
+    EXPECT_EQ(json::parse(linea), json::parse(ej.salida)) << n;
+  EXPECT_EQ(n, 3);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(Veces(l.errores, "línea " + std::to_string(i) + ": Aviso: " + aviso), 1) << l.errores;
 }
 
 INSTANTIATE_TEST_SUITE_P(Estropicios, CalcBaseDanada, ::testing::ValuesIn(ESTROPICIOS),
