@@ -21,6 +21,7 @@
 #include "ui/AtajosDeshacer.h"
 #include "ui/Controles.h"
 #include "ui/Salida.h"
+#include "ui/frm11Resultados.h"
 #include "ui/VentanaModificar.h"
 
 namespace ejes {
@@ -273,8 +274,13 @@ void Aplicacion::VolverA(EstadoHistoria estado) {
   const bool terminado = paso == PasoAsistente::Resultados;
   textoRegistrado_ = EscribirProyecto(estado.documento);
   registrado_ = estado;
+  // La vista del modelo exacto que se miraba sigue a la vista en la pantalla rehecha.
+  std::optional<OpcionExacta> vistaExacta;
+  if (auto* r = Buscar<frm11Resultados>(IdPantalla::Resultados)) vistaExacta = r->VistaExacta();
   // Un eje a medias no tiene fatiga: sus pantallas se van.
   MostrarDocumento(std::move(estado.documento), paso, terminado);
+  if (auto* r = Buscar<frm11Resultados>(IdPantalla::Resultados); r && vistaExacta)
+    r->MostrarVistaExacta(*vistaExacta);
   ActualizarTitulos();
   if (modificar_ && modificar_->isVisible()) {
     if (terminado)

@@ -225,6 +225,16 @@ bool frm11Resultados::PulsarExacto(BotonResultados boton) {
   return true;
 }
 
+std::optional<OpcionExacta> frm11Resultados::VistaExacta() const {
+  if (fraExacto_->isHidden()) return std::nullopt;
+  return opcionExacta_;
+}
+
+void frm11Resultados::MostrarVistaExacta(OpcionExacta opcion) {
+  (opcion == OpcionExacta::Deformada ? optDeformada_ : optExacto_)->setChecked(true);
+  Pulsar(BotonResultados::Ver);
+}
+
 void frm11Resultados::MostrarRodamientos() {
   if (!rodamientos_) {
     rodamientos_ = new VentanaRodamientos(*this, app, resultados_, exacto_);

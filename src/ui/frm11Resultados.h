@@ -1,6 +1,9 @@
 #pragma once
 // Pantalla de resultados: eje cargado y diagramas del cálculo estático.
+#include <optional>
+
 #include "analysis/ModeloExacto.h"
+#include "draw/SeleccionExacta.h"
 #include "analysis/ResultadosEstaticos.h"
 #include "ui/Pantalla.h"
 #include "ui/PresentadorResultados.h"
@@ -32,6 +35,10 @@ class frm11Resultados : public Pantalla {
   void DocumentoCambiado() override { Recalcular(); }
   // Modelo exacto con los datos del marco "fraExacto".
   const ResultadoExacto& Exacto() const { return exacto_; }
+  // Vista del modelo exacto a la vista (nullopt si su marco está oculto) y cómo volver a ella
+  // en una pantalla rehecha desde el documento (deshacer, rehacer).
+  std::optional<OpcionExacta> VistaExacta() const;
+  void MostrarVistaExacta(OpcionExacta opcion);
   // Ventana de los rodamientos (nullptr hasta que se pide con "Rodamientos").
   VentanaRodamientos* Rodamientos() const { return rodamientos_; }
 

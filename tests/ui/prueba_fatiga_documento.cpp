@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QRadioButton>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
@@ -343,6 +344,38 @@ TEST_F(FatigaDocumento, CambiarElMaterialDelModeloExactoSeDeshaceYSeRehace) {
   Procesar();
   Atajo(resultados(), Qt::Key_Z);
   EXPECT_EQ(Texto(resultados(), "txtE"), "210");
+  EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("\n").toStdString();
+}
+
+TEST_F(FatigaDocumento, DeshacerUnCambioDelModeloExactoLoDejaALaVista) {
+  // Quien mira la deformada o el modelo exacto y deshace un cambio de su marco sigue viendo
+  // esa vista con el valor de antes, no la vista de apertura.
+  struct Caso {
+    const char* opcion;
+    const char* titulo;
+  };
+  const Caso casos[] = {{"optDeformada", "Deformada (mm, mrad)"},
+                        {"optExacto", "Modelo Exacto (Kg, Kg·mm)"}};
+  Pulsar(f, "cmdAtras");
+  Procesar();
+  auto resultados = [&] { return Visible(e, IdPantalla::Resultados); };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.opcion);
+    ASSERT_NE(resultados(), nullptr);
+    Pulsar(resultados(), k.opcion);
+    Pulsar(resultados(), "cmdVer");
+    Escribir(resultados(), "txtE", "105");
+    QTest::keyClick(Hallar<QWidget>(resultados(), "txtE"), Qt::Key_Return);
+    Procesar();
+    for (Qt::Key tecla : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+      Atajo(resultados(), tecla);
+      ASSERT_NE(resultados(), nullptr);
+      EXPECT_TRUE(Hallar<QWidget>(resultados(), "fraExacto")->isVisible());
+      EXPECT_TRUE(Hallar<QRadioButton>(resultados(), k.opcion)->isChecked());
+      EXPECT_EQ(Hallar<QLabel>(resultados(), "lblPlano")->text(), QString::fromUtf8(k.titulo));
+    }
+    EXPECT_EQ(Texto(resultados(), "txtE"), "210");
+  }
   EXPECT_TRUE(e.avisos.mensajes.empty()) << e.avisos.Textos().join("\n").toStdString();
 }
 
