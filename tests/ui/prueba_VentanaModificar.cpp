@@ -409,6 +409,10 @@ const CasoRechazo FILAS_RECHAZADAS[] = {
      "tblSecciones", -1, 0},
     {"SinApoyos", [](Filas& f) { EliminarTodas(f, "tblApoyos"); }, AVISO_EJE_SIN_APOYOS,
      "tblApoyos", -1, 0},
+    {"SinRadiosExteriores", [](Filas& f) { EliminarTodas(f, "tblRadiosExt"); },
+     AVISO_RADIOS_INCOMPLETOS, "tblRadiosExt", -1, 0},
+    {"SinElementos", [](Filas& f) { EliminarTodas(f, "tblElementos"); },
+     "El eje debe tener al menos un elemento de transmisión", "tblElementos", -1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modificar, FilasRechazadas, ::testing::ValuesIn(FILAS_RECHAZADAS),
