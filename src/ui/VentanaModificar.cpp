@@ -354,16 +354,23 @@ void VentanaModificar::ElegirCelda(const std::string& lista, int indice,
   } destinos[] = {{"seccionesExt", tblSecciones_, &COL_TRAMO},
                   {"seccionesInt", tblHuecos_, &COL_TRAMO},
                   {"radiosExt", tblRadiosExt_, &COL_RADIO},
+                  {"radiosInt", tblRadiosInt_, &COL_RADIO},
                   {"chaveteros", tblChaveteros_, &COL_CHAVETERO},
                   {"apoyos", tblApoyos_, &COL_APOYO},
                   {"elementos", tblElementos_, &COL_ELEMENTO}};
   for (const Destino& d : destinos) {
     if (lista != d.lista) continue;
     const int fila = indice >= 0 ? indice : d.tabla->rowCount() - 1;
+    // La columna es la de la palabra que antes aparece en el mensaje: su sujeto ("La
+    // anchura … que su longitud" es la anchura).
     int columna = 0;
+    size_t antes = std::string::npos;
     for (size_t c = 0; c < d.columnas->size(); ++c)
       for (const char* p : (*d.columnas)[c].palabras)
-        if (mensaje.find(p) != std::string::npos && columna == 0) columna = static_cast<int>(c);
+        if (const size_t pos = mensaje.find(p); pos < antes) {
+          antes = pos;
+          columna = static_cast<int>(c);
+        }
     d.tabla->setFocus();
     if (fila < 0 || fila >= d.tabla->rowCount()) return;
     d.tabla->setCurrentCell(fila, columna);

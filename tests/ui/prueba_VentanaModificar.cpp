@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editores/EdicionApoyos.h"
+#include "editores/EdicionChaveteros.h"
 #include "editores/EdicionElementos.h"
 #include "editores/EdicionRedondeos.h"
 #include "editores/EdicionSecciones.h"
@@ -242,6 +243,31 @@ const CasoFilas FILAS_ACEPTADAS[] = {
                              json{{"tipo", "polea"}, {"distancia", 300}, {"radio", 60},
                                   {"theta", 90}, {"coeficiente", 2}});
      }},
+    {"HuecoPartidoConSuRadio",
+     [](Filas& f) {
+       // Sin cambio de hueco no hay radios interiores: la tabla empieza vacía.
+       ASSERT_EQ(f.Tabla("tblRadiosInt")->rowCount(), 0);
+       f.EditarCelda("tblHuecos", 0, 1, "250");
+       f.Pinchar("tblHuecos", 0, 0);
+       f.Anadir("tblHuecos");
+       f.EditarCelda("tblHuecos", 1, 0, "10");
+       f.EditarCelda("tblHuecos", 1, 1, "250");
+       // Dos radios; fuera el primero: queda elegido el otro.
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 0, 0, "1");
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 1, 0, "2");
+       f.Pinchar("tblRadiosInt", 0, 0);
+       f.Eliminar("tblRadiosInt");
+       ASSERT_EQ(f.Tabla("tblRadiosInt")->rowCount(), 1);
+       EXPECT_EQ(f.Tabla("tblRadiosInt")->currentRow(), 0);
+       EXPECT_EQ(f.Tabla("tblRadiosInt")->item(0, 0)->text(), "2");
+     },
+     [](json& d) {
+       d["seccionesInt"] = json::array({json{{"diametro", 15}, {"longitud", 250}},
+                                        json{{"diametro", 10}, {"longitud", 250}}});
+       d["radiosInt"] = json::array({2});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modificar, FilasAceptadas, ::testing::ValuesIn(FILAS_ACEPTADAS),
@@ -267,6 +293,8 @@ TEST_P(FilasRechazadas, SeDiceElMotivoSeEligeLaCeldaYElEjeNoCambia) {
   const int filas = Tabla(c.tabla)->rowCount();
   const QString critica = Critica(e);
   c.editar(*this);
+  // El cursor se queda en otro campo antes de aceptar.
+  Hallar<QLineEdit>(v, "txtPotencia")->setFocus();
   Aceptar();
   Capturar(QStringLiteral("modificar_rechazo_") + c.nombre);
   ASSERT_EQ(e.avisos.mensajes.size(), 1u) << e.avisos.Textos().join("\n").toStdString();
@@ -339,6 +367,44 @@ const CasoRechazo FILAS_RECHAZADAS[] = {
        f.EditarCelda("tblHuecos", 0, 1, "520");
      },
      AVISO_RADIOS_INCOMPLETOS, "tblRadiosExt", 3, 0},
+    {"HuecoMasAnchoQueLasSecciones", [](Filas& f) { f.EditarCelda("tblHuecos", 0, 0, "40"); },
+     MensajeDiametroInterior(5), "tblHuecos", 0, 0},
+    {"HuecoAnadidoSinLongitud",
+     [](Filas& f) {
+       f.EditarCelda("tblHuecos", 0, 1, "250");
+       f.Pinchar("tblHuecos", 0, 0);
+       f.Anadir("tblHuecos");
+       f.EditarCelda("tblHuecos", 1, 0, "10");
+     },
+     MSG_INDIQUE_LONGITUD_INT, "tblHuecos", 1, 1},
+    {"RadiosInterioresSinCambioDeHueco",
+     [](Filas& f) {
+       f.Anadir("tblRadiosInt");
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 1, 0, "1");
+       f.Pinchar("tblRadiosInt", 0, 0);
+     },
+     "\"radiosInt\" tiene 2 radios, pero el eje sólo tiene 0 cambios de sección interior",
+     "tblRadiosInt", 1, 0},
+    {"RadioExteriorDeMas",
+     [](Filas& f) {
+       f.Pinchar("tblRadiosExt", 1, 0);
+       f.Anadir("tblRadiosExt");
+       f.EditarCelda("tblRadiosExt", 2, 0, "1");
+     },
+     "\"radiosExt\" tiene 5 radios, pero el eje sólo tiene 4 cambios de sección exterior",
+     "tblRadiosExt", 4, 0},
+    // La columna es la del sujeto del mensaje, aunque nombre otra.
+    {"ChaveteroMasAnchoQueLargo", [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "12"); },
+     textos_chavetero::ANCHURA_MAYOR_QUE_LONGITUD, "tblChaveteros", 0, 2},
+    {"ChaveteroAnadidoSinRadio",
+     [](Filas& f) {
+       f.Pinchar("tblChaveteros", 0, 4);
+       f.Anadir("tblChaveteros");
+       const char* valores[] = {"330", "50", "14", "5.5"};
+       for (int c = 0; c < 4; ++c) f.EditarCelda("tblChaveteros", 1, c, valores[c]);
+     },
+     textos_chavetero::SIN_RADIO, "tblChaveteros", 1, 4},
     {"SinSecciones", [](Filas& f) { EliminarTodas(f, "tblSecciones"); }, MSG_FALTA_SECCION,
      "tblSecciones", -1, 0},
     {"SinApoyos", [](Filas& f) { EliminarTodas(f, "tblApoyos"); }, AVISO_EJE_SIN_APOYOS,
