@@ -122,6 +122,13 @@ class Filas : public ::testing::Test {
   std::string textoOriginal;
 };
 
+void EliminarTodas(Filas& f, const char* tabla) {
+  while (f.Tabla(tabla)->rowCount() > 0) {
+    f.Pinchar(tabla, 0, 0);
+    f.Eliminar(tabla);
+  }
+}
+
 // Lo que se hace en la ventana y la descripción que debe quedar.
 struct CasoFilas {
   const char* nombre;
@@ -243,6 +250,8 @@ const CasoFilas FILAS_ACEPTADAS[] = {
                              json{{"tipo", "polea"}, {"distancia", 300}, {"radio", 60},
                                   {"theta", 90}, {"coeficiente", 2}});
      }},
+    {"SinHuecos", [](Filas& f) { EliminarTodas(f, "tblHuecos"); },
+     [](json& d) { d.erase("seccionesInt"); }},
     {"HuecoPartidoConSuRadio",
      [](Filas& f) {
        // Sin cambio de hueco no hay radios interiores: la tabla empieza vacía.
@@ -330,13 +339,6 @@ std::string ElementoVacio() {
   o.potencia = 15;
   o.revoluciones = -1450;
   return ComprobarCompletoElemento(o);
-}
-
-void EliminarTodas(Filas& f, const char* tabla) {
-  while (f.Tabla(tabla)->rowCount() > 0) {
-    f.Pinchar(tabla, 0, 0);
-    f.Eliminar(tabla);
-  }
 }
 
 const CasoRechazo FILAS_RECHAZADAS[] = {
