@@ -34,7 +34,7 @@ const std::vector<Columna> COL_TRAMO = {{"Ø (mm)", {"diámetro"}}, {"Longitud (
 const std::vector<Columna> COL_RADIO = {{"Radio (mm)", {"radio"}}};
 const std::vector<Columna> COL_CHAVETERO = {{"X (mm)", {"comienza", "situado"}},
                                             {"L (mm)", {"longitud", "acaba", "termina", "llega"}},
-                                            {"B (mm)", {"anchura"}},
+                                            {"B (mm)", {"anchura", "ancho"}},
                                             {"T (mm)", {"profundidad"}},
                                             {"R1 (mm)", {"R1"}}};
 const std::vector<Columna> COL_APOYO = {{"Distancia (mm)", {"distancia", "posición", "fuera"}},
@@ -129,10 +129,14 @@ class DialogoModificar : public Dialogo {
   explicit DialogoModificar(Avisos& avisos) : avisos_(avisos) {}
   using Dialogo::Avisar;
   using Dialogo::Preguntar;
+  // La última pregunta contestada con "No": nombra la casilla de un rechazo que no la dice.
+  std::string negada;
   void Avisar(const std::string&, const std::string&, IconoDialogo) override {}
   bool Preguntar(const std::string& texto, const std::string& titulo,
                  IconoDialogo icono) override {
-    return DialogoAvisos(avisos_).Preguntar(texto, titulo, icono);
+    const bool si = DialogoAvisos(avisos_).Preguntar(texto, titulo, icono);
+    if (!si) negada = texto;
+    return si;
   }
 
  private:
@@ -392,7 +396,8 @@ void VentanaModificar::Aceptar() {
   if (r.paso != PasoAsistente::Resultados) {
     // El eje no cambia: se dice por qué y se elige la celda.
     for (const std::string& m : r.rechazo) app_.avisos.Cuidado(Q(m));
-    ElegirCelda(r.lista, r.indice, r.rechazo.empty() ? std::string() : r.rechazo.front());
+    ElegirCelda(r.lista, r.indice,
+                (r.rechazo.empty() ? std::string() : r.rechazo.front()) + "\n" + dialogo.negada);
     return;
   }
   // El material es el de los campos; los bloques del proyecto abierto siguen con él.

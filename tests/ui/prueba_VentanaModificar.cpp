@@ -13,6 +13,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "data/NormaChaveteros.h"
 #include "editores/EdicionApoyos.h"
 #include "editores/EdicionChaveteros.h"
 #include "editores/EdicionElementos.h"
@@ -418,6 +419,55 @@ const CasoRechazo FILAS_RECHAZADAS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modificar, FilasRechazadas, ::testing::ValuesIn(FILAS_RECHAZADAS),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// Una pregunta de un editor contestada con "No": el rechazo no nombra la casilla, pero la
+// pregunta sí, y ésa es la que queda elegida.
+struct CasoNegada {
+  const char* nombre;
+  std::function<void(Filas&)> editar;
+  std::string pregunta;
+  const char* tabla;
+  int fila, columna;
+};
+
+void PrintTo(const CasoNegada& c, std::ostream* os) { *os << c.nombre; }
+
+class PreguntasNegadas : public Filas, public ::testing::WithParamInterface<CasoNegada> {};
+
+TEST_P(PreguntasNegadas, EligenLaCasillaPreguntadaYElEjeNoCambia) {
+  const CasoNegada& c = GetParam();
+  AbrirVentana();
+  c.editar(*this);
+  Hallar<QLineEdit>(v, "txtPotencia")->setFocus();
+  e.avisos.Responder({false});
+  Aceptar();
+  ASSERT_GE(e.avisos.mensajes.size(), 2u) << e.avisos.Textos().join("\n").toStdString();
+  EXPECT_TRUE(e.avisos.mensajes.front().esPregunta);
+  EXPECT_EQ(e.avisos.mensajes.front().texto, Q(c.pregunta));
+  EXPECT_FALSE(e.avisos.mensajes.back().esPregunta);
+  EXPECT_EQ(e.avisos.mensajes.back().titulo, Q("¡Cuidado!"));
+  EXPECT_EQ(e.avisos.preguntasSinGuion, 0);
+  ASSERT_EQ(Ventana(), v);
+  QTableWidget* t = Tabla(c.tabla);
+  EXPECT_TRUE(t->hasFocus());
+  EXPECT_EQ(t->currentRow(), c.fila);
+  EXPECT_EQ(t->currentColumn(), c.columna);
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+}
+
+const CasoNegada PREGUNTAS_NEGADAS[] = {
+    {"ChaveteroFueraDeLaNorma", [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 2, "12"); },
+     preguntas_norma::Q1, "tblChaveteros", 0, 2},
+    {"ChaveteroDeLongitudNoRecomendada",
+     [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "57"); }, preguntas_norma::Q3,
+     "tblChaveteros", 0, 1},
+    {"ChaveteroHastaElFinalDeLaSeccion",
+     [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "170"); },
+     textos_chavetero::ACABA_AL_FINAL_DE_LA_SECCION, "tblChaveteros", 0, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modificar, PreguntasNegadas, ::testing::ValuesIn(PREGUNTAS_NEGADAS),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Filas, LosRodamientosSiguenASusApoyosYSeVanConElApoyoEliminado) {
