@@ -81,10 +81,16 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DocumentoEje& doc, In
   const DatosEje& datos = doc.datos;
   editor.Reiniciar();
   if (!conRedondeos) {
-    bool alguno = false;
-    for (const Campo& c : e.radiosExt) alguno = alguno || (c.dado && c.valor != 0);
-    for (const Campo& c : e.radiosInt) alguno = alguno || (c.dado && c.valor != 0);
-    if (alguno)
+    // El rechazo señala el primer radio dado.
+    auto Primero = [&](const char* lista, const std::vector<Campo>& radios) {
+      for (size_t k = 0; k < radios.size(); ++k)
+        if (radios[k].dado && radios[k].valor != 0) {
+          informe.Orden(lista, k);
+          return true;
+        }
+      return false;
+    };
+    if (Primero("radiosExt", e.radiosExt) || Primero("radiosInt", e.radiosInt))
       informe.Rechazar("Un eje de una sola sección y un solo hueco no tiene cambios de sección: "
                        "sobran los radios de redondeo");
     return;
@@ -93,17 +99,21 @@ void PasoRedondeos(const EntradaEje& e, bool conRedondeos, DocumentoEje& doc, In
   // Un radio por cambio; se admite además la última entrada a cero, que no tiene cambio.
   auto Sobran = [](const std::vector<Campo>& radios, int cambios) {
     const int n = static_cast<int>(radios.size());
-    return n > cambios && !(n == cambios + 1 && (!radios.back().dado || radios.back().valor == 0));
+    if (n == 0 || n <= cambios) return false;
+    return !(n == cambios + 1 && (!radios.back().dado || radios.back().valor == 0));
   };
   const int cambiosExt = Cantidad(datos.seccionesExt) - 1;
   const int cambiosInt = Cantidad(datos.seccionesInt) - 1;
+  // Un radio de más señala la última entrada de su lista, que siempre sobra.
   if (Sobran(e.radiosExt, cambiosExt)) {
+    informe.Orden("radiosExt", e.radiosExt.size() - 1);
     informe.Rechazar("\"radiosExt\" tiene " + std::to_string(e.radiosExt.size()) +
                      " radios, pero el eje sólo tiene " + std::to_string(cambiosExt) +
                      " cambios de sección exterior");
     return;
   }
   if (Sobran(e.radiosInt, cambiosInt)) {
+    informe.Orden("radiosInt", e.radiosInt.size() - 1);
     informe.Rechazar("\"radiosInt\" tiene " + std::to_string(e.radiosInt.size()) +
                      " radios, pero el eje sólo tiene " + std::to_string(cambiosInt) +
                      " cambios de sección interior");

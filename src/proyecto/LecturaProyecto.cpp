@@ -7,7 +7,6 @@
 #include "numeros/Numeros.h"
 #include "proyecto/BloqueRodamientos.h"
 #include "proyecto/Descripcion.h"
-#include "proyecto/LecturaRapida.h"
 
 namespace ejes {
 
@@ -18,45 +17,57 @@ using nlohmann::json;
 // Mayor valor que cabe en un campo de 21 caracteres sin exponente.
 constexpr double VALOR_MAXIMO = 1e21;
 
-// Recoge la posición del primer error de sintaxis sin lanzar excepciones.
-// Sintaxis del texto, sin construirlo; se detiene en el primer error o en cuanto el
-// anidamiento pasa de MAXIMO_ANIDAMIENTO.
-struct Sintaxis : nlohmann::json_sax<json> {
+// Construye el árbol del texto en una sola pasada y recoge la posición del primer error de
+// sintaxis sin lanzar excepciones; se detiene en el primer error o en cuanto el anidamiento
+// pasa de MAXIMO_ANIDAMIENTO.
+class Sintaxis {
+ public:
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+
+  explicit Sintaxis(json& raiz) : arbol_(raiz, false) {}
+
   bool error = false;
   bool anidado = false;
   bool desbordado = false;
   size_t posicion = 0;
-  size_t nivel = 0;
-  bool Entrar() {
-    if (++nivel <= MAXIMO_ANIDAMIENTO) return true;
-    anidado = true;
-    return false;
+
+  bool null() { return arbol_.null(); }
+  bool boolean(bool v) { return arbol_.boolean(v); }
+  bool number_integer(number_integer_t v) { return arbol_.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) { return arbol_.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& t) { return arbol_.number_float(v, t); }
+  bool string(string_t& v) { return arbol_.string(v); }
+  bool binary(binary_t& v) { return arbol_.binary(v); }
+  bool start_object(std::size_t n) { return Entrar() && arbol_.start_object(n); }
+  bool key(string_t& v) { return arbol_.key(v); }
+  bool end_object() {
+    --nivel_;
+    return arbol_.end_object();
   }
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return Entrar(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override {
-    --nivel;
-    return true;
+  bool start_array(std::size_t n) { return Entrar() && arbol_.start_array(n); }
+  bool end_array() {
+    --nivel_;
+    return arbol_.end_array();
   }
-  bool start_array(std::size_t) override { return Entrar(); }
-  bool end_array() override {
-    --nivel;
-    return true;
-  }
-  bool parse_error(std::size_t pos, const std::string&,
-                   const nlohmann::detail::exception& e) override {
+  bool parse_error(std::size_t pos, const std::string& t, const nlohmann::detail::exception& e) {
     error = true;
     desbordado = e.id == 406;  // número que no cabe en un double
     posicion = pos;
+    return arbol_.parse_error(pos, t, e);
+  }
+
+ private:
+  bool Entrar() {
+    if (++nivel_ <= MAXIMO_ANIDAMIENTO) return true;
+    anidado = true;
     return false;
   }
+  nlohmann::detail::json_sax_dom_parser<json> arbol_;
+  size_t nivel_ = 0;
 };
 
 class Lector {
@@ -257,8 +268,7 @@ std::string LeerExacto(const json& o, size_t elementos, MaterialExacto& m) {
   return ComprobarMaterialExacto(m);
 }
 
-}  // namespace
-
+// Bloques "fatiga", "exacto" y "rodamientos" (nullptr si no están).
 std::string LeerBloques(const json* fatiga, const json* exacto, const json* rodamientos,
                         EntradaEje& entrada) {
   if (fatiga && !fatiga->is_null()) {
@@ -279,19 +289,15 @@ std::string LeerBloques(const json* fatiga, const json* exacto, const json* roda
   return "";
 }
 
-std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
-  // Casi siempre la entrada es buena: se lee de una pasada; si algo no encaja, la lectura
-  // de siempre da el mensaje.
-  if (LeerProyectoRapido(texto, entrada)) return "";
-  return LeerProyectoCompleto(texto, entrada);
-}
+}  // namespace
 
-std::string LeerProyectoCompleto(std::string_view texto, EntradaEje& entrada) {
+std::string LeerProyecto(std::string_view texto, EntradaEje& entrada) {
   entrada = EntradaEje{};
   if (texto.size() > MAXIMO_BYTES)
     return "El fichero es demasiado grande para describir un eje (más de " +
            std::to_string(MAXIMO_BYTES / (1024 * 1024)) + " MB)";
-  Sintaxis sintaxis;
+  json raiz;
+  Sintaxis sintaxis(raiz);
   json::sax_parse(texto, &sintaxis);
   if (sintaxis.anidado)
     return "El fichero anida listas u objetos a más de " + std::to_string(MAXIMO_ANIDAMIENTO) +
@@ -302,8 +308,6 @@ std::string LeerProyectoCompleto(std::string_view texto, EntradaEje& entrada) {
   if (sintaxis.error)
     return "El fichero no es JSON válido (error de sintaxis hacia el carácter " +
            std::to_string(sintaxis.posicion) + ")";
-  const json raiz = json::parse(texto, nullptr, false);
-  if (raiz.is_discarded()) return "El fichero no es JSON válido";
   if (!raiz.is_object())
     return "El fichero debe contener un objeto JSON ({...}) con los datos del eje";
 

@@ -34,7 +34,7 @@ const std::vector<Columna> COL_TRAMO = {{"Ø (mm)", {"diámetro"}}, {"Longitud (
 const std::vector<Columna> COL_RADIO = {{"Radio (mm)", {"radio"}}};
 const std::vector<Columna> COL_CHAVETERO = {{"X (mm)", {"comienza", "situado"}},
                                             {"L (mm)", {"longitud", "acaba", "termina", "llega"}},
-                                            {"B (mm)", {"anchura"}},
+                                            {"B (mm)", {"anchura", "ancho"}},
                                             {"T (mm)", {"profundidad"}},
                                             {"R1 (mm)", {"R1"}}};
 const std::vector<Columna> COL_APOYO = {{"Distancia (mm)", {"distancia", "posición", "fuera"}},
@@ -129,10 +129,14 @@ class DialogoModificar : public Dialogo {
   explicit DialogoModificar(Avisos& avisos) : avisos_(avisos) {}
   using Dialogo::Avisar;
   using Dialogo::Preguntar;
+  // La última pregunta contestada con "No": nombra la casilla de un rechazo que no la dice.
+  std::string negada;
   void Avisar(const std::string&, const std::string&, IconoDialogo) override {}
   bool Preguntar(const std::string& texto, const std::string& titulo,
                  IconoDialogo icono) override {
-    return DialogoAvisos(avisos_).Preguntar(texto, titulo, icono);
+    const bool si = DialogoAvisos(avisos_).Preguntar(texto, titulo, icono);
+    if (!si) negada = texto;
+    return si;
   }
 
  private:
@@ -354,16 +358,23 @@ void VentanaModificar::ElegirCelda(const std::string& lista, int indice,
   } destinos[] = {{"seccionesExt", tblSecciones_, &COL_TRAMO},
                   {"seccionesInt", tblHuecos_, &COL_TRAMO},
                   {"radiosExt", tblRadiosExt_, &COL_RADIO},
+                  {"radiosInt", tblRadiosInt_, &COL_RADIO},
                   {"chaveteros", tblChaveteros_, &COL_CHAVETERO},
                   {"apoyos", tblApoyos_, &COL_APOYO},
                   {"elementos", tblElementos_, &COL_ELEMENTO}};
   for (const Destino& d : destinos) {
     if (lista != d.lista) continue;
     const int fila = indice >= 0 ? indice : d.tabla->rowCount() - 1;
+    // La columna es la de la palabra que antes aparece en el mensaje: su sujeto ("La
+    // anchura … que su longitud" es la anchura).
     int columna = 0;
+    size_t antes = std::string::npos;
     for (size_t c = 0; c < d.columnas->size(); ++c)
       for (const char* p : (*d.columnas)[c].palabras)
-        if (mensaje.find(p) != std::string::npos && columna == 0) columna = static_cast<int>(c);
+        if (const size_t pos = mensaje.find(p); pos < antes) {
+          antes = pos;
+          columna = static_cast<int>(c);
+        }
     d.tabla->setFocus();
     if (fila < 0 || fila >= d.tabla->rowCount()) return;
     d.tabla->setCurrentCell(fila, columna);
@@ -385,7 +396,8 @@ void VentanaModificar::Aceptar() {
   if (r.paso != PasoAsistente::Resultados) {
     // El eje no cambia: se dice por qué y se elige la celda.
     for (const std::string& m : r.rechazo) app_.avisos.Cuidado(Q(m));
-    ElegirCelda(r.lista, r.indice, r.rechazo.empty() ? std::string() : r.rechazo.front());
+    ElegirCelda(r.lista, r.indice,
+                (r.rechazo.empty() ? std::string() : r.rechazo.front()) + "\n" + dialogo.negada);
     return;
   }
   // El material es el de los campos; los bloques del proyecto abierto siguen con él.

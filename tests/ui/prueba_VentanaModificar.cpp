@@ -13,7 +13,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "data/NormaChaveteros.h"
 #include "editores/EdicionApoyos.h"
+#include "editores/EdicionChaveteros.h"
 #include "editores/EdicionElementos.h"
 #include "editores/EdicionRedondeos.h"
 #include "editores/EdicionSecciones.h"
@@ -120,6 +122,13 @@ class Filas : public ::testing::Test {
   QWidget* v = nullptr;
   std::string textoOriginal;
 };
+
+void EliminarTodas(Filas& f, const char* tabla) {
+  while (f.Tabla(tabla)->rowCount() > 0) {
+    f.Pinchar(tabla, 0, 0);
+    f.Eliminar(tabla);
+  }
+}
 
 // Lo que se hace en la ventana y la descripción que debe quedar.
 struct CasoFilas {
@@ -242,6 +251,33 @@ const CasoFilas FILAS_ACEPTADAS[] = {
                              json{{"tipo", "polea"}, {"distancia", 300}, {"radio", 60},
                                   {"theta", 90}, {"coeficiente", 2}});
      }},
+    {"SinHuecos", [](Filas& f) { EliminarTodas(f, "tblHuecos"); },
+     [](json& d) { d.erase("seccionesInt"); }},
+    {"HuecoPartidoConSuRadio",
+     [](Filas& f) {
+       // Sin cambio de hueco no hay radios interiores: la tabla empieza vacía.
+       ASSERT_EQ(f.Tabla("tblRadiosInt")->rowCount(), 0);
+       f.EditarCelda("tblHuecos", 0, 1, "250");
+       f.Pinchar("tblHuecos", 0, 0);
+       f.Anadir("tblHuecos");
+       f.EditarCelda("tblHuecos", 1, 0, "10");
+       f.EditarCelda("tblHuecos", 1, 1, "250");
+       // Dos radios; fuera el primero: queda elegido el otro.
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 0, 0, "1");
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 1, 0, "2");
+       f.Pinchar("tblRadiosInt", 0, 0);
+       f.Eliminar("tblRadiosInt");
+       ASSERT_EQ(f.Tabla("tblRadiosInt")->rowCount(), 1);
+       EXPECT_EQ(f.Tabla("tblRadiosInt")->currentRow(), 0);
+       EXPECT_EQ(f.Tabla("tblRadiosInt")->item(0, 0)->text(), "2");
+     },
+     [](json& d) {
+       d["seccionesInt"] = json::array({json{{"diametro", 15}, {"longitud", 250}},
+                                        json{{"diametro", 10}, {"longitud", 250}}});
+       d["radiosInt"] = json::array({2});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modificar, FilasAceptadas, ::testing::ValuesIn(FILAS_ACEPTADAS),
@@ -267,6 +303,8 @@ TEST_P(FilasRechazadas, SeDiceElMotivoSeEligeLaCeldaYElEjeNoCambia) {
   const int filas = Tabla(c.tabla)->rowCount();
   const QString critica = Critica(e);
   c.editar(*this);
+  // El cursor se queda en otro campo antes de aceptar.
+  Hallar<QLineEdit>(v, "txtPotencia")->setFocus();
   Aceptar();
   Capturar(QStringLiteral("modificar_rechazo_") + c.nombre);
   ASSERT_EQ(e.avisos.mensajes.size(), 1u) << e.avisos.Textos().join("\n").toStdString();
@@ -304,13 +342,6 @@ std::string ElementoVacio() {
   return ComprobarCompletoElemento(o);
 }
 
-void EliminarTodas(Filas& f, const char* tabla) {
-  while (f.Tabla(tabla)->rowCount() > 0) {
-    f.Pinchar(tabla, 0, 0);
-    f.Eliminar(tabla);
-  }
-}
-
 const CasoRechazo FILAS_RECHAZADAS[] = {
     {"SeccionVaciaTrasLaSegunda",
      [](Filas& f) {
@@ -339,13 +370,104 @@ const CasoRechazo FILAS_RECHAZADAS[] = {
        f.EditarCelda("tblHuecos", 0, 1, "520");
      },
      AVISO_RADIOS_INCOMPLETOS, "tblRadiosExt", 3, 0},
+    {"HuecoMasAnchoQueLasSecciones", [](Filas& f) { f.EditarCelda("tblHuecos", 0, 0, "40"); },
+     MensajeDiametroInterior(5), "tblHuecos", 0, 0},
+    {"HuecoAnadidoSinLongitud",
+     [](Filas& f) {
+       f.EditarCelda("tblHuecos", 0, 1, "250");
+       f.Pinchar("tblHuecos", 0, 0);
+       f.Anadir("tblHuecos");
+       f.EditarCelda("tblHuecos", 1, 0, "10");
+     },
+     MSG_INDIQUE_LONGITUD_INT, "tblHuecos", 1, 1},
+    {"RadiosInterioresSinCambioDeHueco",
+     [](Filas& f) {
+       f.Anadir("tblRadiosInt");
+       f.Anadir("tblRadiosInt");
+       f.EditarCelda("tblRadiosInt", 1, 0, "1");
+       f.Pinchar("tblRadiosInt", 0, 0);
+     },
+     "\"radiosInt\" tiene 2 radios, pero el eje sólo tiene 0 cambios de sección interior",
+     "tblRadiosInt", 1, 0},
+    {"RadioExteriorDeMas",
+     [](Filas& f) {
+       f.Pinchar("tblRadiosExt", 1, 0);
+       f.Anadir("tblRadiosExt");
+       f.EditarCelda("tblRadiosExt", 2, 0, "1");
+     },
+     "\"radiosExt\" tiene 5 radios, pero el eje sólo tiene 4 cambios de sección exterior",
+     "tblRadiosExt", 4, 0},
+    // La columna es la del sujeto del mensaje, aunque nombre otra.
+    {"ChaveteroMasAnchoQueLargo", [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "12"); },
+     textos_chavetero::ANCHURA_MAYOR_QUE_LONGITUD, "tblChaveteros", 0, 2},
+    {"ChaveteroAnadidoSinRadio",
+     [](Filas& f) {
+       f.Pinchar("tblChaveteros", 0, 4);
+       f.Anadir("tblChaveteros");
+       const char* valores[] = {"330", "50", "14", "5.5"};
+       for (int c = 0; c < 4; ++c) f.EditarCelda("tblChaveteros", 1, c, valores[c]);
+     },
+     textos_chavetero::SIN_RADIO, "tblChaveteros", 1, 4},
     {"SinSecciones", [](Filas& f) { EliminarTodas(f, "tblSecciones"); }, MSG_FALTA_SECCION,
      "tblSecciones", -1, 0},
     {"SinApoyos", [](Filas& f) { EliminarTodas(f, "tblApoyos"); }, AVISO_EJE_SIN_APOYOS,
      "tblApoyos", -1, 0},
+    {"SinRadiosExteriores", [](Filas& f) { EliminarTodas(f, "tblRadiosExt"); },
+     AVISO_RADIOS_INCOMPLETOS, "tblRadiosExt", -1, 0},
+    {"SinElementos", [](Filas& f) { EliminarTodas(f, "tblElementos"); },
+     "El eje debe tener al menos un elemento de transmisión", "tblElementos", -1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modificar, FilasRechazadas, ::testing::ValuesIn(FILAS_RECHAZADAS),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// Una pregunta de un editor contestada con "No": el rechazo no nombra la casilla, pero la
+// pregunta sí, y ésa es la que queda elegida.
+struct CasoNegada {
+  const char* nombre;
+  std::function<void(Filas&)> editar;
+  std::string pregunta;
+  const char* tabla;
+  int fila, columna;
+};
+
+void PrintTo(const CasoNegada& c, std::ostream* os) { *os << c.nombre; }
+
+class PreguntasNegadas : public Filas, public ::testing::WithParamInterface<CasoNegada> {};
+
+TEST_P(PreguntasNegadas, EligenLaCasillaPreguntadaYElEjeNoCambia) {
+  const CasoNegada& c = GetParam();
+  AbrirVentana();
+  c.editar(*this);
+  Hallar<QLineEdit>(v, "txtPotencia")->setFocus();
+  e.avisos.Responder({false});
+  Aceptar();
+  ASSERT_GE(e.avisos.mensajes.size(), 2u) << e.avisos.Textos().join("\n").toStdString();
+  EXPECT_TRUE(e.avisos.mensajes.front().esPregunta);
+  EXPECT_EQ(e.avisos.mensajes.front().texto, Q(c.pregunta));
+  EXPECT_FALSE(e.avisos.mensajes.back().esPregunta);
+  EXPECT_EQ(e.avisos.mensajes.back().titulo, Q("¡Cuidado!"));
+  EXPECT_EQ(e.avisos.preguntasSinGuion, 0);
+  ASSERT_EQ(Ventana(), v);
+  QTableWidget* t = Tabla(c.tabla);
+  EXPECT_TRUE(t->hasFocus());
+  EXPECT_EQ(t->currentRow(), c.fila);
+  EXPECT_EQ(t->currentColumn(), c.columna);
+  EXPECT_EQ(EscribirProyecto(e.app.documento), textoOriginal);
+}
+
+const CasoNegada PREGUNTAS_NEGADAS[] = {
+    {"ChaveteroFueraDeLaNorma", [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 2, "12"); },
+     preguntas_norma::Q1, "tblChaveteros", 0, 2},
+    {"ChaveteroDeLongitudNoRecomendada",
+     [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "57"); }, preguntas_norma::Q3,
+     "tblChaveteros", 0, 1},
+    {"ChaveteroHastaElFinalDeLaSeccion",
+     [](Filas& f) { f.EditarCelda("tblChaveteros", 0, 1, "170"); },
+     textos_chavetero::ACABA_AL_FINAL_DE_LA_SECCION, "tblChaveteros", 0, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modificar, PreguntasNegadas, ::testing::ValuesIn(PREGUNTAS_NEGADAS),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Filas, LosRodamientosSiguenASusApoyosYSeVanConElApoyoEliminado) {
