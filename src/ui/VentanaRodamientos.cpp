@@ -117,7 +117,7 @@ void VentanaRodamientos::CrearControles(Pantalla& p) {
   tblRodamientos_->setRowCount(apoyos);
   for (int k = 0; k < apoyos; ++k) CrearFila(k);
   // Anchos que caben en la ventana: 13200 twips menos el borde.
-  const int anchos[D_CANTIDAD] = {600, 720, 1020, 2040, 1060, 780, 780, 780, 900, 900,
+  const int anchos[D_CANTIDAD] = {600, 720, 1020, 2040, 1200, 780, 780, 780, 840, 840,
                                   660, 660, 660, 1500};
   for (int c = 0; c < D_CANTIDAD; ++c) tblRodamientos_->setColumnWidth(c, p.Tw(anchos[c]));
 
