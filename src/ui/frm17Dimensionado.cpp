@@ -415,6 +415,9 @@ void frm17Dimensionado::Aplicar() {
   app.ActualizarTitulos();
   LlenarSecciones();
   cmdAplicar_->setEnabled(false);
+  lblMasa_->setText(QStringLiteral("Masa del eje: %1 kg ahora, %2 kg antes de aplicar la propuesta")
+                        .arg(Cifras(resultado_.masaPropuesta, "%.3f"),
+                             Cifras(resultado_.masaInicial, "%.3f")));
   lblEstado_->setText(QStringLiteral("El eje propuesto es ahora el eje con el que se trabaja."));
 }
 

@@ -95,6 +95,10 @@ TEST(frm17Dimensionado, DimensionaMuestraLaPropuestaYLaAplica) {
   EXPECT_TRUE(e.app.Buscar(IdPantalla::Fatiga)->windowTitle().endsWith(QStringLiteral("*")));
   EXPECT_EQ(Celda(tabla, 0, 1).toDouble(), r.diametros[0]);
   EXPECT_FALSE(Hallar<QPushButton>(d, "cmdAplicar")->isEnabled());
+  // La masa de "ahora" es la del eje aplicado.
+  EXPECT_TRUE(Hallar<QLabel>(d, "lblMasa")->text().startsWith(
+      QStringLiteral("Masa del eje: %1 kg ahora").arg(QString::number(r.masaPropuesta, 'f', 3))))
+      << Hallar<QLabel>(d, "lblMasa")->text().toStdString();
 
   // Ctrl+Z en la pantalla de fatiga vuelve al eje de antes, sin asterisco; Ctrl+Y, al propuesto.
   const std::vector<float> propuestos = r.diametros;
