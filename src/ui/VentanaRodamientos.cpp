@@ -358,6 +358,9 @@ bool VentanaRodamientos::Calcular() {
     app_.avisos.Cuidado(Q(resultado_.rechazo));
     return true;
   }
+  if (resultado_.rodamientos.empty())
+    app_.avisos.Nota(QStringLiteral("Ningún apoyo tiene rodamiento: elija en «Rodamiento» el tipo "
+                                    "del de algún apoyo y pulse «Calcular»."));
   for (const ResultadoRodamiento& o : resultado_.rodamientos)
     if (!o.avisoDiametro.empty()) app_.avisos.Cuidado(Q(o.avisoDiametro));
   return true;

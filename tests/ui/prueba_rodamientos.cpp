@@ -139,6 +139,21 @@ TEST_F(Rodamientos, ElEjemploTecleadoDaLasCifrasDeLaCalculadora) {
   EXPECT_EQ(Tabla()->item(0, R_DESALINEACION)->background().style(), Qt::NoBrush);
 }
 
+// Sin ningún rodamiento elegido no hay nada que calcular: se dice, en vez de dejar la tabla
+// vacía sin más; con uno, se calcula sin esa nota.
+TEST_F(Rodamientos, SinRodamientoElegidoLoDice) {
+  Pulsar(v, "cmdCalcular");
+  EXPECT_EQ(Tabla()->rowCount(), 0);
+  ASSERT_EQ(e.avisos.Textos().size(), 1);
+  EXPECT_TRUE(e.avisos.Textos().front().startsWith(QStringLiteral("Ningún apoyo tiene rodamiento")));
+  e.avisos.Vaciar();
+  Teclear(2, 2, {{"txtC", "60"}, {"txtC0", "55"}, {"txtDiamInt", "55"}});
+  Pulsar(v, "cmdCalcular");
+  EXPECT_EQ(Tabla()->rowCount(), 1);
+  for (const QString& t : e.avisos.Textos())
+    EXPECT_FALSE(t.startsWith(QStringLiteral("Ningún apoyo"))) << t.toStdString();
+}
+
 TEST_F(Rodamientos, CadaCampoSeCompruebaConSuMensaje) {
   struct Caso {
     const char* nombre;
