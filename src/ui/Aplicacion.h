@@ -163,6 +163,9 @@ class Aplicacion {
   };
   // Cambia el documento por uno de la historia, sin guardarlo de nuevo en ella.
   void VolverA(EstadoHistoria estado);
+  // Pasa el estado actual a `hacia` y vuelve al último de `desde` (deshacer: desde la lista de
+  // deshacer hacia la de rehacer; rehacer, al revés). false si `desde` está vacía.
+  bool Moverse(std::vector<EstadoHistoria>& desde, std::vector<EstadoHistoria>& hacia);
   // Guarda en la historia el estado anterior si el documento ha cambiado.
   void RegistrarCambio();
   // Pantalla del asistente más avanzada que existe (la que se está usando); ninguna en la

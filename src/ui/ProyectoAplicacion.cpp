@@ -290,25 +290,19 @@ void Aplicacion::VolverA(EstadoHistoria estado) {
   }
 }
 
-bool Aplicacion::Deshacer() {
+bool Aplicacion::Moverse(std::vector<EstadoHistoria>& desde, std::vector<EstadoHistoria>& hacia) {
   RegistrarCambio();
-  if (deshacer_.empty() || !registrado_) return false;
-  rehacer_.push_back(std::move(*registrado_));
-  EstadoHistoria anterior = std::move(deshacer_.back());
-  deshacer_.pop_back();
-  VolverA(std::move(anterior));
+  if (desde.empty() || !registrado_) return false;
+  hacia.push_back(std::move(*registrado_));
+  EstadoHistoria estado = std::move(desde.back());
+  desde.pop_back();
+  VolverA(std::move(estado));
   return true;
 }
 
-bool Aplicacion::Rehacer() {
-  RegistrarCambio();
-  if (rehacer_.empty() || !registrado_) return false;
-  deshacer_.push_back(std::move(*registrado_));
-  EstadoHistoria siguiente = std::move(rehacer_.back());
-  rehacer_.pop_back();
-  VolverA(std::move(siguiente));
-  return true;
-}
+bool Aplicacion::Deshacer() { return Moverse(deshacer_, rehacer_); }
+
+bool Aplicacion::Rehacer() { return Moverse(rehacer_, deshacer_); }
 
 void Aplicacion::ModificarDatos() {
   if (!modificar_) modificar_ = std::make_unique<VentanaModificar>(*this);
